@@ -1,0 +1,44 @@
+#include "core/storage/JSON.h"
+
+#include "core/storage/StorageErrors.h"
+#include "engine/services/Files.h"
+#include "engine/services/JsonErrorPlace.h"
+
+namespace tarn {
+
+JsonNode JSON::ParseDataFile(const std::filesystem::path& dataFile) {
+    std::string text = Files::ReadText(dataFile).value_or("{}");
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+        return JsonNode::object();
+    }
+    JsonNode node;
+    try {
+        node = JsonNode::parse(text);
+    } catch (const JsonNode::parse_error& e) {
+        throw FormatError(dataFile.string() + ": " + JsonErrorPlace(text, e));
+    }
+    if (node.is_null()) {
+        return JsonNode::object();
+    }
+    return node;
+}
+
+const JsonNode* JSON::Member(const JsonNode& node, std::string_view name) {
+    if (!node.is_object()) {
+        return nullptr;
+    }
+    auto it = node.find(std::string(name));
+    return it == node.end() ? nullptr : &*it;
+}
+
+std::string JSON::ValueText(const JsonNode* node) {
+    if (node == nullptr) {
+        return "";
+    }
+    if (node->is_string()) {
+        return node->get<std::string>();
+    }
+    return node->dump(-1, ' ', false, JsonNode::error_handler_t::replace);
+}
+
+}  // namespace tarn
