@@ -1,5 +1,7 @@
 #include "core/storage/TextForms.h"
 
+#include "core/utils/TryParseDouble.h"
+
 #include <limits>
 
 #include "core/storage/StorageErrors.h"
@@ -111,14 +113,7 @@ std::string TextForms::DoubleText(double value) {
 }
 
 double TextForms::TryParseDouble(std::string_view text) {
-    std::optional<double> value = Culture::Current().ParseDouble(text);
-    if (!value) {
-        value = Culture::Invariant().ParseDouble(text);
-    }
-    if (!value) {
-        throw FormatError("not a number: " + Quoted(text));
-    }
-    return *value;
+    return tarn::TryParseDouble(text);
 }
 
 }  // namespace tarn

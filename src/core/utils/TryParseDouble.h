@@ -1,21 +1,17 @@
 #pragma once
 
-#include <string>
 #include <string_view>
+
+#include "engine/services/Culture.h"
 
 namespace tarn {
 
 // Reads a number written either in the device's number format or with a point as the decimal
 // separator, so stored texts stay readable after the user changes the device's language.
-// Blanks around the number and a leading "+" are allowed, as are "inf" and "nan"; grouping
-// separators are not. A value beyond a double's range becomes an infinity (or 0 when tiny).
-// Text that fits neither form raises std::invalid_argument.
+// Text that fits neither form raises FormatError (core/storage/StorageErrors.h).
 double TryParseDouble(std::string_view text);
 
-// The same, with the device's decimal separator given ("," for many languages).
-double TryParseDouble(std::string_view text, std::string_view decimalPoint);
-
-// The decimal separator of the current C locale ("." unless the program chose another).
-std::string CurrentDecimalPoint();
+// The same with the device's number format given.
+double TryParseDouble(std::string_view text, const Culture& culture);
 
 }  // namespace tarn

@@ -4,15 +4,20 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/storage/StorageErrors.h"
 #include "core/utils/TryParseDouble.h"
 
 namespace tarn {
 namespace {
 
+const Culture& CultureOf(const char* decimalPoint) {
+    return decimalPoint[0] == ',' ? *Culture::ForLanguage("ge") : Culture::Invariant();
+}
+
 TEST(TryParseDouble, ReadsTheDeviceFormatOrElseAPoint) {
     struct Case {
         const char* text;
-        const char* decimalPoint;
+        const char* decimalPoint;  // "," stands for a German device
         double value;
     };
     const double inf = std::numeric_limits<double>::infinity();
@@ -26,17 +31,21 @@ TEST(TryParseDouble, ReadsTheDeviceFormatOrElseAPoint) {
         {"1e-400", ".", 0},    {"0.1", ".", 0.1},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TryParseDouble(c.text, c.decimalPoint), c.value)
+        EXPECT_EQ(TryParseDouble(c.text, CultureOf(c.decimalPoint)), c.value)
             << c.text << " with " << c.decimalPoint;
     }
-    EXPECT_TRUE(std::isnan(TryParseDouble("nan", ".")));
-    EXPECT_EQ(TryParseDouble("2.5"), 2.5);  // the program's locale is the C locale
+    EXPECT_TRUE(std::isnan(TryParseDouble("nan", Culture::Invariant())));
+    {
+        ScopedCulture german(*Culture::ForLanguage("ge"));
+        EXPECT_EQ(TryParseDouble("2,5"), 2.5);
+        EXPECT_EQ(TryParseDouble("2.5"), 2.5);
+    }
 }
 
 TEST(TryParseDouble, RefusesTextInNeitherForm) {
     struct Case {
         const char* text;
-        const char* decimalPoint;
+        const char* decimalPoint;  // "," stands for a German device
     };
     const Case cases[] = {
         {"", "."},      {"  ", "."},      {"abc", "."},  {"1,5", "."},   {"1.5.3", "."},
@@ -44,7 +53,7 @@ TEST(TryParseDouble, RefusesTextInNeitherForm) {
         {"+-1", "."},   {"1.5kg", "."},   {"e5", "."},   {"-", "."},
     };
     for (const Case& c : cases) {
-        EXPECT_THROW(TryParseDouble(c.text, c.decimalPoint), std::invalid_argument)
+        EXPECT_THROW(TryParseDouble(c.text, CultureOf(c.decimalPoint)), FormatError)
             << '"' << c.text << "\" with " << c.decimalPoint;
     }
 }
