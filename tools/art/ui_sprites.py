@@ -182,8 +182,9 @@ def panel():
         c.set(x, y, WOOD[1])
     frame = outer - rect(6, 6, n - 12, n - 12)
     bevel(c, frame, WOOD, 2, depth=1, hi=2, lo=2)
+    # a grain line running along each side, so the sides can stretch in a 9-slice
     for x, y in frame:
-        if (x + y * 3) % 7 == 0 and c.get(x, y)[:3] == WOOD[2]:
+        if (x == 3 or y == 3 or x == n - 4 or y == n - 4) and c.get(x, y)[:3] == WOOD[2]:
             c.set(x, y, WOOD[1])
     # brass trim inside the wood
     trim = rect(5, 5, n - 10, n - 10) - rect(7, 7, n - 14, n - 14)
