@@ -107,13 +107,59 @@ def scene(pics, scale):
     return c.scaled(scale)
 
 
+def nine_slice(pic, w, h, b):
+    """Stretches a 9-slice picture with border b to w x h (nearest neighbour)."""
+    out = Canvas(w, h)
+    def src(i, size, full):
+        if i < b:
+            return i
+        if i >= size - b:
+            return full - (size - i)
+        return b + (i - b) * (full - 2 * b) // max(1, size - 2 * b)
+    for y in range(h):
+        sy = src(y, h, pic.h)
+        for x in range(w):
+            out.px[y * w + x] = pic.px[sy * pic.w + src(x, w, pic.w)]
+    return out
+
+
+def screen(pics):
+    """A play screen at the 1280x800 reference size: the room, the controls and a panel."""
+    c = Canvas(1280, 800, BG)
+    room = scene(pics, 2)
+    c.blit(room, (1280 - room.w) // 2, 40)
+    c.blit(nine_slice(pics["UI/label_plate"], 200, 56, 12), 24, 20)
+    c.blit(pics["UI/coin_icon"], 32, 24)
+    for k, colour in enumerate(("blue", "yellow", "black", "red")):
+        c.blit(pics["UI/key_%s" % colour], 260 + k * 67, 24)
+    c.blit(pics["UI/button_map"], 1060, 16)
+    c.blit(pics["UI/button_pause"], 1164, 16)
+    c.blit(pics["UI/button_left"], 24, 640)
+    c.blit(pics["UI/button_right_pressed"], 184, 640)
+    c.blit(pics["UI/button_up"], 976, 640)
+    c.blit(pics["UI/button_down"], 1136, 640)
+    pw, ph = 520, 380
+    px, py = (1280 - pw) // 2, 190
+    c.blit(nine_slice(pics["UI/panel"], pw, ph, 24), px, py)
+    c.blit(pics["UI/logo"], (1280 - pics["UI/logo"].w) // 2, py - 40)
+    for k, name in enumerate(("restart", "home")):
+        bx = px + 40 + k * 230
+        c.blit(pics["UI/button_wide" if k == 0 else "UI/button_wide_pressed"], bx, py + 270)
+        c.blit(pics["UI/icon_%s" % name], bx + 20, py + 278)
+    for k in range(5):
+        c.blit(pics["UI/level_unlocked" if k < 3 else "UI/level_locked"], px + 40 + k * 90, py + 120)
+    for k in range(3):
+        c.blit(pics["UI/dot_on" if k == 0 else "UI/dot_off"], px + 220 + k * 30, py + 220)
+    return c
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--src", default=os.path.join(REPO, "assets", "Sprites"))
     ap.add_argument("--out", default="/tmp/tarnhollow_contact_sheet.png")
     ap.add_argument("--scale", type=int, default=3)
     ap.add_argument("--ui-scale", type=int, default=1)
-    ap.add_argument("--only", choices=["map", "player", "ui", "scene"])
+    ap.add_argument("--only", choices=["map", "player", "ui", "scene", "screen"])
     ap.add_argument("--match", default="", help="only pictures whose path contains this text")
     ap.add_argument("--no-labels", action="store_true")
     ap.add_argument("--width", type=int, default=1800)
@@ -146,13 +192,21 @@ def main():
         room = scene(pics, args.scale)
         room_y = y + 14
         y = room_y + room.h + 16
-    sheet = Canvas(width, y, BG)
+    mock = None
+    if args.only in (None, "screen") and "UI/panel" in pics and "Map/floor_0" in pics:
+        mock = screen(pics)
+        mock_y = y + 14
+        y = mock_y + mock.h + 16
+    sheet = Canvas(max(width, mock.w + 16 if mock else 0), y, BG)
     for title, placed, scale, backdrop, by in blocks:
         label(sheet, title, 8, by, STONE[4])
         render(placed, sheet, scale, backdrop, labels)
     if room is not None:
         label(sheet, "Room", 8, room_y - 14, STONE[4])
         sheet.blit(room, 8, room_y)
+    if mock is not None:
+        label(sheet, "Screen 1280x800", 8, mock_y - 14, STONE[4])
+        sheet.blit(mock, 8, mock_y)
     with open(args.out, "wb") as f:
         f.write(sheet.png())
     print("contact_sheet: %d pictures -> %s (%dx%d)" % (len(pics), args.out, sheet.w, sheet.h))

@@ -563,14 +563,14 @@ def rotate_button(on):
     cy = 15 if on else 16
     cap = disc(16, cy, 10)
     if on:
-        bevel(c, cap, VIOLET, 2, hi=2, lo=1)
+        bevel(c, cap, VIOLET, 2, hi=1, lo=1)
         for x, y in border(cap):
             if y > cy + 2:
                 c.set(x, y, VIOLET[0])
     else:
         bevel(c, cap, IRON, 1, hi=1, lo=1)
     ink = VIOLET[4] if on else IRON[2]
-    arrow = arc_arrow(16, cy, 7.2, 4.6, 310, 200, head=1.25)
+    arrow = arc_arrow(16, cy, 7.4, 5.0, 330, 230, head=1.6)
     c.fill(grow(arrow, 1) & cap, OUTLINE if on else IRON[0])
     c.fill(arrow, ink)
     return finish(c, dx=1, dy=1)
@@ -602,11 +602,12 @@ def rotate_block(kind):
         for x, y in ((i, T - 1), (T - 1, i)):
             c.set(x, y, FLOOR[2])
     table = disc(16, 16, 12.5)
-    sphere(c, table, 13, 13, 15, STONE[1:4], bias=0.15, dither=False)
-    for a in (0, 90, 180, 270):
-        r = math.radians(a + 45)
-        for t in range(4, 11):
-            c.set(int(16 + math.cos(r) * t), int(16 + math.sin(r) * t), STONE[1])
+    sphere(c, table, 13, 13, 15, STONE[1:5], bias=0.1, dither=False)
+    # a violet arrow inlaid in the table, the colour of the rotate buttons: it turns clockwise
+    arrow = arc_arrow(16, 16, 9.6, 7.4, 330, 230, head=1.5)
+    c.fill(grow(arrow, 1) & table, STONE[0])
+    c.fill(arrow, VIOLET[3])
+    c.fill({(x, y) for x, y in arrow if (x + 1, y + 1) not in arrow}, VIOLET[2])
     rim = ring(16, 16, 14, 12.5)
     for x, y in rim:
         c.set(x, y, BRASS[3] if (x + 0.5 - 16) + (y + 0.5 - 16) < -4 else
