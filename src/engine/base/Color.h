@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace tarn {
+
+// A colour with opacity, each channel 0 to 1. Opacity changes write only `a`.
+struct Color {
+    float r = 1.0f;
+    float g = 1.0f;
+    float b = 1.0f;
+    float a = 1.0f;
+
+    constexpr Color() = default;
+    constexpr Color(float r_, float g_, float b_, float a_ = 1.0f) : r(r_), g(g_), b(b_), a(a_) {}
+
+    static constexpr Color White() { return {1, 1, 1, 1}; }
+    static constexpr Color Black() { return {0, 0, 0, 1}; }
+    static constexpr Color Clear() { return {0, 0, 0, 0}; }
+
+    constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+    // Channel-wise product: a tint applied to a colour.
+    constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
+    constexpr bool operator==(const Color&) const = default;
+
+    std::string ToString() const;
+};
+
+}  // namespace tarn
