@@ -11,9 +11,9 @@ namespace {
 struct Installed {
     IRenderer* renderer = nullptr;
     IAudioDevice* audio = nullptr;
-    IInputSource* input = nullptr;
     IPlatformServices* platform = nullptr;
     Backend::FileResolver resolver;
+    unsigned generation = 0;
 };
 
 Installed& Current() {
@@ -39,27 +39,23 @@ IAudioDevice& Backend::Audio() {
     return a ? *a : Headless().audio;
 }
 
-IInputSource& Backend::Input() {
-    IInputSource* i = Current().input;
-    return i ? *i : Headless().input;
-}
-
 IPlatformServices& Backend::Platform() {
     IPlatformServices* p = Current().platform;
     return p ? *p : Headless().platform;
 }
 
-void Backend::Install(IRenderer* renderer, IAudioDevice* audio, IInputSource* input,
-                      IPlatformServices* platform) {
+void Backend::Install(IRenderer* renderer, IAudioDevice* audio, IPlatformServices* platform) {
     Installed& c = Current();
     c.renderer = renderer;
     c.audio = audio;
-    c.input = input;
     c.platform = platform;
+    ++c.generation;
 }
 
+unsigned Backend::Generation() { return Current().generation; }
+
 void Backend::Uninstall() {
-    Install(nullptr, nullptr, nullptr, nullptr);
+    Install(nullptr, nullptr, nullptr);
 }
 
 std::filesystem::path Backend::ResolveFile(const std::string& resourcePath,
@@ -76,18 +72,6 @@ void Backend::SetFileResolver(FileResolver resolver) {
 }
 
 // ---- names of the input and drawing enumerations ----
-
-const char* ToString(PointerButton button) {
-    switch (button) {
-        case PointerButton::Primary:
-            return "Primary";
-        case PointerButton::Secondary:
-            return "Secondary";
-        case PointerButton::Middle:
-            return "Middle";
-    }
-    return "?";
-}
 
 namespace {
 constexpr std::array<const char*, 9> kAlignNames = {"UpperLeft",  "UpperCenter",  "UpperRight",
@@ -107,80 +91,6 @@ std::optional<TextAlign> TextAlignFromString(const std::string& name) {
         }
     }
     return std::nullopt;
-}
-
-const char* ToString(Key key) {
-    static const char* const kNames[] = {
-        "Unknown",     "Escape",      "Enter", "Space", "Tab",  "Backspace", "Delete",
-        "Home",        "End",         "Up",    "Down",  "Left", "Right",     "A",
-        "B",           "C",           "D",     "E",     "F",    "G",         "H",
-        "I",           "J",           "K",     "L",     "M",    "N",         "O",
-        "P",           "Q",           "R",     "S",     "T",    "U",         "V",
-        "W",           "X",           "Y",     "Z",     "Num0", "Num1",      "Num2",
-        "Num3",        "Num4",        "Num5",  "Num6",  "Num7", "Num8",      "Num9",
-        "F1",          "F2",          "F3",    "F4",    "F5",   "F6",        "F7",
-        "F8",          "F9",          "F10",   "F11",   "F12",  "LeftShift", "RightShift",
-        "LeftControl", "RightControl"};
-    static_assert(sizeof kNames / sizeof kNames[0] == std::size_t(Key::RightControl) + 1);
-    std::size_t i = std::size_t(key);
-    return i < sizeof kNames / sizeof kNames[0] ? kNames[i] : "?";
-}
-
-InputEvent InputEvent::PointerDown(int id, Vector2 pos, PointerButton b) {
-    InputEvent e;
-    e.type = InputEventType::PointerDown;
-    e.pointerId = id;
-    e.position = pos;
-    e.button = b;
-    return e;
-}
-
-InputEvent InputEvent::PointerMove(int id, Vector2 pos, PointerButton b) {
-    InputEvent e = PointerDown(id, pos, b);
-    e.type = InputEventType::PointerMove;
-    return e;
-}
-
-InputEvent InputEvent::PointerUp(int id, Vector2 pos, PointerButton b) {
-    InputEvent e = PointerDown(id, pos, b);
-    e.type = InputEventType::PointerUp;
-    return e;
-}
-
-InputEvent InputEvent::KeyDown(Key k, bool repeat) {
-    InputEvent e;
-    e.type = InputEventType::KeyDown;
-    e.key = k;
-    e.repeat = repeat;
-    return e;
-}
-
-InputEvent InputEvent::KeyUp(Key k) {
-    InputEvent e;
-    e.type = InputEventType::KeyUp;
-    e.key = k;
-    return e;
-}
-
-InputEvent InputEvent::Text(std::string utf8) {
-    InputEvent e;
-    e.type = InputEventType::TextInput;
-    e.text = std::move(utf8);
-    return e;
-}
-
-InputEvent InputEvent::Resized(int w, int h) {
-    InputEvent e;
-    e.type = InputEventType::WindowResized;
-    e.width = w;
-    e.height = h;
-    return e;
-}
-
-InputEvent InputEvent::Quit() {
-    InputEvent e;
-    e.type = InputEventType::QuitRequested;
-    return e;
 }
 
 }  // namespace tarn

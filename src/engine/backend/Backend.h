@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/backend/AudioDevice.h"
-#include "engine/backend/InputSource.h"
 #include "engine/backend/PlatformServices.h"
 #include "engine/backend/Renderer.h"
 
@@ -19,15 +18,16 @@ class Backend {
   public:
     static IRenderer& Renderer();
     static IAudioDevice& Audio();
-    static IInputSource& Input();
     static IPlatformServices& Platform();
 
     // Installs the four services (not owned; they must outlive their installation). A null
     // pointer keeps the headless default for that service.
-    static void Install(IRenderer* renderer, IAudioDevice* audio, IInputSource* input,
-                        IPlatformServices* platform);
+    static void Install(IRenderer* renderer, IAudioDevice* audio, IPlatformServices* platform);
     // Goes back to the headless defaults.
     static void Uninstall();
+    // Counts installations, so caches of what a backend loaded (picture sizes, clips) can tell
+    // that they belong to an earlier one.
+    static unsigned Generation();
 
     // Finds the file of a resource: `resourcePath` ("Sound/coin") plus the first extension of
     // the list that exists. Empty when there is none. Backends load pictures, fonts and clips

@@ -18,6 +18,10 @@ class IPlatformServices {
     // The user's language as an ISO 639-1 code ("en", "de"); "en" when unknown.
     virtual std::string DeviceLanguage() = 0;
 
+    // Text entry (an on-screen keyboard on a phone, composed input on a desktop) is wanted
+    // while a text field has the keyboard.
+    virtual void SetTextInputActive(bool active) = 0;
+
     // Asks the program to end after the current frame.
     virtual void RequestQuit() = 0;
     virtual bool QuitRequested() const = 0;

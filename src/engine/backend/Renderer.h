@@ -9,9 +9,10 @@
 
 namespace tarn {
 
-// Everything a backend is asked to draw is in target pixels: origin at the top-left corner of
-// the window, x to the right, y downwards. The engine converts from its own y-up screen space
-// before it calls the renderer.
+// Everything a backend is asked to draw is in target pixels with the origin at the bottom-left
+// corner of the window, x to the right and y upwards, the same screen space as pointer
+// positions. Only the source rectangle inside a picture counts from the picture's top-left
+// corner, as pictures are stored.
 
 // Where a text sits inside its box.
 enum class TextAlign {

@@ -19,8 +19,6 @@ struct Color {
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
-    // Channel-wise product: a tint applied to a colour.
-    constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     constexpr bool operator==(const Color&) const = default;
 
     std::string ToString() const;

@@ -17,7 +17,7 @@ NullBackend::~NullBackend() {
 }
 
 void NullBackend::Install() {
-    Backend::Install(&renderer, &audio, &input, &platform);
+    Backend::Install(&renderer, &audio, &platform);
     _installed = true;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/backend/null/NullAudioDevice.h"
-#include "engine/backend/null/NullInputSource.h"
 #include "engine/backend/null/NullPlatformServices.h"
 #include "engine/backend/null/NullRenderer.h"
 
@@ -25,7 +24,6 @@ class NullBackend {
 
     NullRenderer renderer;
     NullAudioDevice audio;
-    NullInputSource input;
     NullPlatformServices platform;
 
   private:

@@ -14,6 +14,7 @@ class NullPlatformServices : public IPlatformServices {
     void SetClipboardText(const std::string& text) override { _clipboard = text; }
     std::string ClipboardText() override { return _clipboard; }
     std::string DeviceLanguage() override { return _language; }
+    void SetTextInputActive(bool active) override { _textInputActive = active; }
     void RequestQuit() override { _quitRequested = true; }
     bool QuitRequested() const override { return _quitRequested; }
 
@@ -22,6 +23,7 @@ class NullPlatformServices : public IPlatformServices {
     void SetLinksOpen(bool open) { _linksOpen = open; }
     void ClearQuitRequest() { _quitRequested = false; }
     const std::vector<std::string>& OpenedLinks() const { return _links; }
+    bool TextInputActive() const { return _textInputActive; }
 
   private:
     std::vector<std::string> _links;
@@ -29,6 +31,7 @@ class NullPlatformServices : public IPlatformServices {
     std::string _language = "en";
     bool _quitRequested = false;
     bool _linksOpen = true;
+    bool _textInputActive = false;
 };
 
 }  // namespace tarn
