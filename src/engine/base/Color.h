@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tarn {
 
-// A colour with opacity, each channel 0 to 1. Opacity changes write only `a`.
+// A colour with opacity, each channel a float in 0..1.
 struct Color {
     float r = 1.0f;
     float g = 1.0f;
@@ -21,6 +23,10 @@ struct Color {
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     constexpr bool operator==(const Color&) const = default;
 
+    // "#rrggbb" or "#rrggbbaa" (the '#' may be left out); nothing for any other text.
+    static std::optional<Color> FromHex(std::string_view text);
+    // "#rrggbbaa", channels rounded and clamped to 0..255.
+    std::string ToHex() const;
     std::string ToString() const;
 };
 

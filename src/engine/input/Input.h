@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Vector2.h"
+
+namespace tarn {
+
+enum class KeyCode : std::uint8_t {
+    Unknown,
+    Escape,  // the back key on phones
+    Enter,
+    Space,
+    Tab,
+    Backspace,
+    Left,
+    Right,
+    Up,
+    Down,
+    W,
+    A,
+    S,
+    D,
+    M,
+    P,
+};
+
+enum class InputEventType : std::uint8_t { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp };
+
+// One thing the user did. Pointer positions are in window pixels with the origin at the
+// bottom-left corner and y up; pointer 0 is the mouse or the first finger.
+struct InputEvent {
+    InputEventType type = InputEventType::PointerMove;
+    int pointerId = 0;
+    Vector2 position;
+    KeyCode key = KeyCode::Unknown;
+
+    static InputEvent PointerDown(Vector2 p, int id = 0) {
+        return {InputEventType::PointerDown, id, p, KeyCode::Unknown};
+    }
+    static InputEvent PointerUp(Vector2 p, int id = 0) {
+        return {InputEventType::PointerUp, id, p, KeyCode::Unknown};
+    }
+    static InputEvent PointerMove(Vector2 p, int id = 0) {
+        return {InputEventType::PointerMove, id, p, KeyCode::Unknown};
+    }
+    static InputEvent KeyDown(KeyCode k) { return {InputEventType::KeyDown, 0, {}, k}; }
+    static InputEvent KeyUp(KeyCode k) { return {InputEventType::KeyUp, 0, {}, k}; }
+};
+
+// Where a frame's events come from: the window backend, or a script in headless runs.
+class IInputSource {
+  public:
+    virtual ~IInputSource() = default;
+    // Appends the events that arrived since the last call.
+    virtual void Poll(std::vector<InputEvent>& out) = 0;
+};
+
+// Who receives a frame's events during the input phase (the UI model).
+class IInputHandler {
+  public:
+    virtual ~IInputHandler() = default;
+    virtual void HandleInput(const std::vector<InputEvent>& events) = 0;
+};
+
+// The keys and pointers as of the current frame, for components that poll.
+class Input {
+  public:
+    static bool GetKeyDown(KeyCode key);  // went down during this frame
+    static bool GetKeyUp(KeyCode key);    // went up during this frame
+    static bool GetKey(KeyCode key);      // held
+    static Vector2 PointerPosition();     // last known position of pointer 0
+    static const std::vector<InputEvent>& FrameEvents();
+
+    // Called by the engine once per frame with that frame's events.
+    static void BeginFrame(const std::vector<InputEvent>& events);
+    static void Reset();
+};
+
+}  // namespace tarn

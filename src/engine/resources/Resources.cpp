@@ -1,0 +1,99 @@
+#include "engine/resources/Resources.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/resources/ObjectTree.h"
+
+namespace tarn {
+
+namespace {
+
+std::filesystem::path& Override() {
+    static std::filesystem::path root;
+    return root;
+}
+
+std::filesystem::path ExecutableFolder() {
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : exe.parent_path();
+}
+
+bool IsFile(const std::filesystem::path& p) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(p, error);
+}
+
+}  // namespace
+
+std::filesystem::path Resources::AssetRoot() {
+    if (!Override().empty()) {
+        return Override();
+    }
+    if (const char* env = std::getenv("TARNHOLLOW_ASSETS"); env != nullptr && *env != '\0') {
+        return env;
+    }
+    std::error_code error;
+    std::filesystem::path beside = ExecutableFolder() / "assets";
+    if (!ExecutableFolder().empty() && std::filesystem::is_directory(beside, error)) {
+        return beside;
+    }
+    return std::filesystem::current_path(error) / "assets";
+}
+
+void Resources::SetAssetRootOverride(const std::filesystem::path& root) {
+    Override() = root;
+    TemplateLibrary::ClearCache();
+}
+
+std::optional<std::filesystem::path> Resources::Locate(std::string_view resourcePath) {
+    if (resourcePath.empty()) {
+        return std::nullopt;
+    }
+    std::filesystem::path relative(resourcePath);
+    std::filesystem::path base = AssetRoot() / relative;
+    if (relative.has_extension() && IsFile(base)) {
+        return base;
+    }
+    for (const char* extension : {".json", ".txt"}) {
+        std::filesystem::path candidate = base;
+        candidate += extension;
+        if (IsFile(candidate)) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view resourcePath) {
+    auto file = Locate(resourcePath);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return text.str();
+}
+
+std::optional<nlohmann::json> Resources::ParseJson(const std::string& text, std::string& error) {
+    try {
+        return nlohmann::json::parse(text, nullptr, true, true);
+    } catch (const nlohmann::json::exception& e) {
+        error = e.what();
+        return std::nullopt;
+    }
+}
+
+}  // namespace tarn

@@ -1,0 +1,190 @@
+#include "engine/runtime/Engine.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/resources/ObjectTree.h"
+#include "engine/resources/Resources.h"
+#include "engine/services/Time.h"
+
+namespace tarn {
+
+namespace {
+Engine*& CurrentEngine() {
+    static Engine* current = nullptr;
+    return current;
+}
+}  // namespace
+
+Engine::Engine(const ComponentRegistry& registry)
+    : _registry(&registry), _scene(std::make_unique<Scene>(this)) {
+    _previous = CurrentEngine();
+    CurrentEngine() = this;
+    Time::Reset();
+    Input::Reset();
+}
+
+Engine::~Engine() {
+    Shutdown();
+    _scene.reset();
+    if (CurrentEngine() == this) {
+        CurrentEngine() = _previous;
+    }
+}
+
+Engine* Engine::Current() {
+    return CurrentEngine();
+}
+
+GameObject* Engine::Instantiate(std::string_view templatePath, GameObject* parent) {
+    ObjectTreeBuilder builder(*_scene, *_registry);
+    GameObject* root = builder.BuildTemplate(templatePath, parent);
+    if (root != nullptr) {
+        _scene->CreateLoaded({root});
+    }
+    return root;
+}
+
+GameObject* Engine::Instantiate(std::string_view templatePath, Vector3 position, Vector3 rotation,
+                                GameObject* parent) {
+    ObjectTreeBuilder builder(*_scene, *_registry);
+    GameObject* root = builder.BuildTemplate(templatePath, parent);
+    if (root == nullptr) {
+        return nullptr;
+    }
+    root->GetTransform().SetPosition(position);
+    root->GetTransform().SetRotation(rotation);
+    _scene->CreateLoaded({root});
+    return root;
+}
+
+void Engine::LoadScreen(std::string name) {
+    _pendingScreen = std::move(name);
+}
+
+bool Engine::LoadScreenNow(const std::string& name) {
+    if (_scene->IsInCallback()) {
+        // Tearing the screen down under a running callback would pull objects away from
+        // under it; the switch waits for the end of the frame like any other.
+        LoadScreen(name);
+        return true;
+    }
+    _pendingScreen.clear();
+    std::string resource = "Scenes/" + name;
+    auto text = Resources::LoadText(resource);
+    if (!text) {
+        Log::Error("Screen not found: " + resource + ".json");
+        return false;
+    }
+    std::string detail;
+    std::optional<nlohmann::json> document = Resources::ParseJson(*text, detail);
+    if (!document) {
+        Log::Error("Screen is not valid JSON: " + resource + ".json: " + detail);
+        return false;
+    }
+    _scene->UnloadScreen();
+    auto hooks = _screenHooks;
+    for (auto& [id, hook] : hooks) {
+        hook(name);
+    }
+    _screenName = name;
+    ObjectTreeBuilder builder(*_scene, *_registry);
+    std::vector<GameObject*> roots = builder.BuildScreen(*document, resource + ".json");
+    _scene->CreateLoaded(roots);
+    return true;
+}
+
+int Engine::AddScreenBuildHook(std::function<void(const std::string&)> hook) {
+    int id = _nextHookId++;
+    _screenHooks.emplace_back(id, std::move(hook));
+    return id;
+}
+
+void Engine::RemoveScreenBuildHook(int id) {
+    std::erase_if(_screenHooks, [id](const auto& h) { return h.first == id; });
+}
+
+int Engine::AddEndOfFrameHook(std::function<void()> hook) {
+    int id = _nextHookId++;
+    _endOfFrameHooks.emplace_back(id, std::move(hook));
+    return id;
+}
+
+void Engine::RemoveEndOfFrameHook(int id) {
+    std::erase_if(_endOfFrameHooks, [id](const auto& h) { return h.first == id; });
+}
+
+void Engine::AddInputHandler(IInputHandler* handler) {
+    if (std::find(_inputHandlers.begin(), _inputHandlers.end(), handler) == _inputHandlers.end()) {
+        _inputHandlers.push_back(handler);
+    }
+}
+
+void Engine::RemoveInputHandler(IInputHandler* handler) {
+    std::erase(_inputHandlers, handler);
+}
+
+void Engine::Tick(float deltaTime) {
+    if (_shutDown) {
+        return;
+    }
+    Time::BeginFrame(deltaTime);
+    _scene->RunFirstFrames();
+
+    _events.clear();
+    if (_inputSource != nullptr) {
+        _inputSource->Poll(_events);
+    }
+    Input::BeginFrame(_events);
+    auto handlers = _inputHandlers;
+    for (IInputHandler* handler : handlers) {
+        try {
+            handler->HandleInput(_events);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Exception while handling input: ") + e.what());
+        }
+    }
+
+    _scene->RunFrames();
+
+    _scene->RunEndOfFrame();
+    auto hooks = _endOfFrameHooks;
+    for (auto& [id, hook] : hooks) {
+        try {
+            hook();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Exception in end-of-frame work: ") + e.what());
+        }
+    }
+    _scene->ProcessDestroys();
+    if (!_pendingScreen.empty()) {
+        std::string next = std::move(_pendingScreen);
+        _pendingScreen.clear();
+        LoadScreenNow(next);
+    }
+
+    if (_drawer != nullptr) {
+        _drawer->DrawFrame();
+    }
+}
+
+void Engine::Shutdown() {
+    if (_shutDown) {
+        return;
+    }
+    _shutDown = true;
+    _scene->DestroyAll();
+}
+
+void RegisterEngineComponents(ComponentRegistry& registry) {
+    registry.Register<BoxCollider2D>("BoxCollider2D")
+        .Field("offset", &BoxCollider2D::offset)
+        .Field("size", &BoxCollider2D::size);
+    registry.Register<BoxCollider>("BoxCollider")
+        .Field("center", &BoxCollider::center)
+        .Field("size", &BoxCollider::size);
+}
+
+}  // namespace tarn

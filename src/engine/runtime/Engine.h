@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Vector3.h"
+#include "engine/input/Input.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Scene.h"
+
+namespace tarn {
+
+// Draws the scene after the frame's end-of-frame work (the renderer plugs in here).
+class IFrameDrawer {
+  public:
+    virtual ~IFrameDrawer() = default;
+    virtual void DrawFrame() = 0;
+};
+
+// The game's runtime: the scene, screen switching, templates and the frame loop. One engine
+// is current at a time (Engine::Current()), the one most recently constructed and still alive.
+//
+// One frame (Tick):
+//   1. time advances; first frames of components that have not had one
+//   2. input: the frame's events are polled and handed to the input handlers
+//   3. every-frame callbacks of all active components
+//   4. end of frame: end-of-frame callbacks, end-of-frame hooks, pending destroys, a pending
+//      screen switch
+//   5. drawing
+class Engine {
+  public:
+    explicit Engine(const ComponentRegistry& registry);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current();
+
+    Scene& GetScene() { return *_scene; }
+    const ComponentRegistry& GetRegistry() const { return *_registry; }
+
+    // --- templates ---
+    // Builds the template at `templatePath` as a child of `parent` (nullptr: top level) at
+    // world position and rotation (Euler degrees), creates its components and returns its
+    // root; nullptr (with a log line) when the template cannot be read.
+    GameObject* Instantiate(std::string_view templatePath, Vector3 position, Vector3 rotation,
+                            GameObject* parent = nullptr);
+    // Keeps the template's own local placement.
+    GameObject* Instantiate(std::string_view templatePath, GameObject* parent = nullptr);
+
+    // --- screens ---
+    // Asks for the screen "Scenes/<name>" to replace the current one at the end of the frame.
+    void LoadScreen(std::string name);
+    // Switches now (program start, tests): ends the current screen, builds the new one and
+    // creates its components. False (with a log line) when the screen file cannot be read.
+    bool LoadScreenNow(const std::string& name);
+    const std::string& CurrentScreenName() const { return _screenName; }
+    bool HasPendingScreen() const { return !_pendingScreen.empty(); }
+    // Runs just before a new screen is built, after the old one has ended.
+    int AddScreenBuildHook(std::function<void(const std::string& screen)> hook);
+    void RemoveScreenBuildHook(int id);
+
+    // --- loop ---
+    // One frame of `deltaTime` seconds (scaled by Time's scale for game time; unscaled
+    // real time advances by deltaTime).
+    void Tick(float deltaTime);
+    // Asks the application to end after this frame.
+    void Quit() { _quitRequested = true; }
+    bool IsQuitRequested() const { return _quitRequested; }
+    // Ends the running screen and the survivors properly (OnDisable, OnDestroy).
+    void Shutdown();
+
+    // --- hooks ---
+    void SetInputSource(IInputSource* source) { _inputSource = source; }
+    void AddInputHandler(IInputHandler* handler);
+    void RemoveInputHandler(IInputHandler* handler);
+    void SetFrameDrawer(IFrameDrawer* drawer) { _drawer = drawer; }
+    // Work that runs after the end-of-frame callbacks and before pending destroys.
+    int AddEndOfFrameHook(std::function<void()> hook);
+    void RemoveEndOfFrameHook(int id);
+
+    // Test switch: shuffled order within each phase; see Scene::SetShuffle.
+    void SetShuffle(bool enabled, std::uint64_t seed = 0) { _scene->SetShuffle(enabled, seed); }
+
+  private:
+    void SwitchScreen(const std::string& name, bool deferred);
+
+    const ComponentRegistry* _registry;
+    std::unique_ptr<Scene> _scene;
+    Engine* _previous = nullptr;
+    std::string _screenName;
+    std::string _pendingScreen;
+    bool _quitRequested = false;
+    bool _shutDown = false;
+    IInputSource* _inputSource = nullptr;
+    std::vector<IInputHandler*> _inputHandlers;
+    IFrameDrawer* _drawer = nullptr;
+    std::vector<InputEvent> _events;
+    std::vector<std::pair<int, std::function<void(const std::string&)>>> _screenHooks;
+    std::vector<std::pair<int, std::function<void()>>> _endOfFrameHooks;
+    int _nextHookId = 1;
+};
+
+// Registers the engine's own component types (colliders) and enumerations.
+void RegisterEngineComponents(ComponentRegistry& registry);
+
+}  // namespace tarn

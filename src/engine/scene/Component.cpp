@@ -1,0 +1,37 @@
+#include "engine/scene/Component.h"
+
+#include "engine/base/TypeName.h"
+#include "engine/scene/Scene.h"
+
+namespace tarn {
+
+Transform& Component::GetTransform() const {
+    return _gameObject->GetTransform();
+}
+
+Scene* Component::GetScene() const {
+    return _gameObject != nullptr ? _gameObject->GetScene() : nullptr;
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled) {
+        return;
+    }
+    _enabled = enabled;
+    if (_gameObject != nullptr) {
+        _gameObject->GetScene()->RefreshEnabled(this);
+    }
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return _enabledCalled;
+}
+
+const std::string& Component::GetTypeName() const {
+    if (_typeName.empty()) {
+        _typeName = ReadableTypeName(typeid(*this));
+    }
+    return _typeName;
+}
+
+}  // namespace tarn

@@ -1,0 +1,425 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Vector2.h"
+#include "engine/base/Vector3.h"
+#include "engine/scene/Component.h"
+
+namespace tarn {
+
+class ComponentRegistry;
+
+// What a field holds, as far as files are concerned.
+enum class FieldKind {
+    Bool,
+    Int,
+    Float,
+    Double,
+    Text,  // also resource paths: sprites, clips, templates, resolved by their users
+    Vector2,
+    Vector3,
+    Color,
+    Enum,
+    ObjectRef,     // GameObject*, written as an object path of the same file
+    ComponentRef,  // T* for a component type T, written as the path of the object holding it
+    List,
+    Custom,
+};
+
+// Handed to field setters while one file is built: where we are (for messages) and a way to
+// put off reference fields until every object of the file exists.
+class FieldContext {
+  public:
+    using Resolver = std::function<bool(GameObject* target)>;
+    using Deferrer = std::function<void(std::string path, Resolver resolver)>;
+
+    FieldContext(const ComponentRegistry& registry, Deferrer defer)
+        : _registry(&registry), _defer(std::move(defer)) {}
+
+    const ComponentRegistry& Registry() const { return *_registry; }
+    // Calls `resolver` with the object at `path` (nullptr when the path names nothing) once the
+    // whole file is built and before any of its components is created. A resolver returning
+    // false reports a reference of the wrong kind.
+    void DeferReference(std::string path, Resolver resolver) const {
+        _defer(std::move(path), std::move(resolver));
+    }
+
+  private:
+    const ComponentRegistry* _registry;
+    Deferrer _defer;
+};
+
+// Sets a field of a component from its file value; returns "" on success or what was wrong.
+using FieldSetter = std::function<std::string(Component&, const nlohmann::json&, FieldContext&)>;
+
+struct FieldInfo {
+    std::string name;
+    FieldKind kind = FieldKind::Custom;
+    FieldSetter set;
+};
+
+struct ComponentType {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::function<std::unique_ptr<Component>()> create;
+    std::vector<FieldInfo> fields;
+
+    const FieldInfo* FindField(std::string_view fieldName) const;
+};
+
+namespace detail {
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+
+// The file value of one field type. Access gives the storage at the time of writing, so that
+// reference fields resolved later still land in the right place.
+template <class M>
+struct FieldTraits;
+
+template <class M>
+using Access = std::function<M&()>;
+
+std::string ReadBool(const nlohmann::json& j, bool& out);
+std::string ReadInt(const nlohmann::json& j, std::int64_t& out);
+std::string ReadDouble(const nlohmann::json& j, double& out);
+std::string ReadText(const nlohmann::json& j, std::string& out);
+std::string ReadVector2(const nlohmann::json& j, Vector2& out);
+std::string ReadVector3(const nlohmann::json& j, Vector3& out);
+std::string ReadColor(const nlohmann::json& j, Color& out);
+std::string ReadEnum(const nlohmann::json& j, const ComponentRegistry& registry,
+                     std::type_index type, std::int64_t& out);
+// A path text, or null for "no object".
+std::string ReadPath(const nlohmann::json& j, std::string& out, bool& isNull);
+
+template <>
+struct FieldTraits<bool> {
+    static constexpr FieldKind kind = FieldKind::Bool;
+    static std::string Set(const nlohmann::json& j, const Access<bool>& at, FieldContext&) {
+        bool v = false;
+        std::string error = ReadBool(j, v);
+        if (error.empty()) {
+            at() = v;
+        }
+        return error;
+    }
+};
+
+template <class M>
+requires(std::is_integral_v<M> && !std::is_same_v<M, bool>) struct FieldTraits<M> {
+    static constexpr FieldKind kind = FieldKind::Int;
+    static std::string Set(const nlohmann::json& j, const Access<M>& at, FieldContext&) {
+        std::int64_t v = 0;
+        std::string error = ReadInt(j, v);
+        if (error.empty()) {
+            at() = static_cast<M>(v);
+        }
+        return error;
+    }
+};
+
+template <class M>
+requires std::is_floating_point_v<M>
+struct FieldTraits<M> {
+    static constexpr FieldKind kind =
+        std::is_same_v<M, float> ? FieldKind::Float : FieldKind::Double;
+    static std::string Set(const nlohmann::json& j, const Access<M>& at, FieldContext&) {
+        double v = 0;
+        std::string error = ReadDouble(j, v);
+        if (error.empty()) {
+            at() = static_cast<M>(v);
+        }
+        return error;
+    }
+};
+
+template <>
+struct FieldTraits<std::string> {
+    static constexpr FieldKind kind = FieldKind::Text;
+    static std::string Set(const nlohmann::json& j, const Access<std::string>& at, FieldContext&) {
+        std::string v;
+        std::string error = ReadText(j, v);
+        if (error.empty()) {
+            at() = std::move(v);
+        }
+        return error;
+    }
+};
+
+template <>
+struct FieldTraits<Vector2> {
+    static constexpr FieldKind kind = FieldKind::Vector2;
+    static std::string Set(const nlohmann::json& j, const Access<Vector2>& at, FieldContext&) {
+        Vector2 v;
+        std::string error = ReadVector2(j, v);
+        if (error.empty()) {
+            at() = v;
+        }
+        return error;
+    }
+};
+
+template <>
+struct FieldTraits<Vector3> {
+    static constexpr FieldKind kind = FieldKind::Vector3;
+    static std::string Set(const nlohmann::json& j, const Access<Vector3>& at, FieldContext&) {
+        Vector3 v;
+        std::string error = ReadVector3(j, v);
+        if (error.empty()) {
+            at() = v;
+        }
+        return error;
+    }
+};
+
+template <>
+struct FieldTraits<Color> {
+    static constexpr FieldKind kind = FieldKind::Color;
+    static std::string Set(const nlohmann::json& j, const Access<Color>& at, FieldContext&) {
+        Color v;
+        std::string error = ReadColor(j, v);
+        if (error.empty()) {
+            at() = v;
+        }
+        return error;
+    }
+};
+
+template <class M>
+requires std::is_enum_v<M>
+struct FieldTraits<M> {
+    static constexpr FieldKind kind = FieldKind::Enum;
+    static std::string Set(const nlohmann::json& j, const Access<M>& at, FieldContext& ctx) {
+        std::int64_t v = 0;
+        std::string error = ReadEnum(j, ctx.Registry(), typeid(M), v);
+        if (error.empty()) {
+            at() = static_cast<M>(v);
+        }
+        return error;
+    }
+};
+
+template <>
+struct FieldTraits<GameObject*> {
+    static constexpr FieldKind kind = FieldKind::ObjectRef;
+    static std::string Set(const nlohmann::json& j, const Access<GameObject*>& at,
+                           FieldContext& ctx) {
+        std::string path;
+        bool isNull = false;
+        std::string error = ReadPath(j, path, isNull);
+        if (!error.empty()) {
+            return error;
+        }
+        if (isNull) {
+            at() = nullptr;
+            return {};
+        }
+        ctx.DeferReference(std::move(path), [at](GameObject* target) {
+            at() = target;
+            return target != nullptr;
+        });
+        return {};
+    }
+};
+
+template <class C>
+requires std::is_base_of_v<Component, C>
+struct FieldTraits<C*> {
+    static constexpr FieldKind kind = FieldKind::ComponentRef;
+    static std::string Set(const nlohmann::json& j, const Access<C*>& at, FieldContext& ctx) {
+        std::string path;
+        bool isNull = false;
+        std::string error = ReadPath(j, path, isNull);
+        if (!error.empty()) {
+            return error;
+        }
+        if (isNull) {
+            at() = nullptr;
+            return {};
+        }
+        ctx.DeferReference(std::move(path), [at](GameObject* target) {
+            C* c = target != nullptr ? target->template GetComponent<C>() : nullptr;
+            at() = c;
+            return c != nullptr;
+        });
+        return {};
+    }
+};
+
+template <class E>
+struct FieldTraits<std::vector<E>> {
+    static constexpr FieldKind kind = FieldKind::List;
+    static std::string Set(const nlohmann::json& j, const Access<std::vector<E>>& at,
+                           FieldContext& ctx) {
+        if (!j.is_array()) {
+            return "expected a list";
+        }
+        at().assign(j.size(), E{});
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            Access<E> element = [at, i]() -> E& {
+                std::vector<E>& v = at();
+                if (i >= v.size()) {
+                    v.resize(i + 1);  // the list was replaced before a late reference landed
+                }
+                return v[i];
+            };
+            std::string error = FieldTraits<E>::Set(j[i], element, ctx);
+            if (!error.empty()) {
+                return "item " + std::to_string(i) + ": " + error;
+            }
+        }
+        return {};
+    }
+};
+
+}  // namespace detail
+
+// Describes one component type while it is registered:
+//   registry.Register<LockObject>("LockObject")
+//       .Inherits<BaseMapObject>()
+//       .Field("KeyType", &LockObject::KeyType);
+template <class T>
+class ComponentTypeBuilder {
+  public:
+    ComponentTypeBuilder(ComponentRegistry& registry, ComponentType& type)
+        : _registry(&registry), _type(&type) {}
+
+    // A public data member of T (or of a base of T) of a supported kind.
+    template <class Owner, class M>
+    requires std::is_base_of_v<Owner, T> ComponentTypeBuilder& Field(std::string name,
+                                                                     M Owner::*member) {
+        FieldInfo info;
+        info.name = std::move(name);
+        info.kind = detail::FieldTraits<M>::kind;
+        info.set = [member](Component& c, const nlohmann::json& j, FieldContext& ctx) {
+            T* self = static_cast<T*>(&c);
+            detail::Access<M> at = [self, member]() -> M& {
+                return static_cast<Owner*>(self)->*member;
+            };
+            return detail::FieldTraits<M>::Set(j, at, ctx);
+        };
+        Add(std::move(info));
+        return *this;
+    }
+
+    // A field with its own reading: `set` returns "" or what was wrong with the value.
+    ComponentTypeBuilder& Custom(
+        std::string name,
+        std::function<std::string(T&, const nlohmann::json&, FieldContext&)> set) {
+        FieldInfo info;
+        info.name = std::move(name);
+        info.kind = FieldKind::Custom;
+        info.set = [set = std::move(set)](Component& c, const nlohmann::json& j,
+                                          FieldContext& ctx) {
+            return set(static_cast<T&>(c), j, ctx);
+        };
+        Add(std::move(info));
+        return *this;
+    }
+
+    // Copies the fields of an already registered base type.
+    template <class Base>
+    requires std::is_base_of_v<Base, T> ComponentTypeBuilder& Inherits();
+
+    ComponentType& Type() { return *_type; }
+
+  private:
+    void Add(FieldInfo info) {
+        for (FieldInfo& f : _type->fields) {
+            if (f.name == info.name) {
+                f = std::move(info);
+                return;
+            }
+        }
+        _type->fields.push_back(std::move(info));
+    }
+
+    ComponentRegistry* _registry;
+    ComponentType* _type;
+};
+
+// Maps component type names to factories and settable fields, and enumerations to their
+// value names. Each layer fills it from an explicit function called at start-up
+// (RegisterEngineComponents, then the game's own), so nothing depends on static initialisers.
+class ComponentRegistry {
+  public:
+    ComponentRegistry() = default;
+    ComponentRegistry(const ComponentRegistry&) = delete;
+    ComponentRegistry& operator=(const ComponentRegistry&) = delete;
+
+    // Registers (or replaces) a default-constructible component type under `name`.
+    template <class T>
+    requires std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>
+        ComponentTypeBuilder<T> Register(std::string name) {
+        ComponentType& type = Emplace(name, typeid(T));
+        type.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        return ComponentTypeBuilder<T>(*this, type);
+    }
+
+    // The names of an enumeration's values, as files write them.
+    template <class E>
+    requires std::is_enum_v<E>
+    void RegisterEnum(std::string enumName,
+                      std::initializer_list<std::pair<const char*, E>> values) {
+        EnumTable& table = _enums[std::type_index(typeid(E))];
+        table.name = std::move(enumName);
+        table.values.clear();
+        for (const auto& [text, value] : values) {
+            table.values.emplace_back(text, static_cast<std::int64_t>(value));
+        }
+    }
+
+    const ComponentType* Find(std::string_view name) const;
+    const ComponentType* Find(std::type_index type) const;
+    // A new component of the named type, with its type name set; nullptr for unknown names.
+    std::unique_ptr<Component> Create(std::string_view name) const;
+    std::vector<std::string> TypeNames() const;
+
+    // Enumeration value by name; false when the enumeration or the name is unknown.
+    bool EnumValue(std::type_index type, std::string_view name, std::int64_t& out) const;
+    // The name of a value, or "" when unknown.
+    std::string EnumName(std::type_index type, std::int64_t value) const;
+    bool HasEnum(std::type_index type) const { return _enums.count(type) != 0; }
+
+  private:
+    struct EnumTable {
+        std::string name;
+        std::vector<std::pair<std::string, std::int64_t>> values;
+    };
+
+    ComponentType& Emplace(const std::string& name, std::type_index type);
+
+    std::vector<std::unique_ptr<ComponentType>> _types;
+    std::map<std::string, ComponentType*, std::less<>> _byName;
+    std::map<std::type_index, ComponentType*> _byType;
+    std::map<std::type_index, EnumTable> _enums;
+};
+
+template <class T>
+template <class Base>
+requires std::is_base_of_v<Base, T> ComponentTypeBuilder<T>
+&ComponentTypeBuilder<T>::Inherits() {
+    if (const ComponentType* base = _registry->Find(typeid(Base))) {
+        for (const FieldInfo& f : base->fields) {
+            Add(f);  // setters cast to Base, which T derives from
+        }
+    }
+    return *this;
+}
+
+}  // namespace tarn

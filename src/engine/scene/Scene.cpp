@@ -1,0 +1,377 @@
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+#include <exception>
+#include <typeindex>
+
+#include "engine/base/Log.h"
+#include "engine/runtime/Engine.h"
+
+namespace tarn {
+
+namespace {
+
+// A first frame may show or make objects whose first frame then comes in the same phase;
+// this many rounds in one frame means something keeps making objects for ever.
+constexpr int kMaxFirstFrameRounds = 64;
+
+const char* CallbackName(int callback) {
+    static const char* const names[] = {"OnCreate",     "OnEnable",  "OnFirstFrame", "OnFrame",
+                                        "OnEndOfFrame", "OnDisable", "OnDestroy"};
+    return names[callback];
+}
+
+bool DestroyPendingInHierarchy(const GameObject* o) {
+    for (; o != nullptr; o = o->GetParent()) {
+        if (o->IsDestroyPending()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+Scene::Scene(Engine* engine) : _engine(engine) {}
+
+Scene::~Scene() {
+    // Without callbacks: Engine::Shutdown (or DestroyAll) ends objects properly first.
+    _components.clear();
+    _pendingDestroy.clear();
+    _roots.clear();
+    _graveyard.clear();
+}
+
+GameObject* Scene::NewObject(std::string name, GameObject* parent, bool live) {
+    std::unique_ptr<GameObject> object(new GameObject(*this, std::move(name)));
+    object->_live = live;
+    GameObject* raw = object.get();
+    if (parent != nullptr) {
+        object->_parent = parent;
+        parent->_children.push_back(std::move(object));
+        parent->RebuildChildView();
+    } else {
+        AddRoot(std::move(object));
+    }
+    return raw;
+}
+
+GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
+    return NewObject(std::move(name), parent, true);
+}
+
+GameObject* Scene::CreateObjectForLoad(std::string name, GameObject* parent) {
+    return NewObject(std::move(name), parent, false);
+}
+
+void Scene::AddRoot(std::unique_ptr<GameObject> object) {
+    object->_parent = nullptr;
+    _roots.push_back(std::move(object));
+    RebuildRootView();
+}
+
+std::unique_ptr<GameObject> Scene::Detach(GameObject* object) {
+    auto take = [object](std::vector<std::unique_ptr<GameObject>>& list) {
+        auto it = std::find_if(list.begin(), list.end(),
+                               [object](const auto& p) { return p.get() == object; });
+        std::unique_ptr<GameObject> out;
+        if (it != list.end()) {
+            out = std::move(*it);
+            list.erase(it);
+        }
+        return out;
+    };
+    std::unique_ptr<GameObject> out;
+    if (GameObject* parent = object->_parent) {
+        out = take(parent->_children);
+        parent->RebuildChildView();
+    } else {
+        out = take(_roots);
+        RebuildRootView();
+    }
+    object->_parent = nullptr;
+    return out;
+}
+
+void Scene::RebuildRootView() {
+    _rootView.clear();
+    for (auto& r : _roots) {
+        _rootView.push_back(r.get());
+    }
+}
+
+GameObject* Scene::Find(std::string_view path) const {
+    while (!path.empty() && path.front() == '/') {
+        path.remove_prefix(1);
+    }
+    std::size_t slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    std::string_view rest =
+        slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    for (GameObject* root : _rootView) {
+        if (root->GetName() == first) {
+            return root->Find(rest);
+        }
+    }
+    return nullptr;
+}
+
+void Scene::Destroy(GameObject* object) {
+    if (object == nullptr || object->_destroyPending || object->_destroyed) {
+        return;
+    }
+    object->_destroyPending = true;
+    _pendingDestroy.push_back(object);
+}
+
+void Scene::ComponentAttached(Component* component) {
+    if (component->_typeName.empty() && _engine != nullptr) {
+        if (const ComponentType* type = _engine->GetRegistry().Find(typeid(*component))) {
+            component->_typeName = type->name;
+        }
+    }
+    if (component->_gameObject->_live && !component->_gameObject->_dying) {
+        CreateComponents({component});
+    }
+}
+
+void Scene::CreateLoaded(const std::vector<GameObject*>& roots) {
+    std::vector<Component*> batch;
+    for (GameObject* root : roots) {
+        for (GameObject* o : root->GetSubtree()) {
+            o->_live = true;
+            for (Component* c : o->_componentView) {
+                if (!c->_created) {
+                    batch.push_back(c);
+                }
+            }
+        }
+    }
+    CreateComponents(std::move(batch));
+}
+
+void Scene::CreateComponents(std::vector<Component*> batch) {
+    MaybeShuffle(batch);
+    for (Component* c : batch) {
+        c->_order = _nextOrder++;
+        _components.push_back(c);
+    }
+    for (Component* c : batch) {
+        if (!c->_created && !c->_destroyed) {
+            c->_created = true;
+            Invoke(c, Callback::Create);
+        }
+    }
+    for (Component* c : batch) {
+        c->_enableAllowed = true;
+        RefreshEnabled(c);
+    }
+}
+
+bool Scene::WantsEnabled(const Component* c) const {
+    const GameObject* o = c->_gameObject;
+    return c->_created && c->_enableAllowed && !c->_destroyed && c->_enabled && !o->_dying &&
+           !o->_destroyed && o->IsActiveInHierarchy();
+}
+
+void Scene::RefreshEnabled(Component* c) {
+    bool want = WantsEnabled(c);
+    if (want && !c->_enabledCalled) {
+        // An object waiting for its destruction is not brought back to life.
+        if (DestroyPendingInHierarchy(c->_gameObject)) {
+            return;
+        }
+        c->_enabledCalled = true;
+        Invoke(c, Callback::Enable);
+    } else if (!want && c->_enabledCalled) {
+        c->_enabledCalled = false;
+        Invoke(c, Callback::Disable);
+    }
+}
+
+void Scene::RefreshSubtree(GameObject* object) {
+    for (GameObject* o : object->GetSubtree()) {
+        std::vector<Component*> components = o->_componentView;
+        for (Component* c : components) {
+            RefreshEnabled(c);
+        }
+    }
+}
+
+bool Scene::TakesFrames(const Component* c) const {
+    return c->_enabledCalled && !c->_destroyed && !DestroyPendingInHierarchy(c->_gameObject);
+}
+
+void Scene::Invoke(Component* c, Callback callback) {
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    } depth(_callDepth);
+    try {
+        switch (callback) {
+            case Callback::Create:
+                c->OnCreate();
+                break;
+            case Callback::Enable:
+                c->OnEnable();
+                break;
+            case Callback::FirstFrame:
+                c->OnFirstFrame();
+                break;
+            case Callback::Frame:
+                c->OnFrame();
+                break;
+            case Callback::EndOfFrame:
+                c->OnEndOfFrame();
+                break;
+            case Callback::Disable:
+                c->OnDisable();
+                break;
+            case Callback::Destroy:
+                c->OnDestroy();
+                break;
+        }
+    } catch (const std::exception& e) {
+        Log::Error("Exception in " + c->GetTypeName() + "." +
+                   CallbackName(static_cast<int>(callback)) + " on " + c->_gameObject->GetPath() +
+                   ": " + e.what());
+    } catch (...) {
+        Log::Error("Exception in " + c->GetTypeName() + "." +
+                   CallbackName(static_cast<int>(callback)) + " on " + c->_gameObject->GetPath() +
+                   ": unknown error");
+    }
+}
+
+void Scene::MaybeShuffle(std::vector<Component*>& list) {
+    if (_shuffle && list.size() > 1) {
+        std::shuffle(list.begin(), list.end(), _shuffleRng);
+    }
+}
+
+void Scene::SetShuffle(bool enabled, std::uint64_t seed) {
+    _shuffle = enabled;
+    _shuffleRng.seed(seed);
+}
+
+std::vector<Component*> Scene::Snapshot() const {
+    return _components;
+}
+
+void Scene::RunFirstFrames() {
+    for (int round = 0; round < kMaxFirstFrameRounds; ++round) {
+        std::vector<Component*> batch;
+        for (Component* c : _components) {
+            if (!c->_started && TakesFrames(c)) {
+                batch.push_back(c);
+            }
+        }
+        if (batch.empty()) {
+            return;
+        }
+        MaybeShuffle(batch);
+        for (Component* c : batch) {
+            if (!c->_started && TakesFrames(c)) {
+                c->_started = true;
+                Invoke(c, Callback::FirstFrame);
+            }
+        }
+    }
+    Log::Error("First frames keep making new objects; the rest start next frame");
+}
+
+void Scene::RunFrames() {
+    std::vector<Component*> walk = Snapshot();
+    MaybeShuffle(walk);
+    for (Component* c : walk) {
+        if (c->_started && TakesFrames(c)) {
+            Invoke(c, Callback::Frame);
+        }
+    }
+}
+
+void Scene::RunEndOfFrame() {
+    std::vector<Component*> walk = Snapshot();
+    for (Component* c : walk) {
+        if (c->_started && TakesFrames(c)) {
+            Invoke(c, Callback::EndOfFrame);
+        }
+    }
+}
+
+void Scene::ProcessDestroys() {
+    while (!_pendingDestroy.empty()) {
+        std::vector<GameObject*> requested = std::move(_pendingDestroy);
+        _pendingDestroy.clear();
+
+        // Children whose ancestor goes too are taken along with it.
+        std::vector<GameObject*> tops;
+        for (GameObject* o : requested) {
+            if (o->_destroyed || DestroyPendingInHierarchy(o->_parent)) {
+                continue;
+            }
+            tops.push_back(o);
+        }
+        std::vector<GameObject*> all;
+        for (GameObject* top : tops) {
+            for (GameObject* o : top->GetSubtree()) {
+                o->_dying = true;
+                all.push_back(o);
+            }
+        }
+        for (GameObject* o : all) {
+            std::vector<Component*> components = o->_componentView;
+            for (Component* c : components) {
+                RefreshEnabled(c);
+            }
+        }
+        for (GameObject* o : all) {
+            std::vector<Component*> components = o->_componentView;
+            for (Component* c : components) {
+                if (c->_destroyed) {
+                    continue;
+                }
+                c->_destroyed = true;
+                if (c->_created) {
+                    Invoke(c, Callback::Destroy);
+                }
+            }
+        }
+        for (GameObject* o : all) {
+            o->_destroyed = true;
+            o->_destroyPending = true;
+            for (Component* c : o->_componentView) {
+                c->_destroyed = true;
+                c->_enabledCalled = false;
+            }
+        }
+        for (GameObject* top : tops) {
+            if (std::unique_ptr<GameObject> owned = Detach(top)) {
+                _graveyard.push_back(std::move(owned));
+            }
+        }
+    }
+    std::erase_if(_components, [](const Component* c) { return c->_destroyed; });
+}
+
+void Scene::UnloadScreen() {
+    std::vector<GameObject*> roots = _rootView;
+    for (GameObject* root : roots) {
+        if (!root->_survives) {
+            Destroy(root);
+        }
+    }
+    ProcessDestroys();
+    _graveyard.clear();
+}
+
+void Scene::DestroyAll() {
+    std::vector<GameObject*> roots = _rootView;
+    for (GameObject* root : roots) {
+        Destroy(root);
+    }
+    ProcessDestroys();
+    _graveyard.clear();
+}
+
+}  // namespace tarn

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+
+namespace tarn {
+
+class Engine;
+
+// The live objects of the running screen and of the objects that survived earlier screens,
+// and the order in which their components are called. See docs/ENGINE.md for the frame
+// order and the lifecycle guarantees.
+class Scene {
+  public:
+    explicit Scene(Engine* engine = nullptr);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Engine* GetEngine() const { return _engine; }
+
+    // A new empty object, live at once (components added to it are created at once), at the
+    // end of `parent`'s children or at the top of the screen.
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    // The top-level objects in order (survivors included).
+    const std::vector<GameObject*>& GetRootObjects() const { return _rootView; }
+    // An object by path from the top of the screen: "Canvas/Panel/Button".
+    GameObject* Find(std::string_view path) const;
+
+    // Requests destruction at the end of the frame.
+    void Destroy(GameObject* object);
+
+    // --- loading (used by the engine's file builder) ---
+    // A new object that takes no callbacks until CreateLoaded() is called on its tree.
+    GameObject* CreateObjectForLoad(std::string name, GameObject* parent);
+    // Creation step of a loaded screen or template: OnCreate of every component below
+    // `roots`, then OnEnable of those enabled and active.
+    void CreateLoaded(const std::vector<GameObject*>& roots);
+
+    // --- phases (called by the engine's frame loop) ---
+    void RunFirstFrames();
+    void RunFrames();
+    void RunEndOfFrame();
+    void ProcessDestroys();
+    bool HasPendingDestroys() const { return !_pendingDestroy.empty(); }
+    // Ends every object that does not survive screen changes (OnDisable, OnDestroy), then
+    // frees what was destroyed.
+    void UnloadScreen();
+    // Ends every object, survivors included.
+    void DestroyAll();
+
+    // Test switch: shuffles the order of creation, first-frame and every-frame callbacks
+    // within each phase, from this seed.
+    void SetShuffle(bool enabled, std::uint64_t seed = 0);
+    bool IsShuffled() const { return _shuffle; }
+
+    // Whether a component callback is running right now.
+    bool IsInCallback() const { return _callDepth > 0; }
+
+    // How many components are alive and how many objects wait in the graveyard (diagnostics).
+    std::size_t ComponentCount() const { return _components.size(); }
+
+  private:
+    friend class GameObject;
+    friend class Component;
+
+    enum class Callback { Create, Enable, FirstFrame, Frame, EndOfFrame, Disable, Destroy };
+
+    GameObject* NewObject(std::string name, GameObject* parent, bool live);
+    void AddRoot(std::unique_ptr<GameObject> object);
+    std::unique_ptr<GameObject> Detach(GameObject* object);
+    void RebuildRootView();
+    void ComponentAttached(Component* component);
+    void RefreshEnabled(Component* component);
+    void RefreshSubtree(GameObject* object);
+    bool WantsEnabled(const Component* component) const;
+    bool TakesFrames(const Component* component) const;
+    void Invoke(Component* component, Callback callback);
+    void CreateComponents(std::vector<Component*> batch);
+    std::vector<Component*> Snapshot() const;
+    void MaybeShuffle(std::vector<Component*>& list);
+
+    Engine* _engine;
+    std::vector<std::unique_ptr<GameObject>> _roots;
+    std::vector<GameObject*> _rootView;
+    std::vector<Component*> _components;  // alive, in creation order
+    std::vector<GameObject*> _pendingDestroy;
+    std::vector<std::unique_ptr<GameObject>> _graveyard;
+    std::uint64_t _nextOrder = 1;
+    bool _shuffle = false;
+    int _callDepth = 0;
+    std::mt19937_64 _shuffleRng;
+};
+
+}  // namespace tarn

@@ -1,0 +1,136 @@
+#include "engine/scene/Transform.h"
+
+#include <cmath>
+
+#include "engine/scene/GameObject.h"
+
+namespace tarn {
+
+namespace {
+
+float SafeDivide(float a, float b) {
+    return b == 0.0f ? 0.0f : a / b;
+}
+
+Vector3 Multiply(Vector3 a, Vector3 b) {
+    return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
+
+Vector3 Divide(Vector3 a, Vector3 b) {
+    return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)};
+}
+
+}  // namespace
+
+Transform* Transform::GetParent() const {
+    GameObject* parent = _gameObject->GetParent();
+    return parent != nullptr ? &parent->GetTransform() : nullptr;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    Vector3 p = _localPosition + Matrix3::FromEuler(_localRotation) * Multiply(_localScale, local);
+    Transform* parent = GetParent();
+    return parent != nullptr ? parent->TransformPoint(p) : p;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    Transform* parent = GetParent();
+    Vector3 q = parent != nullptr ? parent->InverseTransformPoint(world) : world;
+    return Divide(Matrix3::FromEuler(_localRotation).Transposed() * (q - _localPosition),
+                  _localScale);
+}
+
+Vector3 Transform::GetPosition() const {
+    Transform* parent = GetParent();
+    return parent != nullptr ? parent->TransformPoint(_localPosition) : _localPosition;
+}
+
+void Transform::SetPosition(Vector3 world) {
+    Transform* parent = GetParent();
+    _localPosition = parent != nullptr ? parent->InverseTransformPoint(world) : world;
+}
+
+Matrix3 Transform::GetRotationMatrix() const {
+    Matrix3 local = Matrix3::FromEuler(_localRotation);
+    Transform* parent = GetParent();
+    return parent != nullptr ? parent->GetRotationMatrix() * local : local;
+}
+
+Vector3 Transform::GetRotation() const {
+    return GetRotationMatrix().ToEuler();
+}
+
+void Transform::SetRotation(Vector3 worldEulerDegrees) {
+    Transform* parent = GetParent();
+    if (parent == nullptr) {
+        _localRotation = worldEulerDegrees;
+        return;
+    }
+    Matrix3 local =
+        parent->GetRotationMatrix().Transposed() * Matrix3::FromEuler(worldEulerDegrees);
+    _localRotation = local.ToEuler();
+}
+
+Vector3 Transform::GetLossyScale() const {
+    Transform* parent = GetParent();
+    return parent != nullptr ? Multiply(parent->GetLossyScale(), _localScale) : _localScale;
+}
+
+void Transform::Rotate(Vector3 degrees) {
+    _localRotation = (Matrix3::FromEuler(_localRotation) * Matrix3::FromEuler(degrees)).ToEuler();
+}
+
+Vector3 Transform::TransformDirection(Vector3 local) const {
+    return GetRotationMatrix() * local;
+}
+Vector3 Transform::Forward() const {
+    return TransformDirection({0, 0, 1});
+}
+Vector3 Transform::Right() const {
+    return TransformDirection({1, 0, 0});
+}
+Vector3 Transform::Up() const {
+    return TransformDirection({0, 1, 0});
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    GameObject* newParent = parent != nullptr ? parent->GetGameObject() : nullptr;
+    if (!worldPositionStays) {
+        _gameObject->Reparent(newParent);
+        return;
+    }
+    Vector3 position = GetPosition();
+    Matrix3 rotation = GetRotationMatrix();
+    Vector3 scale = GetLossyScale();
+    if (!_gameObject->Reparent(newParent)) {
+        return;
+    }
+    SetPosition(position);
+    Transform* p = GetParent();
+    _localRotation = p != nullptr ? (p->GetRotationMatrix().Transposed() * rotation).ToEuler()
+                                  : rotation.ToEuler();
+    _localScale = p != nullptr ? Divide(scale, p->GetLossyScale()) : scale;
+}
+
+std::size_t Transform::GetChildCount() const {
+    return _gameObject->GetChildCount();
+}
+
+Transform* Transform::GetChild(std::size_t index) const {
+    GameObject* child = _gameObject->GetChild(index);
+    return child != nullptr ? &child->GetTransform() : nullptr;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    GameObject* found = _gameObject->Find(path);
+    return found != nullptr ? &found->GetTransform() : nullptr;
+}
+
+std::size_t Transform::GetSiblingIndex() const {
+    return _gameObject->GetSiblingIndex();
+}
+void Transform::SetSiblingIndex(std::size_t index) {
+    _gameObject->SetSiblingIndex(index);
+}
+
+}  // namespace tarn

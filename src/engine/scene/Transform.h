@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "engine/base/Matrix3.h"
+#include "engine/base/Vector3.h"
+
+namespace tarn {
+
+class GameObject;
+
+// The placement of a scene object: local position, local rotation (Euler degrees, applied
+// about z, then x, then y; see Matrix3) and local scale, relative to the parent's frame. Every
+// object has exactly one, owned by the object; the parent and the children are the object's
+// own hierarchy seen through their transforms.
+//
+// World placement composes down the hierarchy: a point p of this object's frame lands at
+//   parent.TransformPoint(localPosition + R(localRotation) * (localScale * p)).
+class Transform {
+  public:
+    explicit Transform(GameObject& owner) : _gameObject(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject* GetGameObject() const { return _gameObject; }
+
+    Vector3 GetLocalPosition() const { return _localPosition; }
+    void SetLocalPosition(Vector3 p) { _localPosition = p; }
+    Vector3 GetLocalRotation() const { return _localRotation; }  // Euler degrees
+    void SetLocalRotation(Vector3 eulerDegrees) { _localRotation = eulerDegrees; }
+    Vector3 GetLocalScale() const { return _localScale; }
+    void SetLocalScale(Vector3 s) { _localScale = s; }
+
+    Vector3 GetPosition() const;  // world
+    void SetPosition(Vector3 world);
+    // World rotation as Euler degrees in [0, 360), from the rotations of this object and its
+    // ancestors (scales do not turn it).
+    Vector3 GetRotation() const;
+    void SetRotation(Vector3 worldEulerDegrees);
+    Matrix3 GetRotationMatrix() const;  // world
+    // The product of the local scales up the hierarchy (exact when nothing turns in between).
+    Vector3 GetLossyScale() const;
+
+    // Turns `degrees` more about this object's own axes (a relative turn, z then x then y).
+    void Rotate(Vector3 degrees);
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;  // a zero scale axis maps to 0
+    Vector3 TransformDirection(Vector3 local) const;     // rotation only
+    Vector3 Forward() const;                             // world +z of this object
+    Vector3 Right() const;                               // world +x
+    Vector3 Up() const;                                  // world +y
+
+    // Hierarchy, through the owning objects.
+    Transform* GetParent() const;
+    // Moves this object under `parent` (nullptr: to the top of the screen), at the end of the
+    // parent's children. With worldPositionStays the world position, rotation and scale are
+    // kept where possible; otherwise the local values are kept.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    std::size_t GetChildCount() const;
+    Transform* GetChild(std::size_t index) const;
+    // A descendant by path: "A" is a direct child, "A/B/C" goes down by names; first match in
+    // child order at each step; nullptr when nothing matches.
+    Transform* Find(std::string_view path) const;
+    std::size_t GetSiblingIndex() const;
+    void SetSiblingIndex(std::size_t index);
+
+  private:
+    GameObject* _gameObject;
+    Vector3 _localPosition{0, 0, 0};
+    Vector3 _localRotation{0, 0, 0};
+    Vector3 _localScale{1, 1, 1};
+};
+
+}  // namespace tarn

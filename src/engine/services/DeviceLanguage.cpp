@@ -1,0 +1,91 @@
+#include "engine/services/DeviceLanguage.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <string_view>
+
+namespace tarn {
+
+namespace {
+
+std::string& Override() {
+    static std::string locale;
+    return locale;
+}
+
+std::string Locale() {
+    if (!Override().empty()) {
+        return Override();
+    }
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value == nullptr || *value == '\0') {
+            continue;
+        }
+        std::string_view v(value);
+        if (v == "C" || v == "POSIX" || v.rfind("C.", 0) == 0) {
+            continue;
+        }
+        return std::string(v);
+    }
+    return {};
+}
+
+struct Language {
+    const char* iso;
+    const char* name;
+};
+
+constexpr Language kLanguages[] = {
+    {"af", "Afrikaans"},     {"ar", "Arabic"},        {"eu", "Basque"},        {"be", "Belarusian"},
+    {"bg", "Bulgarian"},     {"ca", "Catalan"},       {"cs", "Czech"},         {"da", "Danish"},
+    {"nl", "Dutch"},         {"en", "English"},       {"et", "Estonian"},      {"fo", "Faroese"},
+    {"fi", "Finnish"},       {"fr", "French"},        {"de", "German"},        {"el", "Greek"},
+    {"he", "Hebrew"},        {"hu", "Hungarian"},     {"is", "Icelandic"},     {"id", "Indonesian"},
+    {"it", "Italian"},       {"ja", "Japanese"},      {"ko", "Korean"},        {"lv", "Latvian"},
+    {"lt", "Lithuanian"},    {"nb", "Norwegian"},     {"nn", "Norwegian"},     {"no", "Norwegian"},
+    {"pl", "Polish"},        {"pt", "Portuguese"},    {"ro", "Romanian"},      {"ru", "Russian"},
+    {"sh", "SerboCroatian"}, {"hr", "SerboCroatian"}, {"sr", "SerboCroatian"}, {"sk", "Slovak"},
+    {"sl", "Slovenian"},     {"es", "Spanish"},       {"sv", "Swedish"},       {"th", "Thai"},
+    {"tr", "Turkish"},       {"uk", "Ukrainian"},     {"vi", "Vietnamese"},
+};
+
+}  // namespace
+
+std::string DeviceLanguage::IsoCode() {
+    std::string locale = Locale();
+    std::string code;
+    for (char c : locale) {
+        if (!std::isalpha(static_cast<unsigned char>(c))) {
+            break;
+        }
+        code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return code;
+}
+
+std::string DeviceLanguage::Name() {
+    std::string code = IsoCode();
+    if (code == "zh") {
+        std::string locale = Locale();
+        // zh_TW, zh_HK and the Hant script are traditional; the rest simplified.
+        for (std::string_view mark : {"TW", "HK", "MO", "Hant", "tw", "hk", "mo", "hant"}) {
+            if (locale.find(mark) != std::string::npos) {
+                return "ChineseTraditional";
+            }
+        }
+        return "ChineseSimplified";
+    }
+    for (const Language& l : kLanguages) {
+        if (code == l.iso) {
+            return l.name;
+        }
+    }
+    return "Unknown";
+}
+
+void DeviceLanguage::SetOverride(const std::string& locale) {
+    Override() = locale;
+}
+
+}  // namespace tarn

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace tarn {
+
+// The language the device is set to, from LC_ALL, LC_MESSAGES or LANG (the first one set and
+// not "C"/"POSIX"), or the program's override (the --lang option).
+class DeviceLanguage {
+  public:
+    // The lower-case ISO 639 code ("ru", "en"); "" when unknown.
+    static std::string IsoCode();
+    // The English name of the language in one word ("Russian", "English", "SerboCroatian",
+    // "ChineseSimplified", "ChineseTraditional"); "Unknown" when it is not one we know.
+    static std::string Name();
+    // A locale text such as "fr_FR.UTF-8" or "de"; "" drops the override.
+    static void SetOverride(const std::string& locale);
+};
+
+}  // namespace tarn
