@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "engine/services/DeviceLanguage.h"
+#include "engine/services/Random.h"
+#include "engine/services/Time.h"
+#include "engine/support/EngineFixture.h"
+
+namespace tarn::test {
+namespace {
+
+TEST(Random, SameSeedSameSequenceAndValuesStayInRange) {
+    auto draw = [] {
+        std::vector<int> v;
+        for (int i = 0; i < 50; ++i) {
+            v.push_back(Random::Range(-3, 4));
+        }
+        return v;
+    };
+    Random::Seed(42);
+    std::vector<int> first = draw();
+    Random::Seed(42);
+    EXPECT_EQ(draw(), first);
+    Random::Seed(43);
+    EXPECT_NE(draw(), first);
+
+    std::set<int> seen(first.begin(), first.end());
+    EXPECT_EQ(*seen.begin(), -3);
+    EXPECT_EQ(*seen.rbegin(), 3);  // max is excluded
+    EXPECT_EQ(seen.size(), 7u);
+    EXPECT_EQ(Random::Range(5, 5), 5);
+    for (int i = 0; i < 100; ++i) {
+        float f = Random::Range(1.0f, 2.0f);
+        EXPECT_GE(f, 1.0f);
+        EXPECT_LE(f, 2.0f);
+    }
+}
+
+TEST(DeviceLanguage, LocaleNamesTheLanguage) {
+    struct Case {
+        const char* locale;
+        const char* iso;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"ru_RU.UTF-8", "ru", "Russian"},           {"de", "de", "German"},
+        {"pt_BR.UTF-8", "pt", "Portuguese"},        {"zh_TW.UTF-8", "zh", "ChineseTraditional"},
+        {"zh_CN.UTF-8", "zh", "ChineseSimplified"}, {"xx_YY", "xx", "Unknown"},
+    };
+    for (const Case& c : cases) {
+        DeviceLanguage::SetOverride(c.locale);
+        EXPECT_EQ(DeviceLanguage::IsoCode(), c.iso) << c.locale;
+        EXPECT_EQ(DeviceLanguage::Name(), c.name) << c.locale;
+    }
+    DeviceLanguage::SetOverride("");
+    ::setenv("LC_ALL", "fr_FR.UTF-8", 1);
+    EXPECT_EQ(DeviceLanguage::Name(), "French");
+    ::setenv("LC_ALL", "C", 1);
+    ::setenv("LC_MESSAGES", "it_IT", 1);
+    EXPECT_EQ(DeviceLanguage::Name(), "Italian");
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_MESSAGES");
+}
+
+using Services = EngineFixture;
+
+TEST_F(Services, ResourcePathsWithoutExtensionFindJsonOrText) {
+    auto json = Resources::Locate("Prefab/TestCrate");
+    ASSERT_TRUE(json.has_value());
+    EXPECT_EQ(json->filename(), "TestCrate.json");
+    auto text = Resources::LoadText("Texts/Greeting");
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(*text, "hello from the text resource\n");
+    EXPECT_TRUE(Resources::Exists("Texts/Greeting.txt"));
+    EXPECT_FALSE(Resources::LoadText("Texts/Missing").has_value());
+    EXPECT_FALSE(Resources::Exists(""));
+}
+
+TEST_F(Services, HeadlessFramesHaveTheFixedFrameTime) {
+    HeadlessOptions options;
+    options.frameTime = 0.25f;
+    HeadlessRunner runner(registry, options);
+    Time::SetTimeScale(0.5f);
+    runner.RunFrames(4);
+    EXPECT_EQ(Time::FrameCount(), 4);
+    EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.25f);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.125f);
+    EXPECT_DOUBLE_EQ(Time::RealTimeSinceStartup(), 1.0);
+    EXPECT_DOUBLE_EQ(Time::TimeSinceStartup(), 0.5);
+    Time::SetTimeScale(1);
+}
+
+}  // namespace
+}  // namespace tarn::test
