@@ -31,7 +31,9 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath) {
     return clip;
 }
 
-void AudioClip::ClearCache() { Cache().clear(); }
+void AudioClip::ClearCache() {
+    Cache().clear();
+}
 
 ClipId AudioClip::DeviceClip() const {
     if (_clip == kNoClip || _generation != Backend::Generation()) {
@@ -42,6 +44,8 @@ ClipId AudioClip::DeviceClip() const {
     return _clip;
 }
 
-float AudioClip::GetLength() const { return Backend::Audio().ClipLength(DeviceClip()); }
+float AudioClip::GetLength() const {
+    return Backend::Audio().ClipLength(DeviceClip());
+}
 
 }  // namespace tarn

@@ -10,7 +10,7 @@ namespace tarn {
 // A sound loaded from a resource path ("Sound/coin" is "Sound/coin.wav" or ".ogg" under the
 // assets). Clips are shared: loading a path again gives the same clip.
 class AudioClip {
-public:
+  public:
     // The clip, or null when the resource does not load on the current audio device.
     static std::shared_ptr<AudioClip> Load(const std::string& resourcePath);
     // Forgets the loaded clips (the next Load reads again).
@@ -24,7 +24,7 @@ public:
 
     explicit AudioClip(std::string path) : _path(std::move(path)) {}
 
-private:
+  private:
     std::string _path;
     mutable unsigned _generation = 0;
     mutable ClipId _clip = kNoClip;

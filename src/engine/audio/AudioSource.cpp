@@ -35,7 +35,9 @@ void AudioSource::OnEnable() {
     }
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void AudioSource::OnDestroy() {
     if (_channel != kNoChannel && _generation == Backend::Generation()) {
@@ -73,7 +75,9 @@ bool AudioSource::IsPlaying() const {
            Backend::Audio().IsPlaying(_channel);
 }
 
-float AudioListener::GetVolume() { return MasterVolume(); }
+float AudioListener::GetVolume() {
+    return MasterVolume();
+}
 
 void AudioListener::SetVolume(float volume) {
     MasterVolume() = std::clamp(volume, 0.0f, 1.0f);

@@ -13,7 +13,7 @@ namespace tarn {
 // sources stream on the device's music channel kind (one piece of music sounds at a time).
 // A source stops when it is disabled or destroyed.
 class AudioSource : public Component {
-public:
+  public:
     std::string clipPath;  // the clip to load when the source is created (files set this)
     bool loop = false;
     float volume = 1.0f;
@@ -29,12 +29,12 @@ public:
     void Stop();
     bool IsPlaying() const;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     ChannelId Channel();
 
     mutable std::shared_ptr<AudioClip> _clip;
@@ -45,7 +45,7 @@ private:
 
 // The listener's ear: the master volume of all sound, 0 to 1.
 class AudioListener {
-public:
+  public:
     static float GetVolume();
     static void SetVolume(float volume);
 };

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/backend/null/NullBackend.h"
+#include "engine/resources/Resources.h"
 
 namespace tarn {
 
@@ -11,6 +12,7 @@ namespace {
 struct Installed {
     IRenderer* renderer = nullptr;
     IAudioDevice* audio = nullptr;
+    IInputSource* input = nullptr;
     IPlatformServices* platform = nullptr;
     Backend::FileResolver resolver;
     unsigned generation = 0;
@@ -39,32 +41,47 @@ IAudioDevice& Backend::Audio() {
     return a ? *a : Headless().audio;
 }
 
+IInputSource& Backend::Input() {
+    IInputSource* i = Current().input;
+    return i ? *i : Headless().input;
+}
+
 IPlatformServices& Backend::Platform() {
     IPlatformServices* p = Current().platform;
     return p ? *p : Headless().platform;
 }
 
-void Backend::Install(IRenderer* renderer, IAudioDevice* audio, IPlatformServices* platform) {
+void Backend::Install(IRenderer* renderer, IAudioDevice* audio, IInputSource* input,
+                      IPlatformServices* platform) {
     Installed& c = Current();
     c.renderer = renderer;
     c.audio = audio;
+    c.input = input;
     c.platform = platform;
     ++c.generation;
 }
 
-unsigned Backend::Generation() { return Current().generation; }
+unsigned Backend::Generation() {
+    return Current().generation;
+}
 
 void Backend::Uninstall() {
-    Install(nullptr, nullptr, nullptr);
+    Install(nullptr, nullptr, nullptr, nullptr);
 }
 
 std::filesystem::path Backend::ResolveFile(const std::string& resourcePath,
                                            std::initializer_list<const char*> extensions) {
     const FileResolver& resolver = Current().resolver;
-    if (!resolver) {
-        return {};
+    if (resolver) {
+        return resolver(resourcePath, extensions);
     }
-    return resolver(resourcePath, extensions);
+    // By default resources are files under the asset root.
+    for (const char* ext : extensions) {
+        if (auto file = Resources::Locate(resourcePath + ext)) {
+            return *file;
+        }
+    }
+    return {};
 }
 
 void Backend::SetFileResolver(FileResolver resolver) {

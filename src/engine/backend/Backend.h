@@ -8,6 +8,7 @@
 #include "engine/backend/AudioDevice.h"
 #include "engine/backend/PlatformServices.h"
 #include "engine/backend/Renderer.h"
+#include "engine/input/Input.h"
 
 namespace tarn {
 
@@ -18,11 +19,13 @@ class Backend {
   public:
     static IRenderer& Renderer();
     static IAudioDevice& Audio();
+    static IInputSource& Input();
     static IPlatformServices& Platform();
 
     // Installs the four services (not owned; they must outlive their installation). A null
     // pointer keeps the headless default for that service.
-    static void Install(IRenderer* renderer, IAudioDevice* audio, IPlatformServices* platform);
+    static void Install(IRenderer* renderer, IAudioDevice* audio, IInputSource* input,
+                        IPlatformServices* platform);
     // Goes back to the headless defaults.
     static void Uninstall();
     // Counts installations, so caches of what a backend loaded (picture sizes, clips) can tell

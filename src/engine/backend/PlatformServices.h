@@ -21,6 +21,8 @@ class IPlatformServices {
     // Text entry (an on-screen keyboard on a phone, composed input on a desktop) is wanted
     // while a text field has the keyboard.
     virtual void SetTextInputActive(bool active) = 0;
+    // The text typed (already composed, UTF-8) since the last call.
+    virtual std::string TakeTypedText() = 0;
 
     // Asks the program to end after the current frame.
     virtual void RequestQuit() = 0;

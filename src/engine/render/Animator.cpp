@@ -33,9 +33,13 @@ void Animator::OnCreate() {
     }
 }
 
-void Animator::OnEnable() { ShowCurrentPicture(); }
+void Animator::OnEnable() {
+    ShowCurrentPicture();
+}
 
-void Animator::OnEndOfFrame() { Advance(Time::DeltaTime()); }
+void Animator::OnEndOfFrame() {
+    Advance(Time::DeltaTime());
+}
 
 void Animator::Advance(float dt) {
     _machine.Update(dt);

@@ -20,7 +20,7 @@ class SpriteRenderer;
 // (see AnimationStateMachine::Load for the fields). The machine advances at the end of each
 // frame, so parameters and triggers set during the frame show in the same frame's picture.
 class Animator : public Component {
-public:
+  public:
     nlohmann::json controller;  // a resource path, or the machine itself
 
     static std::int32_t StringToHash(std::string_view name) {
@@ -43,12 +43,12 @@ public:
     // Advances by `dt` seconds and shows the current picture (the engine does this each frame).
     void Advance(float dt);
 
-protected:
+  protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnEndOfFrame() override;
 
-private:
+  private:
     void ShowCurrentPicture();
 
     AnimationStateMachine _machine;

@@ -49,9 +49,13 @@ std::vector<Camera*> Camera::AllCameras() {
     return out;
 }
 
-void Camera::OnCreate() { _age = NextAge(); }
+void Camera::OnCreate() {
+    _age = NextAge();
+}
 
-void Camera::OnEnable() { Enabled().push_back(this); }
+void Camera::OnEnable() {
+    Enabled().push_back(this);
+}
 
 void Camera::OnDisable() {
     auto& list = Enabled();
@@ -74,8 +78,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     Matrix3 toCamera = t.GetRotationMatrix().Transposed();
     Vector3 p = toCamera * (world - t.GetPosition());
     Rect px = PixelRect();
-    float halfH = orthographic ? orthographicSize
-                               : p.z * std::tan(fieldOfView * 0.5f * kDegToRad);
+    float halfH = orthographic ? orthographicSize : p.z * std::tan(fieldOfView * 0.5f * kDegToRad);
     if (halfH == 0.0f) {
         return {px.Center().x, px.Center().y, p.z};
     }
@@ -89,8 +92,8 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     Rect px = PixelRect();
     float nx = px.width > 0 ? ((screen.x - px.x) / px.width - 0.5f) * 2.0f : 0.0f;
     float ny = px.height > 0 ? ((screen.y - px.y) / px.height - 0.5f) * 2.0f : 0.0f;
-    float halfH = orthographic ? orthographicSize
-                               : screen.z * std::tan(fieldOfView * 0.5f * kDegToRad);
+    float halfH =
+        orthographic ? orthographicSize : screen.z * std::tan(fieldOfView * 0.5f * kDegToRad);
     float halfW = halfH * Aspect();
     Vector3 local{nx * halfW, ny * halfH, screen.z};
     return t.GetPosition() + t.GetRotationMatrix() * local;
@@ -145,8 +148,7 @@ bool Camera::CanSee(const Bounds& bounds) const {
         sxMax = std::max(sxMax, s.x);
         syMax = std::max(syMax, s.y);
     }
-    return inFront && sxMax >= px.x && px.XMax() >= sxMin && syMax >= px.y &&
-           px.YMax() >= syMin;
+    return inFront && sxMax >= px.x && px.XMax() >= sxMin && syMax >= px.y && px.YMax() >= syMin;
 }
 
 }  // namespace tarn

@@ -21,7 +21,7 @@ struct CameraRay {
 // +z axis (an unturned camera at z = -10 looks at the map plane z = 0, x right and y up on the
 // screen). Screen positions are window pixels, origin at the bottom-left corner, y up.
 class Camera : public Component {
-public:
+  public:
     bool orthographic = true;
     float orthographicSize = 5.0f;  // half of the visible height, world units
     float fieldOfView = 60.0f;      // vertical, degrees, for perspective
@@ -32,7 +32,7 @@ public:
     Color backgroundColor{0, 0, 0, 1};
     bool clearViewport = true;  // fill the viewport with backgroundColor before drawing
     int cullingMask = -1;       // the sprite layers this camera draws (bit n: layer n)
-    bool isMain = false;  // the camera that Main() prefers
+    bool isMain = false;        // the camera that Main() prefers
 
     // The main camera: the first enabled camera marked isMain, else the first enabled one;
     // null when no camera is enabled.
@@ -57,12 +57,12 @@ public:
     // camera, its view pyramid for a perspective one).
     bool CanSee(const Bounds& bounds) const;
 
-protected:
+  protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     unsigned long long _age = 0;
 };
 

@@ -20,12 +20,20 @@ void DebugDraw::WireBox(const Bounds& box, const Color& color) {
     Get().boxes.emplace_back(box, color);
 }
 
-const std::vector<std::pair<Bounds, Color>>& DebugDraw::Boxes() { return Get().boxes; }
+const std::vector<std::pair<Bounds, Color>>& DebugDraw::Boxes() {
+    return Get().boxes;
+}
 
-void DebugDraw::Clear() { Get().boxes.clear(); }
+void DebugDraw::Clear() {
+    Get().boxes.clear();
+}
 
-bool DebugDraw::Enabled() { return Get().enabled; }
+bool DebugDraw::Enabled() {
+    return Get().enabled;
+}
 
-void DebugDraw::SetEnabled(bool enabled) { Get().enabled = enabled; }
+void DebugDraw::SetEnabled(bool enabled) {
+    Get().enabled = enabled;
+}
 
 }  // namespace tarn

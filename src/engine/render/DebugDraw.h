@@ -11,7 +11,7 @@ namespace tarn {
 // a frame are drawn over the world through the main camera at the end of it when drawing is
 // switched on, and forgotten either way.
 class DebugDraw {
-public:
+  public:
     static void WireBox(const Bounds& box, const Color& color = {0, 1, 0, 1});
     static const std::vector<std::pair<Bounds, Color>>& Boxes();
     static void Clear();

@@ -13,7 +13,7 @@ class SpriteRenderer;
 // canvas on top, then the caret of the text field being edited. Everything goes to the
 // current backend renderer.
 class FrameRenderer : public IFrameDrawer {
-public:
+  public:
     void DrawFrame() override;
 
     // One sprite through one camera (exposed for tests of the projection).

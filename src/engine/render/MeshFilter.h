@@ -7,7 +7,7 @@ namespace tarn {
 
 // Holds the mesh of its object (built by code, such as a tiled floor).
 class MeshFilter : public Component {
-public:
+  public:
     Mesh mesh;
 };
 

@@ -105,8 +105,8 @@ const SpriteInfo& SpriteLibrary::Get(const std::string& path) {
     if (info.source.width > 0 && info.source.height > 0) {
         info.pixelSize = info.source.Size();
         info.found = !path.empty() && Backend::Renderer().TextureSize(info.texture).has_value();
-    } else if (auto size = path.empty() ? std::nullopt
-                                        : Backend::Renderer().TextureSize(info.texture)) {
+    } else if (auto size =
+                   path.empty() ? std::nullopt : Backend::Renderer().TextureSize(info.texture)) {
         info.pixelSize = *size;
         info.found = true;
     }
@@ -119,6 +119,8 @@ const SpriteInfo& SpriteLibrary::Get(const std::string& path) {
     return cache.emplace(path, std::move(info)).first->second;
 }
 
-void SpriteLibrary::Clear() { Cache().clear(); }
+void SpriteLibrary::Clear() {
+    Cache().clear();
+}
 
 }  // namespace tarn

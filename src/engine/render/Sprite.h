@@ -41,7 +41,7 @@ struct SpriteInfo {
 };
 
 class SpriteLibrary {
-public:
+  public:
     // The sprite behind a resource path. A missing picture is reported once and stands in as a
     // placeholder of one world unit.
     static const SpriteInfo& Get(const std::string& path);

@@ -23,7 +23,9 @@ unsigned long long NextAge() {
 
 }  // namespace
 
-Vector2 SpriteRenderer::GetSize() const { return GetSpriteInfo().WorldSize(); }
+Vector2 SpriteRenderer::GetSize() const {
+    return GetSpriteInfo().WorldSize();
+}
 
 Bounds SpriteRenderer::GetBounds() const {
     const SpriteInfo& info = GetSpriteInfo();
@@ -75,9 +77,13 @@ std::vector<SpriteRenderer*> SpriteRenderer::DrawList() {
     return out;
 }
 
-void SpriteRenderer::OnCreate() { _age = NextAge(); }
+void SpriteRenderer::OnCreate() {
+    _age = NextAge();
+}
 
-void SpriteRenderer::OnEnable() { Enabled().push_back(this); }
+void SpriteRenderer::OnEnable() {
+    Enabled().push_back(this);
+}
 
 void SpriteRenderer::OnDisable() {
     auto& list = Enabled();

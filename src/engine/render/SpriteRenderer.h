@@ -15,7 +15,7 @@ namespace tarn {
 // enabled and its object active (the "drawn flag" is the component's enabled switch), tinted
 // by `color`, in `sortingOrder` (lower first; then farther first; then older first).
 class SpriteRenderer : public Component {
-public:
+  public:
     std::string sprite;  // resource path of the picture
     Color color;
     int sortingOrder = 0;
@@ -36,12 +36,12 @@ public:
     // Every drawn sprite, in drawing order.
     static std::vector<SpriteRenderer*> DrawList();
 
-protected:
+  protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     unsigned long long _age = 0;
 };
 

@@ -2,7 +2,9 @@
 
 namespace tarn {
 
-void Button::OnPointerClick(const PointerEventData&) { Click(); }
+void Button::OnPointerClick(const PointerEventData&) {
+    Click();
+}
 
 void Button::Click() {
     if (IsInteractable()) {

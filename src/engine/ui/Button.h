@@ -10,7 +10,7 @@ namespace tarn {
 //   GetComponent<Button>()->onClick.Add(Delegate<void()>::Bind<&MyPanel::OnClick>(this));
 // and screens bind clicks to components by name (see UiBindings).
 class Button : public Selectable, public IPointerClickHandler {
-public:
+  public:
     UiEvent<> onClick;
 
     void OnPointerClick(const PointerEventData& event) override;
@@ -23,11 +23,11 @@ public:
 // fingers on two such buttons hold both, and a release is told to the button that took the
 // press wherever the finger is by then.
 class PressReleaseButton : public Selectable {
-public:
+  public:
     UiEvent<const PointerEventData&> onPress;
     UiEvent<const PointerEventData&> onRelease;
 
-protected:
+  protected:
     void PressDown(const PointerEventData& event) override { onPress.Invoke(event); }
     void PressUp(const PointerEventData& event) override { onRelease.Invoke(event); }
 };

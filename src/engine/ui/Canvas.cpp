@@ -69,9 +69,13 @@ std::vector<Canvas*> Canvas::RootCanvases() {
     return out;
 }
 
-void Canvas::OnCreate() { _age = NextAge(); }
+void Canvas::OnCreate() {
+    _age = NextAge();
+}
 
-void Canvas::OnEnable() { Enabled().push_back(this); }
+void Canvas::OnEnable() {
+    Enabled().push_back(this);
+}
 
 void Canvas::OnDisable() {
     auto& list = Enabled();

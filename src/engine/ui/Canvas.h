@@ -14,7 +14,7 @@ namespace tarn {
 // fitted to the screen (matching its width at 0, its height at 1). Canvases draw over the
 // world, in sortingOrder (then in age), each one's widgets in hierarchy order.
 class Canvas : public Component {
-public:
+  public:
     CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
     Vector2 referenceResolution{1280.0f, 800.0f};
     float matchWidthOrHeight = 0.5f;
@@ -32,12 +32,12 @@ public:
     // Enabled root canvases in drawing order.
     static std::vector<Canvas*> RootCanvases();
 
-protected:
+  protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     unsigned long long _age = 0;
 };
 

@@ -9,6 +9,8 @@ Color Graphic::GetDrawColor() const {
     return {color.r * _tint.r, color.g * _tint.g, color.b * _tint.b, color.a * _tint.a};
 }
 
-RectTransform* Graphic::GetRectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::GetRectTransform() const {
+    return GetComponent<RectTransform>();
+}
 
 }  // namespace tarn

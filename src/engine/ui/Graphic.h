@@ -14,8 +14,8 @@ class RectTransform;
 
 // Where and how a widget is drawn this frame.
 struct UiDrawArgs {
-    Rect screenRect;        // pixels
-    Vector2 pixelScale;     // pixels per layout unit of the widget
+    Rect screenRect;     // pixels
+    Vector2 pixelScale;  // pixels per layout unit of the widget
     std::optional<Rect> clip;
 };
 
@@ -23,7 +23,7 @@ struct UiDrawArgs {
 // while the component is enabled and its object active. `raycastTarget` makes it catch
 // pointers (and so hide what lies under it from them).
 class Graphic : public Component {
-public:
+  public:
     Color color;
     bool raycastTarget = true;
 
@@ -39,7 +39,7 @@ public:
     // Natural size in layout units (a picture's pixels, a text's measure); nullopt for none.
     virtual std::optional<Vector2> GetPreferredSize(float width) const { return std::nullopt; }
 
-private:
+  private:
     Color _tint{1, 1, 1, 1};
 };
 

@@ -84,8 +84,7 @@ void Image::Draw(IRenderer& renderer, const UiDrawArgs& args) {
     d.source = info.source;
     d.dest = r;
     d.color = tint;
-    if (preserveAspect && source.width > 0 && source.height > 0 && r.width > 0 &&
-        r.height > 0) {
+    if (preserveAspect && source.width > 0 && source.height > 0 && r.width > 0 && r.height > 0) {
         float k = std::min(r.width / source.width, r.height / source.height);
         Vector2 size{source.width * k, source.height * k};
         d.dest = Rect::FromCenter(r.Center(), size);

@@ -13,7 +13,7 @@ enum class ImageType {
 
 // A picture in the UI. Without a sprite it fills its rectangle with its colour.
 class Image : public Graphic {
-public:
+  public:
     std::string sprite;  // resource path
     ImageType type = ImageType::Simple;
     bool preserveAspect = false;  // Simple only: fit the picture inside, centred

@@ -55,7 +55,9 @@ std::vector<std::string> Characters(const std::string& s) {
 
 }  // namespace
 
-InputField* InputField::Focused() { return FocusedField(); }
+InputField* InputField::Focused() {
+    return FocusedField();
+}
 
 void InputField::OnCreate() {
     Selectable::OnCreate();
@@ -132,7 +134,9 @@ void InputField::Unfocus() {
     onEndEdit.Invoke(text);
 }
 
-void InputField::OnPointerClick(const PointerEventData&) { Focus(); }
+void InputField::OnPointerClick(const PointerEventData&) {
+    Focus();
+}
 
 bool InputField::Accepts(char32_t c) const {
     switch (contentType) {
@@ -146,7 +150,10 @@ bool InputField::Accepts(char32_t c) const {
     return false;
 }
 
-void InputField::Insert(const std::string& typed) {
+void InputField::TypeText(const std::string& typed) {
+    if (!_focused) {
+        return;
+    }
     std::string accepted;
     int room = characterLimit > 0 ? characterLimit - Length(text) : 1 << 30;
     for (const std::string& ch : Characters(typed)) {
@@ -172,18 +179,11 @@ void InputField::Insert(const std::string& typed) {
     onValueChanged.Invoke(text);
 }
 
-void InputField::HandleKey(const InputEvent& event) {
+void InputField::HandleKey(KeyCode key) {
     if (!_focused) {
         return;
     }
-    if (event.type == InputEventType::TextInput) {
-        Insert(event.text);
-        return;
-    }
-    if (event.type != InputEventType::KeyDown) {
-        return;
-    }
-    switch (event.key) {
+    switch (key) {
         case KeyCode::Backspace:
             if (_caret > 0) {
                 std::size_t from = ByteOffset(text, _caret - 1);

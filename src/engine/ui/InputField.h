@@ -18,7 +18,7 @@ enum class InputContentType { Standard, IntegerNumber, DecimalNumber };
 // click elsewhere ends the entry. It shows its text through `textComponent` (by default
 // the first Text below it) and draws the caret while it has the keyboard.
 class InputField : public Selectable, public IPointerClickHandler {
-public:
+  public:
     std::string text;
     Text* textComponent = nullptr;
     int characterLimit = 0;  // 0: no limit (counted in characters, not bytes)
@@ -36,21 +36,21 @@ public:
     void SetCaretPosition(int position);
 
     void OnPointerClick(const PointerEventData& event) override;
-    // Keys and typed text while it has the keyboard.
-    void HandleKey(const InputEvent& event);
+    // A key that went down, and text typed, while it has the keyboard.
+    void HandleKey(KeyCode key);
+    void TypeText(const std::string& typed);
     // The caret, for the frame drawer; it blinks twice a second.
     void DrawCaret(IRenderer& renderer);
 
     // The field that has the keyboard now, if any.
     static InputField* Focused();
 
-protected:
+  protected:
     void OnCreate() override;
     void OnDisable() override;
 
-private:
+  private:
     Text* Display();
-    void Insert(const std::string& typed);
     void ShowText();
     bool Accepts(char32_t c) const;
 

@@ -8,7 +8,7 @@ class RectTransform;
 
 // Overrides the size a layout group gives its element. Negative values are "not set".
 class LayoutElement : public Component {
-public:
+  public:
     float preferredWidth = -1.0f;
     float preferredHeight = -1.0f;
     float minWidth = -1.0f;

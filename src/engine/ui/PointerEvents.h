@@ -23,21 +23,21 @@ struct PointerEventData {
 // every component of the object found that implements the handler (and is enabled, active
 // and, for selectable widgets, interactable) is called.
 class IPointerDownHandler {
-public:
+  public:
     virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(const PointerEventData& event) = 0;
 };
 
 // The pointer that went down on this object came up again, wherever it is now.
 class IPointerUpHandler {
-public:
+  public:
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(const PointerEventData& event) = 0;
 };
 
 // The pointer went down and came up again on this object without dragging away.
 class IPointerClickHandler {
-public:
+  public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(const PointerEventData& event) = 0;
 };
@@ -45,7 +45,7 @@ public:
 // Dragging: a pointer that went down on (or inside) this object and moved farther than the
 // drag threshold.
 class IDragHandler {
-public:
+  public:
     virtual ~IDragHandler() = default;
     // The pointer went down; a drag may follow (a gliding list stops here).
     virtual void OnPotentialDrag(const PointerEventData& event) {}

@@ -29,7 +29,9 @@ Above FindAbove(const GameObject* object) {
     return {};
 }
 
-Rect ScreenArea() { return {0.0f, 0.0f, float(Screen::Width()), float(Screen::Height())}; }
+Rect ScreenArea() {
+    return {0.0f, 0.0f, float(Screen::Width()), float(Screen::Height())};
+}
 
 }  // namespace
 
@@ -63,9 +65,13 @@ Rect RectTransform::GetParentArea() const {
     return ScreenArea();
 }
 
-Rect RectTransform::GetRect() const { return GetPlacement().LocalRectIn(GetParentArea()); }
+Rect RectTransform::GetRect() const {
+    return GetPlacement().LocalRectIn(GetParentArea());
+}
 
-Rect RectTransform::GetRectInParent() const { return GetPlacement().RectIn(GetParentArea()); }
+Rect RectTransform::GetRectInParent() const {
+    return GetPlacement().RectIn(GetParentArea());
+}
 
 void RectTransform::SetRectInParent(const Rect& rect) {
     RectPlacement p = GetPlacement();
@@ -99,7 +105,9 @@ LayoutFrame RectTransform::GetCanvasFrame() const {
     return own;
 }
 
-Rect RectTransform::GetCanvasRect() const { return GetCanvasFrame().Apply(GetRect()); }
+Rect RectTransform::GetCanvasRect() const {
+    return GetCanvasFrame().Apply(GetRect());
+}
 
 Rect RectTransform::GetScreenRect() const {
     Canvas* canvas = GetCanvas();

@@ -23,7 +23,7 @@ struct LayoutFrame {
 // has one (or the canvas). The element's units are its parent's, scaled by its object's local
 // scale (x and y) about its pivot; the object's own position is not used.
 class RectTransform : public Component {
-public:
+  public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};

@@ -102,8 +102,7 @@ Vector2 ScrollArea::GetNormalizedPosition() const {
     Rect v = view->GetCanvasRect();
     float hiddenX = c.width - v.width;
     float hiddenY = c.height - v.height;
-    return {hiddenX > 0 ? (v.x - c.x) / hiddenX : 0.0f,
-            hiddenY > 0 ? (v.y - c.y) / hiddenY : 0.0f};
+    return {hiddenX > 0 ? (v.x - c.x) / hiddenX : 0.0f, hiddenY > 0 ? (v.y - c.y) / hiddenY : 0.0f};
 }
 
 void ScrollArea::SetNormalizedPosition(Vector2 position) {
@@ -132,7 +131,9 @@ void ScrollArea::SetVerticalNormalizedPosition(float y) {
     SetNormalizedPosition({GetNormalizedPosition().x, y});
 }
 
-void ScrollArea::OnPotentialDrag(const PointerEventData&) { _motion.Stop(); }
+void ScrollArea::OnPotentialDrag(const PointerEventData&) {
+    _motion.Stop();
+}
 
 void ScrollArea::OnBeginDrag(const PointerEventData& event) {
     if (event.button != PointerButton::Primary || !content) {
@@ -141,7 +142,8 @@ void ScrollArea::OnBeginDrag(const PointerEventData& event) {
     float k = CanvasScale();
     _dragging = true;
     _motion.Stop();
-    _pointerStart = event.position / k;
+    // From where the finger went down, so the content keeps under it past the drag threshold.
+    _pointerStart = event.pressPosition / k;
     _contentStart = ContentCanvasPosition();
     _previousFramePosition = _contentStart;
     onBeginDrag.Invoke(event);
@@ -232,6 +234,8 @@ void ScrollArea::OnDisable() {
     _motion.Stop();
 }
 
-void ScrollArea::OnEndOfFrame() { Step(Time::UnscaledDeltaTime()); }
+void ScrollArea::OnEndOfFrame() {
+    Step(Time::UnscaledDeltaTime());
+}
 
 }  // namespace tarn

@@ -23,7 +23,7 @@ enum class ScrollMovement {
 // its bottom edge (1 is the top). Other components on the same object receive the same drag
 // callbacks through IDragHandler; code can also listen to onBeginDrag, onDrag and onEndDrag.
 class ScrollArea : public Component, public IDragHandler {
-public:
+  public:
     RectTransform* content = nullptr;
     RectTransform* viewport = nullptr;  // null: the scroll area's own rectangle
     bool horizontal = true;
@@ -61,12 +61,12 @@ public:
     // One frame of gliding and springing back (the engine runs it at the end of each frame).
     void Step(float dt);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnEndOfFrame() override;
 
-private:
+  private:
     // How far the content must move (canvas units) to be back inside its limits.
     Vector2 OutOfBounds(Vector2 extraMove = {}) const;
     void MoveContent(Vector2 canvasDelta);
@@ -76,9 +76,9 @@ private:
 
     ScrollMotion _motion;
     bool _dragging = false;
-    Vector2 _pointerStart;        // canvas units
-    Vector2 _contentStart;        // canvas position of the content's rectangle when it began
-    Vector2 _lastPosition;        // content position at the last notification
+    Vector2 _pointerStart;  // canvas units
+    Vector2 _contentStart;  // canvas position of the content's rectangle when it began
+    Vector2 _lastPosition;  // content position at the last notification
     Vector2 _previousFramePosition;
     bool _havePosition = false;
 };

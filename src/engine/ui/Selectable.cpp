@@ -7,9 +7,13 @@
 
 namespace tarn {
 
-void Selectable::OnCreate() { UpdateTint(); }
+void Selectable::OnCreate() {
+    UpdateTint();
+}
 
-void Selectable::OnEnable() { UpdateTint(); }
+void Selectable::OnEnable() {
+    UpdateTint();
+}
 
 void Selectable::OnDisable() {
     // A hidden widget is let go: its pointers' releases will not reach it.
@@ -26,8 +30,7 @@ void Selectable::SetInteractable(bool value) {
 }
 
 bool Selectable::IsHeldBy(int pointerId) const {
-    return std::find(_pointersDown.begin(), _pointersDown.end(), pointerId) !=
-           _pointersDown.end();
+    return std::find(_pointersDown.begin(), _pointersDown.end(), pointerId) != _pointersDown.end();
 }
 
 void Selectable::OnPointerDown(const PointerEventData& event) {

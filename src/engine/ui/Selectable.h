@@ -14,7 +14,7 @@ class Graphic;
 // active), and tints its target graphic (by default the graphic on its own object) by state.
 // Several pointers may hold it at once; it looks pressed while any of them does.
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
-public:
+  public:
     bool interactable = true;
     Color normalColor{1, 1, 1, 1};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
@@ -30,7 +30,7 @@ public:
     void OnPointerDown(const PointerEventData& event) override;
     void OnPointerUp(const PointerEventData& event) override;
 
-protected:
+  protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -39,7 +39,7 @@ protected:
     virtual void PressUp(const PointerEventData& event) {}
     void UpdateTint();
 
-private:
+  private:
     std::vector<int> _pointersDown;
 };
 

@@ -9,11 +9,11 @@ namespace tarn {
 
 // A text in the UI, placed in its layout rectangle.
 class Text : public Graphic {
-public:
+  public:
     Text() { raycastTarget = false; }
 
     std::string text;
-    std::string font;  // resource path; empty for the game's default font
+    std::string font;   // resource path; empty for the game's default font
     int fontSize = 24;  // line height in layout units
     TextAlign alignment = TextAlign::UpperLeft;
     bool wrap = true;

@@ -1,5 +1,6 @@
 #include "engine/ui/UIEventSystem.h"
 
+#include "engine/backend/Backend.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
@@ -14,7 +15,9 @@ UIEventSystem*& Live() {
     return live;
 }
 
-bool Alive(const GameObject* o) { return o != nullptr && !o->IsDestroyed(); }
+bool Alive(const GameObject* o) {
+    return o != nullptr && !o->IsDestroyed();
+}
 
 // The components of an object that take a kind of pointer event now.
 template <class H>
@@ -61,7 +64,9 @@ GameObject* DragTarget(GameObject* hit) {
 
 }  // namespace
 
-UIEventSystem::UIEventSystem() : _previous(Live()) { Live() = this; }
+UIEventSystem::UIEventSystem() : _previous(Live()) {
+    Live() = this;
+}
 
 UIEventSystem::~UIEventSystem() {
     if (Live() == this) {
@@ -69,7 +74,9 @@ UIEventSystem::~UIEventSystem() {
     }
 }
 
-UIEventSystem* UIEventSystem::Current() { return Live(); }
+UIEventSystem* UIEventSystem::Current() {
+    return Live();
+}
 
 const std::vector<UiItem>& UIEventSystem::Items() {
     if (!_itemsValid) {
@@ -106,6 +113,12 @@ void UIEventSystem::HandleInput(const std::vector<InputEvent>& events) {
     for (const InputEvent& e : events) {
         HandleEvent(e);
     }
+    std::string typed = Backend::Platform().TakeTypedText();
+    if (!typed.empty()) {
+        if (InputField* field = InputField::Focused()) {
+            field->TypeText(typed);
+        }
+    }
 }
 
 void UIEventSystem::HandleEvent(const InputEvent& event) {
@@ -120,9 +133,8 @@ void UIEventSystem::HandleEvent(const InputEvent& event) {
             PointerUp(event);
             break;
         case InputEventType::KeyDown:
-        case InputEventType::TextInput:
             if (InputField* field = InputField::Focused()) {
-                field->HandleKey(event);
+                field->HandleKey(event.key);
             }
             break;
         default:

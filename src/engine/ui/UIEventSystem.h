@@ -21,7 +21,7 @@ class GameObject;
 // that are not interactable, take nothing. Keys and typed text go to the text field that has
 // the keyboard.
 class UIEventSystem : public IInputHandler {
-public:
+  public:
     UIEventSystem();
     ~UIEventSystem() override;
     UIEventSystem(const UIEventSystem&) = delete;
@@ -46,7 +46,7 @@ public:
     // Forgets every pointer (the screen they pressed on is gone).
     void Reset();
 
-private:
+  private:
     struct Pointer {
         PointerEventData data;
         GameObject* dragObject = nullptr;

@@ -12,7 +12,7 @@ namespace tarn {
 // list is being called: each call works on the list as it was when it began.
 template <class... Args>
 class UiEvent {
-public:
+  public:
     using Callback = Delegate<void(Args...)>;
 
     void Add(Callback callback) { _callbacks.push_back(std::move(callback)); }
@@ -37,7 +37,7 @@ public:
         }
     }
 
-private:
+  private:
     std::vector<Callback> _callbacks;
 };
 

@@ -23,8 +23,7 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
     return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
 }
 
-void Walk(GameObject* object, Canvas* canvas, std::optional<Rect> clip,
-          std::vector<UiItem>& out) {
+void Walk(GameObject* object, Canvas* canvas, std::optional<Rect> clip, std::vector<UiItem>& out) {
     if (!object->IsActiveSelf() || object->IsDestroyPending()) {
         return;
     }

@@ -146,7 +146,8 @@ void VerticalLayoutGroup::Rebuild() {
     std::vector<float> heights;
     float total = 0.0f;
     for (RectTransform* child : children) {
-        float h = childControlHeight ? PreferredHeight(*child, innerWidth) : child->GetRect().height;
+        float h =
+            childControlHeight ? PreferredHeight(*child, innerWidth) : child->GetRect().height;
         heights.push_back(h);
         total += h;
     }
@@ -158,8 +159,8 @@ void VerticalLayoutGroup::Rebuild() {
         }
         total = innerHeight;
     }
-    float y = area.YMax() - float(padding.top) - std::max(0.0f, innerHeight - total) *
-                                                     AlignY(childAlignment);
+    float y = area.YMax() - float(padding.top) -
+              std::max(0.0f, innerHeight - total) * AlignY(childAlignment);
     for (std::size_t i = 0; i < children.size(); ++i) {
         RectTransform* child = children[i];
         float w = child->GetRect().width;
@@ -184,7 +185,9 @@ void VerticalLayoutGroup::RebuildAll() {
     }
 }
 
-void VerticalLayoutGroup::OnEnable() { Enabled().push_back(this); }
+void VerticalLayoutGroup::OnEnable() {
+    Enabled().push_back(this);
+}
 
 void VerticalLayoutGroup::OnDisable() {
     auto& list = Enabled();

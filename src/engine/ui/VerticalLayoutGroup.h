@@ -23,7 +23,7 @@ struct LayoutPadding {
 // it is shorter than the element. Layout runs before every drawing and pointer hit test, and
 // at once through Rebuild().
 class VerticalLayoutGroup : public Component {
-public:
+  public:
     LayoutPadding padding;
     float spacing = 0.0f;
     TextAlign childAlignment = TextAlign::UpperLeft;
@@ -40,7 +40,7 @@ public:
     // Lays out every enabled group, outer groups before inner ones.
     static void RebuildAll();
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -1,6 +1,7 @@
 #include "engine/backend/null/NullBackend.h"
 
 #include "engine/backend/Backend.h"
+#include "engine/services/Screen.h"
 
 namespace tarn {
 
@@ -17,8 +18,9 @@ NullBackend::~NullBackend() {
 }
 
 void NullBackend::Install() {
-    Backend::Install(&renderer, &audio, &platform);
+    Backend::Install(&renderer, &audio, &input, &platform);
     _installed = true;
+    Screen::SetSize(renderer.TargetWidth(), renderer.TargetHeight());
 }
 
 }  // namespace tarn

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backend/null/NullAudioDevice.h"
+#include "engine/backend/null/NullInputSource.h"
 #include "engine/backend/null/NullPlatformServices.h"
 #include "engine/backend/null/NullRenderer.h"
 
@@ -24,6 +25,7 @@ class NullBackend {
 
     NullRenderer renderer;
     NullAudioDevice audio;
+    NullInputSource input;
     NullPlatformServices platform;
 
   private:

@@ -4,6 +4,7 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/backend/MediaInfo.h"
+#include "engine/services/Screen.h"
 
 namespace tarn {
 
@@ -75,6 +76,9 @@ NullRenderer::NullRenderer(int width, int height) : _width(width), _height(heigh
 void NullRenderer::SetTargetSize(int width, int height) {
     _width = width;
     _height = height;
+    if (&Backend::Renderer() == this) {
+        Screen::SetSize(width, height);
+    }
 }
 
 void NullRenderer::SetTextureSize(const std::string& texture, Vector2 size) {
