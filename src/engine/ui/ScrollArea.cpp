@@ -142,7 +142,8 @@ void ScrollArea::OnBeginDrag(const PointerEventData& event) {
     float k = CanvasScale();
     _dragging = true;
     _motion.Stop();
-    _pointerStart = event.position / k;
+    // From where the finger went down, so the content keeps under it past the drag threshold.
+    _pointerStart = event.pressPosition / k;
     _contentStart = ContentCanvasPosition();
     _previousFramePosition = _contentStart;
     onBeginDrag.Invoke(event);
