@@ -256,6 +256,10 @@ struct ObjectTreeBuilder::Impl {
                     Report(scope, o, "cannot make " + typeName + ": " + e.what());
                     continue;
                 }
+                if (!made) {
+                    Report(scope, o, "'" + typeName + "' is a base type and cannot be made");
+                    continue;
+                }
                 target = o->Attach(std::move(made));
             }
             overridden.push_back(target);

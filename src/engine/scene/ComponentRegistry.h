@@ -371,6 +371,16 @@ class ComponentRegistry {
         return ComponentTypeBuilder<T>(*this, type);
     }
 
+    // A base type whose fields derived types take with Inherits<T>(); files cannot make
+    // one (it may be abstract).
+    template <class T>
+    requires std::is_base_of_v<Component, T> ComponentTypeBuilder<T> RegisterBase(
+        std::string name) {
+        ComponentType& type = Emplace(name, typeid(T));
+        type.create = nullptr;
+        return ComponentTypeBuilder<T>(*this, type);
+    }
+
     // The names of an enumeration's values, as files write them.
     template <class E>
     requires std::is_enum_v<E>
@@ -386,7 +396,8 @@ class ComponentRegistry {
 
     const ComponentType* Find(std::string_view name) const;
     const ComponentType* Find(std::type_index type) const;
-    // A new component of the named type, with its type name set; nullptr for unknown names.
+    // A new component of the named type, with its type name set; nullptr for unknown names
+    // and base types.
     std::unique_ptr<Component> Create(std::string_view name) const;
     std::vector<std::string> TypeNames() const;
 

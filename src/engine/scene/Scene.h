@@ -64,7 +64,7 @@ class Scene {
     // Whether a component callback is running right now.
     bool IsInCallback() const { return _callDepth > 0; }
 
-    // How many components are alive and how many objects wait in the graveyard (diagnostics).
+    // How many components are alive (diagnostics).
     std::size_t ComponentCount() const { return _components.size(); }
 
   private:

@@ -120,6 +120,19 @@ TEST_F(ObjectTree, TemplatesAreReadOnceAndCached) {
     std::filesystem::remove_all(root);
 }
 
+TEST_F(ObjectTree, DerivedTypesTakeTheFieldsOfTheirBase) {
+    HeadlessRunner runner(registry);
+    LogCapture log;
+    ASSERT_TRUE(runner.Start("TestMarkers"));
+    auto* flag = runner.GetEngine().GetScene().Find("Flag")->GetComponent<Marker>();
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->templatePath, "Prefab/Flag");
+    EXPECT_EQ(static_cast<FlagMarker*>(flag)->Height, 4);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "Scenes/TestMarkers.json: Bare: 'Marker' is a base type"));
+    EXPECT_TRUE(runner.GetEngine().GetScene().Find("Bare")->GetAllComponents().empty());
+}
+
 TEST_F(ObjectTree, RegistryKnowsNamesFieldsAndEnumerations) {
     const ComponentType* type = registry.Find("FieldProbe");
     ASSERT_NE(type, nullptr);

@@ -125,6 +125,10 @@ void RegisterTestComponents(ComponentRegistry& registry) {
         .Field("Template", &Spawner::Template)
         .Field("AtFrame", &Spawner::AtFrame)
         .Field("During", &Spawner::During);
+    registry.RegisterBase<Marker>("Marker").Field("templatePath", &Marker::templatePath);
+    registry.Register<FlagMarker>("FlagMarker")
+        .Inherits<Marker>()
+        .Field("Height", &FlagMarker::Height);
     registry.Register<Thrower>("Thrower").Field("In", &Thrower::In);
     registry.Register<Destroyer>("Destroyer")
         .Field("Victim", &Destroyer::Victim)

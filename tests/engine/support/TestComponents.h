@@ -117,6 +117,19 @@ class Destroyer : public Component {
     void OnFrame() override;
 };
 
+// An abstract base with a field of its own, and a kind that takes it over.
+class Marker : public Component {
+  public:
+    std::string templatePath;
+    virtual int Kind() const = 0;
+};
+
+class FlagMarker : public Marker {
+  public:
+    int Height = 1;
+    int Kind() const override { return 2; }
+};
+
 void RegisterTestComponents(ComponentRegistry& registry);
 
 }  // namespace tarn::test
