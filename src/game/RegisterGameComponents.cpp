@@ -2,6 +2,7 @@
 
 #include "core/jobs/JobExecutorUpdater.h"
 #include "core/messaging/KelEventUpdater.h"
+#include "core/ui/RegisterCoreUiComponents.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/level/RegisterLevelComponents.h"
@@ -13,6 +14,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterEngineComponents(registry);
     registry.Register<KelEventUpdater>("KelEventUpdater");
     registry.Register<JobExecutorUpdater>("JobExecutorUpdater");
+    RegisterCoreUiComponents(registry);
     RegisterLevelComponents(registry);
     RegisterMapComponents(registry);
 }
