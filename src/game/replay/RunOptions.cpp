@@ -26,8 +26,8 @@ float ReadSeconds(std::string_view option, const std::string& text) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
         value <= 0) {
-        throw UsageError(std::string(option) + " needs a number of seconds above 0, not '" +
-                         text + "'");
+        throw UsageError(std::string(option) + " needs a number of seconds above 0, not '" + text +
+                         "'");
     }
     return value;
 }
@@ -78,6 +78,9 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
         if (name == "--help" || name == "-h") {
             flag();
             o.help = true;
+        } else if (name == "--editor") {
+            flag();
+            o.editor = true;
         } else if (name == "--headless") {
             flag();
             o.headless = true;
@@ -123,6 +126,7 @@ const char* RunOptions::Usage() {
     return "usage: tarnhollow [--level N | --level-file PATH] [--headless] [--fixed-dt SECONDS]\n"
            "                  [--frames N] [--seed N] [--replay FILE] [--record FILE]\n"
            "                  [--trace FILE] [--data-dir DIR] [--assets DIR] [--shuffle SEED]\n"
+           "                  [--editor]\n"
            "\n"
            "  --level N          play level N (1 to 30)\n"
            "  --level-file PATH  play the level file at PATH\n"
@@ -135,7 +139,9 @@ const char* RunOptions::Usage() {
            "  --trace FILE       write every bus event and question to FILE, one JSON line each\n"
            "  --data-dir DIR     keep preferences and exported levels in DIR\n"
            "  --assets DIR       read the game's data from DIR\n"
-           "  --shuffle SEED     call components in a shuffled order within each phase\n";
+           "  --shuffle SEED     call components in a shuffled order within each phase\n"
+           "  --editor           build levels: open the level of --level or --level-file, or an\n"
+           "                     empty map, in the level editor\n";
 }
 
 }  // namespace tarn
