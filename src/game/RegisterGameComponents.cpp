@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/level/RegisterLevelComponents.h"
 #include "game/map/RegisterMapComponents.h"
+#include "game/player/RegisterPlayerInputComponents.h"
 
 namespace tarn {
 
@@ -17,6 +18,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterCoreUiComponents(registry);
     RegisterLevelComponents(registry);
     RegisterMapComponents(registry);
+    RegisterPlayerInputComponents(registry);
 }
 
 }  // namespace tarn
