@@ -6,6 +6,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/services/DataFolder.h"
 #include "game/RegisterGameComponents.h"
+#include "game/editor/LevelEditor.h"
 #include "game/level/CurrentGameState.h"
 #include "game/level/MapInitializer.h"
 
@@ -15,6 +16,7 @@ namespace {
 constexpr float kDefaultFrameTime = 1.0f / 60.0f;
 constexpr const char* kPlayScreen = "PlayScene";
 constexpr const char* kMainMenu = "MainMenu";
+constexpr const char* kEditor = "LevelEditor";
 }  // namespace
 
 void GameSetup::RegisterComponents(ComponentRegistry& registry) {
@@ -36,6 +38,17 @@ void GameSetup::ApplyOptions(const RunOptions& options) {
     } else {
         MapInitializer::SetLevelFileOverride(std::nullopt);
     }
+    if (options.editor) {
+        EditorStart start;
+        if (options.levelFile) {
+            start.levelFile = std::filesystem::path(*options.levelFile);
+            start.fileName = start.levelFile->filename().string();
+        } else if (options.level) {
+            start.levelResource = CurrentGameState::CurrentLevelPath();
+            start.fileName = "map" + std::to_string(*options.level) + ".json";
+        }
+        LevelEditor::SetStart(std::move(start));
+    }
 }
 
 float GameSetup::FrameTime(const RunOptions& options, const Replay* replay) {
@@ -54,6 +67,9 @@ std::uint64_t GameSetup::Seed(const RunOptions& options, const Replay* replay,
 }
 
 std::string GameSetup::FirstScreen(const RunOptions& options) {
+    if (options.editor) {
+        return kEditor;
+    }
     if (options.PlaysALevel() || !Resources::Exists(std::string("Scenes/") + kMainMenu)) {
         return kPlayScreen;
     }

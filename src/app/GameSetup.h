@@ -18,8 +18,8 @@ class GameSetup {
     static void RegisterComponents(ComponentRegistry& registry);
 
     // Applies the options that reach past one run: the data folder, the asset root, the level
-    // to play (a catalogue level or a level file). Options left out leave things as they are,
-    // except that a run without --level-file plays no level file.
+    // to play (a catalogue level or a level file), or with --editor the level to edit. Options left
+    // out leave things as they are, except that a run without --level-file plays no level file.
     static void ApplyOptions(const RunOptions& options);
 
     // Seconds per frame of a fixed-step run: --fixed-dt, else the replay's frame time, else
@@ -29,8 +29,8 @@ class GameSetup {
     static std::uint64_t Seed(const RunOptions& options, const Replay* replay,
                               std::uint64_t fallback);
 
-    // The screen a run starts on: the play screen when a level is named, else the main menu
-    // (the play screen while the game has no main menu).
+    // The screen a run starts on: the level editor with --editor, else the play screen when a
+    // level is named, else the main menu (the play screen while the game has no main menu).
     static std::string FirstScreen(const RunOptions& options);
 
     // Back to a fresh run's state: empty buses, no jobs, the first level choice (tests run many

@@ -5,6 +5,7 @@
 #include "core/ui/RegisterCoreUiComponents.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/editor/RegisterEditorComponents.h"
 #include "game/level/RegisterLevelComponents.h"
 #include "game/map/RegisterMapComponents.h"
 #include "game/player/RegisterPlayerInputComponents.h"
@@ -19,6 +20,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterLevelComponents(registry);
     RegisterMapComponents(registry);
     RegisterPlayerInputComponents(registry);
+    RegisterEditorComponents(registry);
 }
 
 }  // namespace tarn

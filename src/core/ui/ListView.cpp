@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/base/TypeName.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutElement.h"
@@ -361,6 +362,17 @@ ListViewCell* ListView::GetReusableCell(const std::string& reuseIdentifier) {
     ListViewCell* cell = it->second.front();
     it->second.pop_front();
     return cell;
+}
+
+GameObject* ListView::InstantiateCell(const std::string& cellTemplate) {
+    return GetScene()->GetEngine()->Instantiate(cellTemplate, GetGameObject());
+}
+
+void ListView::DiscardCell(GameObject* object, const std::string& cellTemplate,
+                           const std::type_info& type) {
+    Log::Error(cellTemplate + ": a cell of the list " + GetGameObject()->GetPath() + " needs a " +
+               ReadableTypeName(type));
+    object->Destroy();
 }
 
 ListViewCell* ListView::GetCellAtRow(int row) const {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "core/ui/IListViewDataSource.h"
@@ -42,6 +43,12 @@ class ListView : public Component {
 
     // The oldest parked cell of that identifier, taken out of its queue; null when none.
     ListViewCell* GetReusableCell(const std::string& reuseIdentifier);
+    // For data sources: a parked cell of that identifier, else a new copy of the template
+    // `cellTemplate` under the list; null (logged) when the template cannot be built or has
+    // no T. `made` tells which.
+    template <class T>
+    T* GetReusableOrNewCell(const std::string& reuseIdentifier, const std::string& cellTemplate,
+                            bool* made = nullptr);
     bool isEmpty() const { return _isEmpty; }
     // Rebuilds from the data source now.
     void ReloadData();
@@ -66,6 +73,10 @@ class ListView : public Component {
     void OnFrame() override;
 
   private:
+    GameObject* InstantiateCell(const std::string& cellTemplate);
+    void DiscardCell(GameObject* object, const std::string& cellTemplate,
+                     const std::type_info& type);
+
     void OnScrollValueChanged(Vector2 normalized);
     void RefreshIfPending();
 
@@ -110,5 +121,29 @@ class ListView : public Component {
     bool m_requiresRefresh = false;
     int _endOfFrameHook = 0;
 };
+
+template <class T>
+T* ListView::GetReusableOrNewCell(const std::string& reuseIdentifier,
+                                  const std::string& cellTemplate, bool* made) {
+    if (made != nullptr) {
+        *made = false;
+    }
+    if (T* parked = dynamic_cast<T*>(GetReusableCell(reuseIdentifier))) {
+        return parked;
+    }
+    GameObject* object = InstantiateCell(cellTemplate);
+    if (object == nullptr) {
+        return nullptr;
+    }
+    T* cell = object->GetComponent<T>();
+    if (cell == nullptr) {
+        DiscardCell(object, cellTemplate, typeid(T));
+        return nullptr;
+    }
+    if (made != nullptr) {
+        *made = true;
+    }
+    return cell;
+}
 
 }  // namespace tarn

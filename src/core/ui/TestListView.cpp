@@ -17,21 +17,12 @@ float TestDatasource::GetHeightForRow(ListView&, int) {
 }
 
 ListViewCell* TestDatasource::GetCellForRow(ListView& listView, int row) {
-    ListViewCell* cell = listView.GetReusableCell("ListViewCell");
+    bool made = false;
+    auto* cell = listView.GetReusableOrNewCell<ListViewCell>("ListViewCell", cellTemplate, &made);
     if (cell == nullptr) {
-        GameObject* object =
-            listView.GetScene()->GetEngine()->Instantiate(cellTemplate, listView.GetGameObject());
-        if (object == nullptr) {
-            return nullptr;
-        }
-        cell = object->GetComponent<ListViewCell>();
-        if (cell == nullptr) {
-            Log::Error(cellTemplate + ": a list cell template needs a ListViewCell");
-            object->Destroy();
-            return nullptr;
-        }
-        ++_made;
+        return nullptr;
     }
+    _made += made ? 1 : 0;
     cell->GetGameObject()->SetName("Row " + std::to_string(row));
     if (Text* label = cell->GetComponentInChildren<Text>(true)) {
         label->text = "Row " + std::to_string(row);

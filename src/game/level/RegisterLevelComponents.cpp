@@ -16,8 +16,10 @@ void RegisterLevelComponents(ComponentRegistry& registry) {
     registry.Register<TestInitializer>("TestInitializer");
     registry.Register<FileSaver>("FileSaver")
         .Field("mapBuilderRoot", &FileSaver::mapBuilderRoot)
-        .Field("filePathInput", &FileSaver::filePathInput);
-    registry.Register<BasePathButton>("BasePathButton");
+        .Field("filePathInput", &FileSaver::filePathInput)
+        .Field("messageText", &FileSaver::messageText);
+    registry.Register<BasePathButton>("BasePathButton")
+        .Field("messageText", &BasePathButton::messageText);
 }
 
 }  // namespace tarn
