@@ -9,8 +9,10 @@ class SpriteRenderer;
 
 // Fades a picture's opacity from StartValue to EndValue over AnimationTime seconds, then back,
 // and so on for as long as the component is enabled. Switching the component off leaves the
-// picture fully opaque. Only the opacity changes; the colour stays.
-class TransparentPulseImage : public Component {
+// picture fully opaque. Only the opacity changes; the colour stays. `View` is the picture's
+// component: a screen image or a sprite.
+template <class View>
+class TransparentPulse : public Component {
   public:
     float StartValue = 0.0f;
     float EndValue = 1.0f;
@@ -24,25 +26,13 @@ class TransparentPulseImage : public Component {
   private:
     float _curDir = 1.0f;
     float _curTimer = 0.0f;
-    Image* _image = nullptr;
+    View* _view = nullptr;
 };
 
-// The same pulse on the sprite of a scene object.
-class TransparentPulseSprite : public Component {
-  public:
-    float StartValue = 0.0f;
-    float EndValue = 1.0f;
-    float AnimationTime = 1.0f;
+// The pulse on the screen image of its object.
+class TransparentPulseImage : public TransparentPulse<Image> {};
 
-  protected:
-    void OnFirstFrame() override;
-    void OnFrame() override;
-    void OnDisable() override;
-
-  private:
-    float _curDir = 1.0f;
-    float _curTimer = 0.0f;
-    SpriteRenderer* _spriteView = nullptr;
-};
+// The pulse on the sprite of its object.
+class TransparentPulseSprite : public TransparentPulse<SpriteRenderer> {};
 
 }  // namespace tarn
