@@ -9,6 +9,7 @@
 #include "game/audio/SoundId.h"
 #include "game/level/RegisterLevelComponents.h"
 #include "game/map/RegisterMapComponents.h"
+#include "game/player/RegisterPlayerInputComponents.h"
 
 namespace tarn {
 
@@ -20,6 +21,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     IdNames::AddTable<SoundId>("SoundId");
     RegisterLevelComponents(registry);
     RegisterMapComponents(registry);
+    RegisterPlayerInputComponents(registry);
 }
 
 }  // namespace tarn
