@@ -26,7 +26,7 @@ using PageChangeEvent = Delegate<void(int pageNumber)>;
 // showing SelectedPage for the page in view and UnselectedPage for the others) and page
 // change callbacks complete it. The layout is made once, when the component starts.
 //
-// In a screen file: put it after the ScrollArea on the view's object, and leave the anchors and
+// In a screen file: put it beside the ScrollArea on the view's object, and leave the anchors and
 // pivots of the content and of the pages at the centre (the default): pages and content are
 // placed by their anchored positions about the middle of the view.
 class MySnapRect : public Component, public IDragHandler {
