@@ -82,8 +82,9 @@ TEST_F(Animation, BadMachinesAreReportedWithTheirPlace) {
     // The broken one in the screen file names a state that does not exist.
     LogCapture log;
     ASSERT_TRUE(engine.LoadScreenNow("TestAnimation"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Animator on Broken: controller: transitions[0]: "
-                                              "unknown state \"B\""));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Animator on Broken: controller: transitions[0]: "
+                             "unknown state \"B\""));
     Animator* broken = engine.GetScene().Find("Broken")->GetComponent<Animator>();
     EXPECT_EQ(broken->CurrentStateName(), "");
 

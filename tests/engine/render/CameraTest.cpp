@@ -39,8 +39,7 @@ TEST_F(Cameras, WorldAndScreenPointsConvertBothWaysThroughTheViewport) {
         {"top-right corner", true, {0, 0, 0}, {0, 0, 1, 1}, {10, 8, 0}, {1280, 800, 10}},
         {"bottom-left corner", true, {0, 0, 0}, {0, 0, 1, 1}, {-6, -2, 5}, {0, 0, 15}},
         {"narrow viewport", true, {0, 0, 0}, {0.25f, 0, 0.5f, 1}, {6, 3, 0}, {960, 400, 10}},
-        {"bars at top and bottom", true, {0, 0, 0}, {0, 0.1f, 1, 0.8f}, {2, 8, 0},
-         {640, 720, 10}},
+        {"bars at top and bottom", true, {0, 0, 0}, {0, 0.1f, 1, 0.8f}, {2, 8, 0}, {640, 720, 10}},
         {"looking down", true, {90, 0, 0}, {0, 0, 1, 1}, {2, -7, -7}, {640, 640, 10}},
         {"perspective", false, {0, 0, 0}, {0, 0, 1, 1}, {3, 3, -8}, {840, 400, 2}},
     };
