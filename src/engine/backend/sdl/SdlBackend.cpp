@@ -244,6 +244,12 @@ bool SdlBackend::IsFullscreen() const {
 }
 
 long long SdlBackend::Run(Engine& engine) {
+    return Run([&engine](float dt) { engine.Tick(dt); },
+               [&engine] { return engine.IsQuitRequested(); });
+}
+
+long long SdlBackend::Run(const std::function<void(float)>& tick,
+                          const std::function<bool()>& finished) {
     using Clock = std::chrono::steady_clock;
     const WindowOptions& o = _impl->options;
     const auto period = o.maxFramesPerSecond > 0
@@ -258,7 +264,6 @@ long long SdlBackend::Run(Engine& engine) {
         const Clock::time_point start = Clock::now();
         PumpEvents();
         if (_impl->platform.QuitRequested()) {
-            engine.Quit();
             break;
         }
         float dt = nominal;
@@ -273,8 +278,8 @@ long long SdlBackend::Run(Engine& engine) {
         if (!o.screenshotFile.empty() && frame == o.screenshotFrame) {
             _impl->renderer->RequestScreenshot(o.screenshotFile);
         }
-        engine.Tick(dt);
-        if (engine.IsQuitRequested()) {
+        tick(dt);
+        if (finished()) {
             break;
         }
         // Sleep out the rest of the frame. A present that waited for the display has

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,8 +69,13 @@ class SdlBackend {
     void SetFullscreen(bool fullscreen);
     bool IsFullscreen() const;
 
-    // Runs frames until the engine quits, the window is closed or the frame limit is reached;
-    // returns the number of frames run. Between frames the program sleeps (no busy waiting).
+    // Runs frames until `finished` says so, the window is closed or the frame limit is
+    // reached; returns the number of frames run. Each frame takes the window's events and
+    // calls `frame` with the frame's game time (the fixed frame time, else the real time since
+    // the last frame). Between frames the program sleeps (no busy waiting).
+    long long Run(const std::function<void(float deltaTime)>& frame,
+                  const std::function<bool()>& finished);
+    // Runs the engine's frames until it quits.
     long long Run(Engine& engine);
 
   private:
