@@ -75,12 +75,16 @@ int RunWindowed(GameSession& session) {
         BindDirectionKeys(keys);
         session.GetEngine().SetInputSource(&keys);
     }
-    backend->Run([&session](float dt) { session.Frame(dt); },
-                 [&session] {
-                     // The user ends a window's run; a replay ends on its own as headless.
-                     return session.GetEngine().IsQuitRequested() ||
-                            (session.GetReplay() && session.Finished());
-                 });
+    backend->Run(
+        [&session](float dt) {
+            session.Frame(dt);
+            session.Trace().Flush();
+        },
+        [&session] {
+            // The user ends a window's run; a replay ends on its own as headless.
+            return session.GetEngine().IsQuitRequested() ||
+                   (session.GetReplay() && session.Finished());
+        });
     session.GetEngine().SetInputSource(nullptr);
     if (!session.Finish()) {
         std::fprintf(stderr, "tarnhollow: %s\n", session.Error().c_str());
