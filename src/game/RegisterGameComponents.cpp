@@ -1,10 +1,13 @@
 #include "game/RegisterGameComponents.h"
 
 #include "core/jobs/JobExecutorUpdater.h"
+#include "core/messaging/IdNames.h"
 #include "core/messaging/KelEventUpdater.h"
 #include "core/ui/RegisterCoreUiComponents.h"
+#include "core/ui/RegisterUiKitComponents.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/audio/SoundId.h"
 #include "game/editor/RegisterEditorComponents.h"
 #include "game/level/RegisterLevelComponents.h"
 #include "game/map/RegisterMapComponents.h"
@@ -16,6 +19,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterEngineComponents(registry);
     registry.Register<KelEventUpdater>("KelEventUpdater");
     registry.Register<JobExecutorUpdater>("JobExecutorUpdater");
+    RegisterUiKitComponents(registry);
+    IdNames::AddTable<SoundId>("SoundId");
     RegisterCoreUiComponents(registry);
     RegisterLevelComponents(registry);
     RegisterMapComponents(registry);
