@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/services/Files.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/level/FileSaver.h"
 #include "game/level/LevelFile.h"
@@ -606,10 +607,20 @@ void LevelEditor::FrameMap() {
             size = {std::abs(s.x), std::abs(s.y)};
         }
     }
-    Transform& t = EditorCamera->GetTransform();
-    t.SetPosition({center.x, center.y, t.GetPosition().z});
+    // The palette covers the left of the screen: the map is framed in the part beside it.
+    const Rect view = EditorCamera->PixelRect();
+    float covered = 0.0f;
+    if (Palette != nullptr && view.width > 0) {
+        if (auto* panel = Palette->GetComponent<RectTransform>()) {
+            covered = std::clamp((panel->GetScreenRect().XMax() - view.x) / view.width, 0.0f, 0.5f);
+        }
+    }
     const float aspect = std::max(EditorCamera->Aspect(), 0.1f);
-    EditorCamera->orthographicSize = std::max(size.y / 2.0f, size.x / 2.0f / aspect) + 1.5f;
+    const float height = std::max(size.y + 3.0f, (size.x + 2.0f) / (aspect * (1.0f - covered)));
+    EditorCamera->orthographicSize = height / 2.0f;
+    const float shift = height * aspect * covered / 2.0f;
+    Transform& t = EditorCamera->GetTransform();
+    t.SetPosition({center.x - shift, center.y, t.GetPosition().z});
 }
 
 }  // namespace tarn
