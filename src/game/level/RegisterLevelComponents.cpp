@@ -4,6 +4,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/level/FileSaver.h"
+#include "game/level/LevelTimer.h"
 #include "game/level/MapInitializer.h"
 #include "game/level/TestInitializer.h"
 
@@ -18,6 +19,7 @@ void RegisterLevelComponents(ComponentRegistry& registry) {
         .Field("mapBuilderRoot", &FileSaver::mapBuilderRoot)
         .Field("filePathInput", &FileSaver::filePathInput)
         .Field("messageText", &FileSaver::messageText);
+    registry.Register<LevelTimer>("LevelTimer");
     registry.Register<BasePathButton>("BasePathButton")
         .Field("messageText", &BasePathButton::messageText);
 }

@@ -3,9 +3,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/messaging/EventId.h"
+#include "core/messaging/KelEventSystem.h"
 #include "engine/base/Log.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/services/Files.h"
+#include "game/level/CurrentGameState.h"
 #include "game/level/LevelRecords.h"
+#include "game/level/LevelTimer.h"
+#include "game/level/MapInitializer.h"
 #include "support/TempFolder.h"
 
 namespace tarn {
@@ -87,6 +94,50 @@ TEST_F(LevelRecordsTest, AFileThatCannotBeWrittenKeepsTheRecordsForTheRun) {
     EXPECT_TRUE(records.Record(1, 100, 0.1f));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Level records cannot be saved"));
     EXPECT_EQ(records.Best(1), (LevelTime{100, 10.0}));
+}
+
+// The play screen's timer: from the first frame to the win, recorded for levels of the game.
+class LevelTimerTest : public LevelRecordsTest {
+  protected:
+    LevelTimerTest() { KelEventSystem::Instance().ClearAll(); }
+    ~LevelTimerTest() override {
+        engine.Shutdown();
+        KelEventSystem::Instance().ClearAll();
+        CurrentGameState::Reset();
+        MapInitializer::SetLevelFileOverride(std::nullopt);
+    }
+
+    LevelTimer* Play(int framesToWin, float dt) {
+        auto* timer = engine.GetScene().CreateObject("Level")->AddComponent<LevelTimer>();
+        for (int i = 0; i < framesToWin; ++i) {
+            engine.Tick(dt);
+        }
+        KelEventSystem::Instance().SendEvent(EventId::GoToWinState);
+        engine.Tick(dt);  // frames after the win do not count
+        return timer;
+    }
+
+    ComponentRegistry registry;
+    Engine engine{registry};
+};
+
+TEST_F(LevelTimerTest, AWinOfALevelOfTheGameIsRecorded) {
+    CurrentGameState::SetCurrentLevelId(4);
+    LevelTimer* timer = Play(90, 0.05f);
+    EXPECT_TRUE(timer->Won());
+    EXPECT_EQ(timer->Elapsed().frames, 90);
+    EXPECT_NEAR(timer->Elapsed().seconds, 4.5, 1e-4);
+    EXPECT_TRUE(timer->NewBest());
+    EXPECT_EQ(timer->Best(), (LevelTime{90, 4.5}));
+    EXPECT_EQ(LevelRecords().Best(4), (LevelTime{90, 4.5}));
+}
+
+TEST_F(LevelTimerTest, ALevelFromAFileIsNotRecorded) {
+    MapInitializer::SetLevelFileOverride(std::filesystem::path("/somewhere/level.json"));
+    LevelTimer* timer = Play(30, 0.05f);
+    EXPECT_TRUE(timer->Won());
+    EXPECT_FALSE(timer->Best());
+    EXPECT_TRUE(_data.Names().empty());
 }
 
 }  // namespace
