@@ -233,11 +233,15 @@ TEST_F(LevelEditorTest, EditingOperations) {
         }
     }
 
-    // Deleting takes the object out of the map and the selection.
+    // Deleting takes the object out of the map and the selection, and out of a save in the
+    // same frame.
     editor.Select(block);
     EXPECT_TRUE(editor.Delete(block));
     EXPECT_EQ(editor.Selected(), nullptr);
     EXPECT_FALSE(editor.Delete(block)) << "already gone";
+    ASSERT_TRUE(editor.Save("deleted.json"));
+    const std::string saved = *Files::ReadText(Data() / "deleted.json");
+    EXPECT_EQ(saved.find("RotateBlock"), std::string::npos) << saved;
     Frames(1);
     EXPECT_TRUE(block->IsDestroyed());
 

@@ -23,6 +23,15 @@ MapInformation FileSaver::Export(GameObject& root) {
         if (object != &root && !object->IsActiveInHierarchy()) {
             continue;
         }
+        // What is being destroyed (a deleted object, the map a new load replaces) is gone
+        // already as far as the level is concerned.
+        bool leaving = false;
+        for (GameObject* o = object; o != nullptr && !leaving; o = o->GetParent()) {
+            leaving = o->IsDestroyPending();
+        }
+        if (leaving) {
+            continue;
+        }
         for (IMapObject* mapObject : object->GetComponents<IMapObject>()) {
             const Transform& t = object->GetTransform();
             Vector3 position = t.GetPosition();

@@ -35,7 +35,8 @@ class FileSaver : public Component {
     const std::string& LastMessage() const { return _lastMessage; }
 
     // The level model of the map objects of `root` and its active descendants, in hierarchy
-    // order; the map size object gives the map's centre and size.
+    // order, leaving out what is being destroyed; the map size object gives the map's centre
+    // and size.
     static MapInformation Export(GameObject& root);
 
   protected:
