@@ -182,6 +182,30 @@ Vector2 Played::LastPosition() const {
     return p.empty() ? Vector2{} : p.back();
 }
 
+int Played::IndexOf(const std::string& name, const std::string& payload, int n) const {
+    for (std::size_t i = 0; i < trace.size(); ++i) {
+        const TraceLine& t = trace[i];
+        if ((t.kind == "event" || t.kind == "event-delivered") && t.name == name &&
+            (payload.empty() || t.payload == payload) && n-- == 0) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+Vector2 Played::PositionAt(const std::string& name, const std::string& payload, int n) const {
+    const int index = IndexOf(name, payload, n);
+    EXPECT_GE(index, 0) << name << " " << payload << " was never sent";
+    Vector2 at;
+    for (int i = 0; i < index; ++i) {
+        const TraceLine& t = trace[static_cast<std::size_t>(i)];
+        if (t.name == "MovePlayer") {
+            std::sscanf(t.payload.c_str(), "(%f, %f)", &at.x, &at.y);
+        }
+    }
+    return at;
+}
+
 std::vector<std::string> Played::Text() const {
     std::vector<std::string> out;
     for (const TraceLine& t : trace) {
