@@ -11,8 +11,8 @@ class PlatformPlayTest : public PlayFixture {
         std::vector<std::string> out;
         for (int i = from; i < to; ++i) {
             const std::string& name = played.trace[static_cast<std::size_t>(i)].name;
-            if (name.find("ButtonPressed") != std::string::npos && name.find("Platform") == std::string::npos &&
-                (out.empty() || out.back() != name)) {
+            if (name.find("ButtonPressed") != std::string::npos &&
+                name.find("Platform") == std::string::npos && (out.empty() || out.back() != name)) {
                 out.push_back(name);
             }
         }
@@ -61,9 +61,11 @@ TEST_F(PlatformPlayTest, APlatformCentresThePlayerCarriesItAlongTheStripAndHands
 
     // The hand-back: two platform frames after the last query that found the player on a
     // platform, the player is normal again and stopped; it walks no further.
-    const std::int64_t lastOn = played.trace[played.IndexOf("PlayerOnMovePlatformNow", {},
-                                                            played.Count("PlayerOnMovePlatformNow") - 1)]
-                                    .frame;
+    const std::int64_t lastOn =
+        played
+            .trace[played.IndexOf("PlayerOnMovePlatformNow", {},
+                                  played.Count("PlayerOnMovePlatformNow") - 1)]
+            .frame;
     EXPECT_EQ(played.trace[off].frame, lastOn + 2);
     EXPECT_EQ(played.trace[off + 1].name, "StopPlayer");
     EXPECT_EQ(moveFrames.back(), played.trace[off].frame);
