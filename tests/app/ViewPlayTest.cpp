@@ -132,5 +132,25 @@ TEST_F(ViewPlayTest, TheMapViewPansWithinTheMapAndPutsBothCamerasBack) {
     EXPECT_FALSE(after.personFlat);
 }
 
+TEST_F(ViewPlayTest, EnteringTheMapViewWhileRunningStopsThePlayerAndItsFootsteps) {
+    LevelSketch level({"##########", "#P.......#", "##########"});
+    std::vector<Seen> seen;
+    Played played =
+        Play(level, Watching(ReplayText(kFrame, {"1 press Right", "30 click MapView",
+                                                 "40 release Right", "50 click MapView"}),
+                             seen));
+
+    EXPECT_EQ(played.Only({"PlaySound", "StopSound"}),
+              (std::vector<std::string>{"PlaySound PlayerMove", "StopSound PlayerMove"}));
+    EXPECT_EQ(played.FirstFrame("StopSound"), played.FirstFrame("ViewMapOn"));
+    // Standing from the map view on; leaving it does not start the run again.
+    std::int64_t lastStep = 0;
+    for (const TraceLine& t : played.Events()) {
+        lastStep = t.name == "MovePlayer" ? t.frame : lastStep;
+    }
+    EXPECT_LE(lastStep, played.FirstFrame("ViewMapOn"));
+    EXPECT_GT(played.FirstFrame("ViewMapOff"), 0);
+}
+
 }  // namespace
 }  // namespace tarn::test
