@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/backend/null/NullBackend.h"
+#include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -247,6 +248,8 @@ Played PlayFixture::Play(const MapInformation& level, const Run& run) {
     options.frames = run.frames;
 
     Played played;
+    // The screen, its templates and the level build without a complaint.
+    LogCapture log;
     NullBackend backend;
     GameSession session(options, true);
     session.Trace().KeepLines(true);
@@ -264,6 +267,11 @@ Played PlayFixture::Play(const MapInformation& level, const Run& run) {
         }
     }
     session.Finish();
+    for (const LogCapture::Line& line : log.Lines()) {
+        if (line.level != LogLevel::Message) {
+            ADD_FAILURE() << "logged: " << line.text;
+        }
+    }
     played.result = session.Result();
     for (const std::string& line : session.Trace().Lines()) {
         auto j = nlohmann::json::parse(line);
