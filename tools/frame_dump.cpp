@@ -53,11 +53,14 @@ int main(int argc, char** argv) {
             nlohmann::json j;
             switch (c.kind) {
                 case tarn::DrawCommand::Kind::Sprite:
-                    j = {{"kind", "sprite"},         {"texture", c.sprite.texture},
+                    j = {{"kind", "sprite"},
+                         {"texture", c.sprite.texture},
                          {"source", RectJson(c.sprite.source)},
                          {"dest", RectJson(c.sprite.dest)},
-                         {"rotation", c.sprite.rotation}, {"color", ColorJson(c.sprite.color)},
-                         {"flipX", c.sprite.flipX},       {"flipY", c.sprite.flipY}};
+                         {"rotation", c.sprite.rotation},
+                         {"color", ColorJson(c.sprite.color)},
+                         {"flipX", c.sprite.flipX},
+                         {"flipY", c.sprite.flipY}};
                     break;
                 case tarn::DrawCommand::Kind::Rect:
                     j = {{"kind", "rect"},
@@ -65,8 +68,10 @@ int main(int argc, char** argv) {
                          {"color", ColorJson(c.rect.color)}};
                     break;
                 case tarn::DrawCommand::Kind::Text:
-                    j = {{"kind", "text"},         {"text", c.text.text},
-                         {"box", RectJson(c.text.box)}, {"size", c.text.size},
+                    j = {{"kind", "text"},
+                         {"text", c.text.text},
+                         {"box", RectJson(c.text.box)},
+                         {"size", c.text.size},
                          {"color", ColorJson(c.text.color)}};
                     break;
             }
