@@ -10,6 +10,7 @@
 #include "core/messaging/KelEventSystem.h"
 #include "core/ui/ListView.h"
 #include "engine/backend/null/NullBackend.h"
+#include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/Files.h"
@@ -452,6 +453,28 @@ TEST_F(LevelEditorTest, PlayingFromTheEditorComesBackToTheLevel) {
     Frames(120);
     EXPECT_EQ(engine.CurrentScreenName(), "LevelEditor");
     EXPECT_FALSE(LevelEditor::IsPlaytesting());
+}
+
+TEST_F(LevelEditorTest, TheBarsButtonsSaveUnderTheTypedNameAndTellTheFolder) {
+    LevelEditor& editor = Open(kCorridor.Build());
+    Scene& scene = session->GetEngine().GetScene();
+    EXPECT_EQ(editor.Saver->filePathInput->text, "source.json") << "the opened file's name";
+    editor.Saver->filePathInput->SetText("typed.json");
+    scene.Find("Canvas/TopBar/Save")->GetComponent<Button>()->Click();
+    EXPECT_TRUE(std::filesystem::exists(Data() / "typed.json"));
+    EXPECT_NE(Message().find("Level saved"), std::string::npos) << Message();
+
+    LogCapture log;
+    scene.Find("Canvas/TopBar/Folder")->GetComponent<Button>()->Click();
+    EXPECT_TRUE(log.Contains(LogLevel::Message, Data().string()));
+    EXPECT_NE(Message().find(Data().string()), std::string::npos) << Message();
+
+    GameObject* wall = editor.ObjectAt({0, 0});
+    editor.Select(wall);
+    scene.Find("Canvas/TopBar/Turn")->GetComponent<Button>()->Click();
+    EXPECT_NEAR(wall->GetTransform().GetRotation().z, 90.0f, 1e-3f);
+    scene.Find("Canvas/TopBar/Delete")->GetComponent<Button>()->Click();
+    EXPECT_TRUE(wall->IsDestroyPending());
 }
 
 TEST(RunOptionsEditor, TheEditorOption) {
