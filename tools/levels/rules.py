@@ -83,6 +83,18 @@ class Model:
         self.initial = State(self.start, 0, 0, 0, 0, pbuttons, block_init, rbuttons)
         self.block_count = len(self.block_index)
         self._check_platforms()
+        self._check_blocks()
+
+    def _check_blocks(self):
+        """No two blocks side by side: a block's walls can stop the player before it has quite
+        left the tile it came from, and a block only turns once the player is off it."""
+        for pos in self.block_index:
+            for d in DIRS:
+                q = (pos[0] + DELTA[d][0], pos[1] + DELTA[d][1])
+                if q in self.block_index:
+                    t = self.tiles[pos]
+                    raise RulesError("%s: rotating blocks side by side; leave a tile between them"
+                                     % self.level.place(t.col, t.row))
 
     def kind(self, pos):
         t = self.tiles.get(pos)

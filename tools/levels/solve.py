@@ -207,6 +207,14 @@ def make_replay(level, shapes, plan, model, platforms_first=False):
     tl.idle_until(FIRST_PRESS)
     for kind, d, target, state in legs(plan, model.start):
         tl.centre(d)
+        here = tile_of(tl.player.pos)
+        if kind == "walk" and here in model.block_index and here != target:
+            # A block's wall may have kept the player off the centre line, and the block's
+            # walls also keep it from stepping back onto it: step out first, then centre.
+            first = (here[0] + DELTA[d][0], here[1] + DELTA[d][1])
+            if first != target:
+                tl.walk(d, first)
+                tl.centre(d)
         if kind == "walk":
             tl.walk(d, target)
         else:
@@ -241,7 +249,7 @@ def solve_level(n, shapes, platforms_first=False):
         raise SolveError("%s: cannot be won from its start (%d states explored)\n%s"
                          % (level.path, explored, model.explain()))
     tl = make_replay(level, shapes, plan, model, platforms_first)
-    return level, plan, tl, explored
+    return level, model, plan, tl, explored
 
 
 def run_game(game, n, replay_file, frames):
@@ -250,6 +258,14 @@ def run_game(game, n, replay_file, frames):
     proc = subprocess.run(cmd, capture_output=True, text=True, timeout=300)
     result = [l for l in proc.stdout.splitlines() if l.startswith("result:")]
     return proc.returncode, (result[-1] if result else ""), proc
+
+
+def describe(plan, model):
+    """The plan as presses, each with the tile it ends on ("~" marks a ride)."""
+    out = []
+    for kind, d, target, state in legs(plan, model.start):
+        out.append("%s%s->%d,%d" % ("~" if kind == "ride" else "", d[0], target[0], target[1]))
+    return " ".join(out)
 
 
 def main(argv=None):
@@ -261,6 +277,7 @@ def main(argv=None):
     parser.add_argument("--platforms-first", action="store_true",
                         help="model the platforms' frame before the player's")
     parser.add_argument("--quiet", action="store_true")
+    parser.add_argument("--show", action="store_true", help="print the planned moves")
     args = parser.parse_args(argv)
     numbers = args.levels or levelsrc.available_levels()
     shapes = geometry.Shapes()
@@ -268,7 +285,7 @@ def main(argv=None):
     os.makedirs(args.out, exist_ok=True)
     for n in numbers:
         try:
-            level, plan, tl, explored = solve_level(n, shapes, args.platforms_first)
+            level, model, plan, tl, explored = solve_level(n, shapes, args.platforms_first)
         except (SolveError, rules.RulesError, levelsrc.LevelSourceError) as e:
             print("solve.py: %s" % e, file=sys.stderr)
             failed = True
@@ -286,6 +303,8 @@ def main(argv=None):
                 sys.stderr.write(proc.stderr[-2000:])
         if not args.quiet:
             print(line)
+        if args.show:
+            print("  " + describe(plan, model))
     return 1 if failed else 0
 
 
