@@ -86,7 +86,8 @@ class MapObj:
         self.world = world
         self.template = template
         self.tile = (int(round(x)), int(round(y)))
-        self.rects = [collider_rect((f32(x), f32(y)), o, s) for o, s in shapes.boxes(template)]
+        boxes = shapes.boxes(template[len("Prefab/Map/"):])
+        self.rects = [collider_rect((f32(x), f32(y)), o, s) for o, s in boxes]
         self.active = True
 
     def hit(self, rect):
