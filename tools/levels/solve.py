@@ -17,6 +17,7 @@ import argparse
 import os
 import subprocess
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -253,9 +254,12 @@ def solve_level(n, shapes, platforms_first=False):
 
 
 def run_game(game, n, replay_file, frames):
-    cmd = [game, "--level", str(n), "--headless", "--replay", replay_file,
-           "--frames", str(frames)]
-    proc = subprocess.run(cmd, capture_output=True, text=True, timeout=300)
+    # A won level raises the saved progress: keep that out of the user's data folder.
+    with tempfile.TemporaryDirectory() as data:
+        cmd = [game, "--level", str(n), "--headless", "--replay", replay_file,
+               "--frames", str(frames), "--data-dir", data,
+               "--assets", os.path.join(levelsrc.REPO, "assets")]
+        proc = subprocess.run(cmd, capture_output=True, text=True, timeout=300)
     result = [l for l in proc.stdout.splitlines() if l.startswith("result:")]
     return proc.returncode, (result[-1] if result else ""), proc
 
@@ -296,6 +300,7 @@ def main(argv=None):
         line = "map%d: %d tile moves, %d presses, won at frame %d (%d states)" % (
             n, len(plan), sum(1 for s in tl.steps if s[1] == "press"), tl.world.frame, explored)
         if args.verify:
+            compiler.compile_level(n, levelsrc.SOURCE_DIR, levelsrc.MAP_DIR)
             rc, result, proc = run_game(args.game, n, target, tl.world.frame + SETTLE_FRAMES)
             line += "; game: " + (result or "no result (exit %d)" % rc)
             if not result.startswith("result: won"):
