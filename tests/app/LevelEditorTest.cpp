@@ -174,6 +174,43 @@ TEST_F(LevelEditorTest, ALevelSavedAndOpenedAgainIsTheSameLevel) {
     EXPECT_EQ(*Files::ReadText(Data() / "again.json"), first);
 }
 
+// Every level of the game, opened in the editor and saved: the same objects in the same
+// places, turns, sizes and types, the template's boxes where the level keeps them, and the
+// map's centre and size from its map size object.
+TEST_F(LevelEditorTest, EveryLevelOfTheGameSurvivesTheEditor) {
+    int levels = 0;
+    for (int level = 1; level <= 30; ++level) {
+        const auto path = std::filesystem::path(TARN_ASSET_DIR) / "Map" /
+                          ("map" + std::to_string(level) + ".json");
+        if (!std::filesystem::exists(path)) {
+            continue;
+        }
+        ++levels;
+        SCOPED_TRACE(path.filename().string());
+        const MapInformation source = LevelFile::Parse(*Files::ReadText(path));
+        const auto& entries = source.MapObjectInformations();
+        LevelEditor& editor = Open(source);
+        ASSERT_EQ(editor.Objects().size(), entries.size());
+        auto file = editor.Save("level.json");
+        ASSERT_TRUE(file);
+        const MapInformation saved = LevelFile::Parse(*Files::ReadText(*file));
+        const auto& out = saved.MapObjectInformations();
+        ASSERT_EQ(out.size(), entries.size());
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            MapObjectInformation expected = entries[i];
+            if (expected.colliders.empty()) {
+                expected.colliders = out[i].colliders;
+            }
+            if (expected.prefabPath.find("MapSize") != std::string::npos) {
+                EXPECT_EQ(saved.mapCenter, expected.position);
+                EXPECT_EQ(saved.size, expected.size);
+            }
+            ExpectSameEntry(out[i], expected, "entry " + std::to_string(i));
+        }
+    }
+    EXPECT_GT(levels, 0) << "no level of the game was found";
+}
+
 TEST_F(LevelEditorTest, EditingOperations) {
     LevelEditor& editor = Open(kCorridor.Build());
     const std::size_t start = editor.Objects().size();
