@@ -77,6 +77,11 @@ public:
     Value(tarn::Vector2 v) : _kind(Kind::Vector2) { _u.v2 = v; }
     Value(tarn::Vector3 v) : _kind(Kind::Vector3) { _u.v3 = v; }
     Value(const tarn::Guid& g) : _kind(Kind::Guid) { _u.g = g; }
+    // An entry of an identifier table (`SoundId::PlayerMove`) travels as its identifier.
+    template <class T>
+        requires(!std::is_same_v<T, tarn::Guid> &&
+                 std::is_convertible_v<const T&, const tarn::Guid&>)
+    Value(const T& id) : Value(static_cast<const tarn::Guid&>(id)) {}
 
     template <class E>
         requires std::is_enum_v<E>

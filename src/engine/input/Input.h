@@ -28,6 +28,9 @@ enum class KeyCode : std::uint8_t {
 
 enum class InputEventType : std::uint8_t { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp };
 
+// The mouse button behind a pointer event; touches are Primary.
+enum class PointerButton : std::uint8_t { Primary, Secondary, Middle };
+
 // One thing the user did. Pointer positions are in window pixels with the origin at the
 // bottom-left corner and y up; pointer 0 is the mouse or the first finger.
 struct InputEvent {
@@ -35,6 +38,7 @@ struct InputEvent {
     int pointerId = 0;
     Vector2 position;
     KeyCode key = KeyCode::Unknown;
+    PointerButton button = PointerButton::Primary;
 
     static InputEvent PointerDown(Vector2 p, int id = 0) {
         return {InputEventType::PointerDown, id, p, KeyCode::Unknown};

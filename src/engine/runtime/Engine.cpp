@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Presentation.h"
 #include "engine/resources/ObjectTree.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/Time.h"
@@ -185,6 +186,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<BoxCollider>("BoxCollider")
         .Field("center", &BoxCollider::center)
         .Field("size", &BoxCollider::size);
+    RegisterPresentationComponents(registry);
 }
 
 }  // namespace tarn

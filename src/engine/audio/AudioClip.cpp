@@ -1,0 +1,51 @@
+#include "engine/audio/AudioClip.h"
+
+#include <unordered_map>
+
+#include "engine/backend/Backend.h"
+
+namespace tarn {
+
+namespace {
+
+std::unordered_map<std::string, std::shared_ptr<AudioClip>>& Cache() {
+    static std::unordered_map<std::string, std::shared_ptr<AudioClip>> cache;
+    return cache;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath) {
+    auto& cache = Cache();
+    if (auto it = cache.find(resourcePath); it != cache.end()) {
+        if (it->second->DeviceClip() != kNoClip) {
+            return it->second;
+        }
+        cache.erase(it);
+    }
+    auto clip = std::make_shared<AudioClip>(resourcePath);
+    if (clip->DeviceClip() == kNoClip) {
+        return nullptr;
+    }
+    cache.emplace(resourcePath, clip);
+    return clip;
+}
+
+void AudioClip::ClearCache() {
+    Cache().clear();
+}
+
+ClipId AudioClip::DeviceClip() const {
+    if (_clip == kNoClip || _generation != Backend::Generation()) {
+        _generation = Backend::Generation();
+        std::filesystem::path file = Backend::ResolveFile(_path, {".wav", ".ogg"});
+        _clip = Backend::Audio().LoadClip(_path, file);
+    }
+    return _clip;
+}
+
+float AudioClip::GetLength() const {
+    return Backend::Audio().ClipLength(DeviceClip());
+}
+
+}  // namespace tarn

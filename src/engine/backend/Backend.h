@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "engine/backend/AudioDevice.h"
+#include "engine/backend/PlatformServices.h"
+#include "engine/backend/Renderer.h"
+#include "engine/input/Input.h"
+
+namespace tarn {
+
+// The one doorway from the engine to the operating system: the current renderer, audio device,
+// input source and platform services. Until a program installs its own (the SDL window, a
+// test's NullBackend), a headless default answers, so engine code never finds them missing.
+class Backend {
+  public:
+    static IRenderer& Renderer();
+    static IAudioDevice& Audio();
+    static IInputSource& Input();
+    static IPlatformServices& Platform();
+
+    // Installs the four services (not owned; they must outlive their installation). A null
+    // pointer keeps the headless default for that service.
+    static void Install(IRenderer* renderer, IAudioDevice* audio, IInputSource* input,
+                        IPlatformServices* platform);
+    // Goes back to the headless defaults.
+    static void Uninstall();
+    // Counts installations, so caches of what a backend loaded (picture sizes, clips) can tell
+    // that they belong to an earlier one.
+    static unsigned Generation();
+
+    // Finds the file of a resource: `resourcePath` ("Sound/coin") plus the first extension of
+    // the list that exists. Empty when there is none. Backends load pictures, fonts and clips
+    // through this, so they never learn where the assets live.
+    using FileResolver = std::function<std::filesystem::path(
+        const std::string& resourcePath, std::initializer_list<const char*> extensions)>;
+    static std::filesystem::path ResolveFile(const std::string& resourcePath,
+                                             std::initializer_list<const char*> extensions);
+    static void SetFileResolver(FileResolver resolver);
+};
+
+}  // namespace tarn

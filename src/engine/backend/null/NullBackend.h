@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/backend/null/NullAudioDevice.h"
+#include "engine/backend/null/NullInputSource.h"
+#include "engine/backend/null/NullPlatformServices.h"
+#include "engine/backend/null/NullRenderer.h"
+
+namespace tarn {
+
+// The headless backend: the four null services together. A test makes one, installs it and
+// then reads what the engine drew and played, and pushes the input it wants:
+//
+//   NullBackend backend;            // installed until it is destroyed
+//   backend.input.PushPointerDown(kFirstTouchPointer, {100, 200});
+//   ... run a frame ...
+//   backend.renderer.LastFrame().Sprites();
+class NullBackend {
+  public:
+    explicit NullBackend(int width = 1280, int height = 800, bool install = true);
+    ~NullBackend();
+    NullBackend(const NullBackend&) = delete;
+    NullBackend& operator=(const NullBackend&) = delete;
+
+    void Install();
+
+    NullRenderer renderer;
+    NullAudioDevice audio;
+    NullInputSource input;
+    NullPlatformServices platform;
+
+  private:
+    bool _installed = false;
+};
+
+}  // namespace tarn

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Bounds.h"
+#include "engine/base/Color.h"
+#include "engine/base/Rect.h"
+#include "engine/base/Vector2.h"
+#include "engine/base/Vector3.h"
+#include "engine/scene/Component.h"
+
+namespace tarn {
+
+// A ray from a camera into the world.
+struct CameraRay {
+    Vector3 origin;     // on the near plane
+    Vector3 direction;  // unit length
+};
+
+// A view of the world. The camera sits at its object's position and looks along its object's
+// +z axis (an unturned camera at z = -10 looks at the map plane z = 0, x right and y up on the
+// screen). Screen positions are window pixels, origin at the bottom-left corner, y up.
+class Camera : public Component {
+  public:
+    bool orthographic = true;
+    float orthographicSize = 5.0f;  // half of the visible height, world units
+    float fieldOfView = 60.0f;      // vertical, degrees, for perspective
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    Rect rect{0, 0, 1, 1};  // viewport, as fractions of the screen
+    float depth = 0.0f;     // cameras draw from low to high depth
+    Color backgroundColor{0, 0, 0, 1};
+    bool clearViewport = true;  // fill the viewport with backgroundColor before drawing
+    int cullingMask = -1;       // the sprite layers this camera draws (bit n: layer n)
+    bool isMain = false;        // the camera that Main() prefers
+
+    // The main camera: the first enabled camera marked isMain, else the first enabled one;
+    // null when no camera is enabled.
+    static Camera* Main();
+    // Every enabled camera, by depth (then by age).
+    static std::vector<Camera*> AllCameras();
+
+    // The viewport in screen pixels, and its width over its height.
+    Rect PixelRect() const;
+    float Aspect() const;
+
+    // x, y: screen position; z: distance in front of the camera along its view axis.
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    // The world point at screen position (x, y) and distance z in front of the camera.
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    CameraRay ScreenPointToRay(Vector2 screen) const;
+
+    // The part of a plane facing the camera that an orthographic camera sees, in world x-y,
+    // centred on the camera: height 2 x orthographicSize, width by the viewport's shape.
+    Rect OrthographicViewRect() const;
+    // Whether a world box can be seen by this camera (its view rectangle for an orthographic
+    // camera, its view pyramid for a perspective one).
+    bool CanSee(const Bounds& bounds) const;
+
+  protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    unsigned long long _age = 0;
+};
+
+}  // namespace tarn

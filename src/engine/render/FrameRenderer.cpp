@@ -1,0 +1,132 @@
+#include "engine/render/FrameRenderer.h"
+
+#include <cmath>
+
+#include "engine/backend/Backend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/services/Screen.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UiGraph.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace tarn {
+
+namespace {
+
+constexpr float kRadToDeg = 180.0f / 3.14159265358979323846f;
+
+bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
+    return a.has_value() == b.has_value() && (!a || *a == *b);
+}
+
+void DrawBoxOutline(IRenderer& renderer, const Camera& camera, const Bounds& box,
+                    const Color& color) {
+    Vector3 mn = box.Min();
+    Vector3 mx = box.Max();
+    Vector3 a = camera.WorldToScreenPoint({mn.x, mn.y, box.center.z});
+    Vector3 b = camera.WorldToScreenPoint({mx.x, mx.y, box.center.z});
+    float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
+    float y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+    const float t = 1.0f;
+    renderer.FillRect({{x0, y0, x1 - x0, t}, color});
+    renderer.FillRect({{x0, y1 - t, x1 - x0, t}, color});
+    renderer.FillRect({{x0, y0, t, y1 - y0}, color});
+    renderer.FillRect({{x1 - t, y0, t, y1 - y0}, color});
+}
+
+}  // namespace
+
+void FrameRenderer::DrawSprite(IRenderer& renderer, const Camera& camera,
+                               const SpriteRenderer& sprite) {
+    if (sprite.sprite.empty()) {
+        return;
+    }
+    const SpriteInfo& info = sprite.GetSpriteInfo();
+    Vector2 size = info.WorldSize();
+    const Transform& t = sprite.GetTransform();
+    // The picture's centre and the middles of its right and top edges, projected: they give
+    // the size, the turn and any mirroring on the screen.
+    Vector3 center{(0.5f - info.pivot.x) * size.x, (0.5f - info.pivot.y) * size.y, 0.0f};
+    Vector3 c = camera.WorldToScreenPoint(t.TransformPoint(center));
+    if (!camera.orthographic && c.z < camera.nearClipPlane) {
+        return;
+    }
+    Vector3 r = camera.WorldToScreenPoint(t.TransformPoint(center + Vector3{size.x / 2, 0, 0}));
+    Vector3 u = camera.WorldToScreenPoint(t.TransformPoint(center + Vector3{0, size.y / 2, 0}));
+    Vector2 right{r.x - c.x, r.y - c.y};
+    Vector2 up{u.x - c.x, u.y - c.y};
+    float w = 2.0f * right.Length();
+    float h = 2.0f * up.Length();
+    if (w <= 0 || h <= 0) {
+        return;
+    }
+    SpriteDraw d;
+    d.texture = info.texture;
+    d.source = info.source;
+    d.dest = Rect::FromCenter({c.x, c.y}, {w, h});
+    d.rotation = std::atan2(right.y, right.x) * kRadToDeg;
+    if (std::abs(d.rotation) < 1e-4f) {
+        d.rotation = 0.0f;
+    }
+    d.color = sprite.color;
+    bool mirrored = right.x * up.y - right.y * up.x < 0;
+    d.flipX = sprite.flipX != mirrored;
+    d.flipY = sprite.flipY;
+    renderer.DrawSprite(d);
+}
+
+void FrameRenderer::DrawFrame() {
+    IRenderer& renderer = Backend::Renderer();
+    if (Screen::Width() != renderer.TargetWidth() || Screen::Height() != renderer.TargetHeight()) {
+        Screen::SetSize(renderer.TargetWidth(), renderer.TargetHeight());
+    }
+    std::vector<Camera*> cameras = Camera::AllCameras();
+    renderer.BeginFrame(Color::Black());
+    std::vector<SpriteRenderer*> sprites = SpriteRenderer::DrawList();
+    for (Camera* camera : cameras) {
+        Rect view = camera->PixelRect();
+        renderer.SetClip(view);
+        if (camera->clearViewport) {
+            renderer.FillRect({view, camera->backgroundColor});
+        }
+        for (SpriteRenderer* sprite : sprites) {
+            if ((camera->cullingMask & (1 << (sprite->layer & 31))) == 0) {
+                continue;
+            }
+            if (!camera->CanSee(sprite->GetBounds())) {
+                continue;
+            }
+            DrawSprite(renderer, *camera, *sprite);
+        }
+    }
+    renderer.SetClip(std::nullopt);
+    if (DebugDraw::Enabled()) {
+        if (Camera* main = Camera::Main()) {
+            for (const auto& [box, color] : DebugDraw::Boxes()) {
+                DrawBoxOutline(renderer, *main, box, color);
+            }
+        }
+    }
+    DebugDraw::Clear();
+
+    VerticalLayoutGroup::RebuildAll();
+    std::optional<Rect> clip;
+    for (const UiItem& item : CollectUi()) {
+        if (!SameClip(item.clip, clip)) {
+            clip = item.clip;
+            renderer.SetClip(clip);
+        }
+        item.graphic->Draw(renderer, {item.screenRect, item.pixelScale, item.clip});
+    }
+    renderer.SetClip(std::nullopt);
+    if (InputField* field = InputField::Focused()) {
+        field->DrawCaret(renderer);
+    }
+    renderer.EndFrame();
+}
+
+}  // namespace tarn

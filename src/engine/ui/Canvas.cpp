@@ -1,0 +1,85 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/services/Screen.h"
+
+namespace tarn {
+
+namespace {
+
+std::vector<Canvas*>& Enabled() {
+    static std::vector<Canvas*> list;
+    return list;
+}
+
+unsigned long long NextAge() {
+    static unsigned long long age = 0;
+    return ++age;
+}
+
+}  // namespace
+
+float Canvas::ScaleFactor() const {
+    if (scaleMode == CanvasScaleMode::ConstantPixelSize) {
+        return scaleFactor > 0 ? scaleFactor : 1.0f;
+    }
+    return CanvasScaleFor({float(Screen::Width()), float(Screen::Height())}, referenceResolution,
+                          matchWidthOrHeight);
+}
+
+Rect Canvas::GetCanvasRect() const {
+    float s = ScaleFactor();
+    return {0.0f, 0.0f, float(Screen::Width()) / s, float(Screen::Height()) / s};
+}
+
+bool Canvas::IsRootCanvas() const {
+    for (GameObject* o = GetGameObject()->GetParent(); o != nullptr; o = o->GetParent()) {
+        if (o->GetComponent<Canvas>() != nullptr) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Canvas* Canvas::GetRootCanvas() {
+    Canvas* root = this;
+    for (GameObject* o = GetGameObject()->GetParent(); o != nullptr; o = o->GetParent()) {
+        if (Canvas* c = o->GetComponent<Canvas>()) {
+            root = c;
+        }
+    }
+    return root;
+}
+
+std::vector<Canvas*> Canvas::RootCanvases() {
+    std::vector<Canvas*> out;
+    for (Canvas* c : Enabled()) {
+        if (c->IsRootCanvas()) {
+            out.push_back(c);
+        }
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) {
+            return a->sortingOrder < b->sortingOrder;
+        }
+        return a->_age < b->_age;
+    });
+    return out;
+}
+
+void Canvas::OnCreate() {
+    _age = NextAge();
+}
+
+void Canvas::OnEnable() {
+    Enabled().push_back(this);
+}
+
+void Canvas::OnDisable() {
+    auto& list = Enabled();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+}  // namespace tarn

@@ -1,0 +1,149 @@
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/services/Screen.h"
+#include "engine/ui/Canvas.h"
+
+namespace tarn {
+
+namespace {
+
+// What lies above an element: the nearest object with a layout rectangle or a canvas.
+struct Above {
+    RectTransform* rect = nullptr;
+    Canvas* canvas = nullptr;
+};
+
+Above FindAbove(const GameObject* object) {
+    for (GameObject* o = object->GetParent(); o != nullptr; o = o->GetParent()) {
+        Canvas* c = o->GetComponent<Canvas>();
+        if (c != nullptr && c->IsRootCanvas()) {
+            return {nullptr, c};
+        }
+        if (RectTransform* r = o->GetComponent<RectTransform>()) {
+            return {r, nullptr};
+        }
+    }
+    return {};
+}
+
+Rect ScreenArea() {
+    return {0.0f, 0.0f, float(Screen::Width()), float(Screen::Height())};
+}
+
+}  // namespace
+
+Rect LayoutFrame::Apply(const Rect& r) const {
+    Vector2 a = Apply(r.Min());
+    Vector2 b = Apply(r.Max());
+    return Rect::FromMinMax({std::min(a.x, b.x), std::min(a.y, b.y)},
+                            {std::max(a.x, b.x), std::max(a.y, b.y)});
+}
+
+RectPlacement RectTransform::GetPlacement() const {
+    return {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta};
+}
+
+void RectTransform::SetPlacement(const RectPlacement& p) {
+    anchorMin = p.anchorMin;
+    anchorMax = p.anchorMax;
+    pivot = p.pivot;
+    anchoredPosition = p.anchoredPosition;
+    sizeDelta = p.sizeDelta;
+}
+
+Rect RectTransform::GetParentArea() const {
+    Above above = FindAbove(GetGameObject());
+    if (above.rect) {
+        return above.rect->GetRect();
+    }
+    if (above.canvas) {
+        return above.canvas->GetCanvasRect();
+    }
+    return ScreenArea();
+}
+
+Rect RectTransform::GetRect() const {
+    return GetPlacement().LocalRectIn(GetParentArea());
+}
+
+Rect RectTransform::GetRectInParent() const {
+    return GetPlacement().RectIn(GetParentArea());
+}
+
+void RectTransform::SetRectInParent(const Rect& rect) {
+    RectPlacement p = GetPlacement();
+    p.SetRectIn(GetParentArea(), rect);
+    SetPlacement(p);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+    RectPlacement p = GetPlacement();
+    p.SetSizeIn(GetParentArea(), axis, size);
+    SetPlacement(p);
+}
+
+LayoutFrame RectTransform::GetCanvasFrame() const {
+    Above above = FindAbove(GetGameObject());
+    LayoutFrame parent;
+    Rect area;
+    if (above.rect) {
+        parent = above.rect->GetCanvasFrame();
+        area = above.rect->GetRect();
+    } else if (above.canvas) {
+        area = above.canvas->GetCanvasRect();
+    } else {
+        area = ScreenArea();
+    }
+    Vector2 pivotAt = GetPlacement().PivotIn(area);
+    Vector3 s = GetTransform().GetLocalScale();
+    LayoutFrame own;
+    own.origin = parent.Apply(pivotAt);
+    own.scale = {parent.scale.x * s.x, parent.scale.y * s.y};
+    return own;
+}
+
+Rect RectTransform::GetCanvasRect() const {
+    return GetCanvasFrame().Apply(GetRect());
+}
+
+Rect RectTransform::GetScreenRect() const {
+    Canvas* canvas = GetCanvas();
+    float k = canvas ? canvas->ScaleFactor() : 1.0f;
+    Rect r = GetCanvasRect();
+    return {r.x * k, r.y * k, r.width * k, r.height * k};
+}
+
+Vector2 RectTransform::GetPixelScale() const {
+    Canvas* canvas = GetCanvas();
+    float k = canvas ? canvas->ScaleFactor() : 1.0f;
+    LayoutFrame f = GetCanvasFrame();
+    return {f.scale.x * k, f.scale.y * k};
+}
+
+Vector2 RectTransform::ScreenToLocal(Vector2 screen) const {
+    Canvas* canvas = GetCanvas();
+    float k = canvas ? canvas->ScaleFactor() : 1.0f;
+    LayoutFrame f = GetCanvasFrame();
+    Vector2 c{screen.x / k, screen.y / k};
+    return {f.scale.x != 0 ? (c.x - f.origin.x) / f.scale.x : 0.0f,
+            f.scale.y != 0 ? (c.y - f.origin.y) / f.scale.y : 0.0f};
+}
+
+Canvas* RectTransform::GetCanvas() const {
+    Canvas* found = nullptr;
+    for (GameObject* o = GetGameObject(); o != nullptr; o = o->GetParent()) {
+        if (Canvas* c = o->GetComponent<Canvas>()) {
+            found = c;
+        }
+    }
+    return found;
+}
+
+RectTransform* RectTransform::GetParentRectTransform() const {
+    return FindAbove(GetGameObject()).rect;
+}
+
+}  // namespace tarn

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/UiGraph.h"
+
+namespace tarn {
+
+class GameObject;
+
+// Routes the frame's pointer events to the widgets. Each pointer is followed on its own from
+// going down to coming up: the press goes to the topmost widget under it that takes presses
+// (looking up through the parents from the topmost picture that catches pointers), and the
+// release goes to that same widget wherever the pointer is by then; a click follows when the
+// pointer comes up over it again without having dragged. A pointer that moves farther than
+// `dragThreshold` pixels inside a draggable widget (a scroll area) starts a drag there, which
+// takes the press away from the widget that had it. Hidden widgets, and selectable widgets
+// that are not interactable, take nothing. Keys and typed text go to the text field that has
+// the keyboard.
+class UIEventSystem : public IInputHandler {
+  public:
+    UIEventSystem();
+    ~UIEventSystem() override;
+    UIEventSystem(const UIEventSystem&) = delete;
+    UIEventSystem& operator=(const UIEventSystem&) = delete;
+
+    // The most recently made live event system.
+    static UIEventSystem* Current();
+
+    float dragThreshold = 10.0f;
+
+    void HandleInput(const std::vector<InputEvent>& events) override;
+    void HandleEvent(const InputEvent& event);
+
+    // The topmost object under a screen point that catches pointers.
+    GameObject* Raycast(Vector2 screen);
+    // Whether a pointer is down now, and which widget took its press.
+    bool IsPointerDown(int pointerId) const { return _pointers.count(pointerId) != 0; }
+    GameObject* PressedObject(int pointerId) const;
+    // Whether a pointer that is down is over the UI (over anything that catches pointers).
+    bool IsPointerOverUi(int pointerId) const;
+
+    // Forgets every pointer (the screen they pressed on is gone).
+    void Reset();
+
+  private:
+    struct Pointer {
+        PointerEventData data;
+        GameObject* dragObject = nullptr;
+        bool overUi = false;
+    };
+
+    void PointerDown(const InputEvent& event);
+    void PointerMove(const InputEvent& event);
+    void PointerUp(const InputEvent& event);
+    const std::vector<UiItem>& Items();
+
+    std::unordered_map<int, Pointer> _pointers;
+    std::vector<UiItem> _items;
+    bool _itemsValid = false;
+    UIEventSystem* _previous = nullptr;
+};
+
+}  // namespace tarn

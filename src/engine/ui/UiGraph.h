@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/base/Rect.h"
+#include "engine/base/Vector2.h"
+
+namespace tarn {
+
+class Canvas;
+class GameObject;
+class Graphic;
+
+// One widget picture of the frame, in drawing order.
+struct UiItem {
+    Graphic* graphic = nullptr;
+    Canvas* canvas = nullptr;
+    Rect screenRect;
+    Vector2 pixelScale{1, 1};
+    std::optional<Rect> clip;  // from the RectMasks above it
+};
+
+// The UI as it will be drawn: the enabled graphics of every active object under the root
+// canvases, canvases in their order and each one's objects in hierarchy order (an object
+// before its children). The last item that contains a point is the topmost there.
+std::vector<UiItem> CollectUi();
+
+// The topmost object under a screen point whose graphic catches pointers (raycastTarget),
+// inside its clips; null when there is none.
+GameObject* RaycastUi(Vector2 screen, const std::vector<UiItem>& items);
+
+}  // namespace tarn

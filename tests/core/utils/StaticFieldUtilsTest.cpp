@@ -1,0 +1,48 @@
+#include "core/utils/StaticFieldUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string_view>
+
+#include "core/messaging/EventId.h"
+#include "core/messaging/IdTable.h"
+
+namespace tarn {
+namespace {
+
+// A table that adds entries to the event table.
+struct ToolEventId : EventId {
+    using Base = EventId;
+    static constexpr TableId<ToolEventId> ReplayStep{0};
+    static constexpr std::array<std::string_view, 1> Names = {"ReplayStep"};
+    static const std::array<Guid, 1>& Ids() {
+        static const std::array<Guid, 1> ids = NewIdTable<1>();
+        return ids;
+    }
+};
+
+// Two entries sharing one identifier.
+struct TwinId {
+    static constexpr std::array<std::string_view, 2> Names = {"Left", "Right"};
+    static const std::array<Guid, 2>& Ids() {
+        static const std::array<Guid, 2> ids = {Guid(1, 2), Guid(1, 2)};
+        return ids;
+    }
+};
+
+TEST(StaticFieldUtils, MapsEveryIdentifierOfATableAndItsBaseToItsName) {
+    auto names = StaticFieldUtils::GetStaticReadonly<ToolEventId>();
+    EXPECT_EQ(names.size(), EventId::Names.size() + 1);
+    EXPECT_EQ(names.at(ToolEventId::ReplayStep), "ReplayStep");
+    EXPECT_EQ(names.at(EventId::MovePlayer), "MovePlayer");
+    EXPECT_EQ(StaticFieldUtils::NameOf<EventId>(ToolEventId::ReplayStep), "");
+    EXPECT_EQ(StaticFieldUtils::NameOf<EventId>(Guid::NewV4()), "");
+}
+
+TEST(StaticFieldUtils, TwoEntriesWithOneIdentifierAreADuplicateKeyError) {
+    EXPECT_THROW(StaticFieldUtils::GetStaticReadonly<TwinId>(), DuplicateKeyError);
+}
+
+}  // namespace
+}  // namespace tarn
