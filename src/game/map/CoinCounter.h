@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/messaging/Value.h"
+#include "engine/scene/Component.h"
+#include "game/map/CoinCountDto.h"
+
+namespace tarn {
+
+// Counts the coins of the play scene: up as they register, down as they are picked up, and
+// announces `AllCoinsFound` when a pickup takes the last one. Listens from its creation on,
+// before any coin's first frame.
+class CoinCounter : public Component {
+  public:
+    void RegisterCoinHandler(const Value& arg);
+    void DestroyCoinHandler(const Value& arg);
+
+    const CoinCountDto& CoinCount() const { return _coinCount; }
+
+  protected:
+    void OnCreate() override;
+
+  private:
+    Value CoinCountAnswer(const Value& arg);
+
+    CoinCountDto _coinCount;
+};
+
+}  // namespace tarn

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/map/BaseMapObject.h"
+
+namespace tarn {
+
+class KelEventSystem;
+
+// A collectable. Touching it during a movement step picks it up: the coin sound plays, the
+// coin announces its removal (the counter counts down) and its scene object goes. It never
+// blocks the player.
+class CoinObject : public BaseMapObject {
+  public:
+    CoinObject();
+
+    bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override;
+
+  protected:
+    void Initialization() override {}
+
+  private:
+    KelEventSystem* _eventSystem;
+};
+
+}  // namespace tarn

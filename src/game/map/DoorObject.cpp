@@ -1,0 +1,34 @@
+#include "game/map/DoorObject.h"
+
+#include "core/messaging/EventId.h"
+#include "core/messaging/KelEventSystem.h"
+#include "engine/scene/GameObject.h"
+#include "game/audio/SoundId.h"
+
+namespace tarn {
+
+void DoorObject::Initialization() {
+    _doorState = DoorState::Closed;
+    KelEventSystem::Instance().AddEventConsumer(
+        EventId::AllCoinsFound, Event::Bind<&DoorObject::AllCoinsFoundHandler>(this));
+}
+
+void DoorObject::AllCoinsFoundHandler(const Value&) {
+    _doorState = DoorState::Open;
+    if (DoorClosed != nullptr) {
+        DoorClosed->SetActive(false);
+    }
+    KelEventSystem::Instance().SendEvent(EventId::PlaySound, Value(SoundId::DoorOpen));
+}
+
+bool DoorObject::CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) {
+    if (_doorState != DoorState::Open || !CheckIntersection(canPlayerMoveQuestion.playerRect)) {
+        return true;
+    }
+    KelEventSystem& events = KelEventSystem::Instance();
+    events.SendEvent(EventId::GoToWinState);
+    events.SendEvent(EventId::PlaySound, Value(SoundId::PlayerYeah));
+    return true;
+}
+
+}  // namespace tarn

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/level/MapInformation.h"
+#include "game/player/CanPlayerMoveQuestion.h"
+
+namespace tarn {
+
+class GameObject;
+
+// The one map object component every object placed from a level file carries. The loader and
+// the exporter treat all kinds alike through it, and the movement query asks each registered
+// object for its vote.
+class IMapObject {
+  public:
+    virtual ~IMapObject() = default;
+
+    // The object's registry number.
+    virtual std::int32_t GetId() const = 0;
+    // This object's vote on one movement step: true lets it pass. Kinds that react to the
+    // player do so here, as a side effect.
+    virtual bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) = 0;
+    // The template the object was made from, written back by the exporter.
+    virtual std::string GetTemplatePath() const = 0;
+    virtual GameObject* GetSceneObject() const = 0;
+    // The offsets and sizes of its box colliders, in component order; nothing for kinds
+    // without boxes.
+    virtual std::optional<std::vector<Map2DCollider>> GetColliders() const = 0;
+    // Overwrites the first colliders.size() boxes.
+    virtual void SetColliders(const std::vector<Map2DCollider>& colliders) = 0;
+};
+
+}  // namespace tarn

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/map/BaseMapObject.h"
+
+namespace tarn {
+
+// A wall of the maze; blocks like an obstacle.
+class MapWall : public BaseMapObject {
+  public:
+    bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override {
+        return !CheckIntersection(canPlayerMoveQuestion.moveRect);
+    }
+
+  protected:
+    void Initialization() override {}
+};
+
+}  // namespace tarn

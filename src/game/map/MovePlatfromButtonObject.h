@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/messaging/Value.h"
+#include "game/map/BaseMapObject.h"
+
+namespace tarn {
+
+class SpriteRenderer;
+
+enum class MovePlatformButtonType : std::int32_t {
+    On = 0,   // can be pressed
+    Off = 1,  // ignores the player
+};
+
+constexpr const char* ToString(MovePlatformButtonType t) {
+    return t == MovePlatformButtonType::On    ? "On"
+           : t == MovePlatformButtonType::Off ? "Off"
+                                              : "Unknown";
+}
+
+// A floor button that reverses every moving platform of the level. Stepping on an `On`
+// button presses it and turns it `Off`; every press of another button toggles it.
+class MovePlatfromButtonObject : public BaseMapObject {
+  public:
+    MovePlatformButtonType movePlatformButtonType = MovePlatformButtonType::On;
+    std::string ButtonOnSprite;
+    std::string ButtonOffSprite;
+
+    bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override;
+    void ChangeButtonSprite();
+    void MovePlatformButtonPressedHandler(const Value& arg);
+
+  protected:
+    void Initialization() override;
+
+  private:
+    SpriteRenderer* _spriteView = nullptr;
+};
+
+}  // namespace tarn

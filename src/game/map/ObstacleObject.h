@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/map/BaseMapObject.h"
+
+namespace tarn {
+
+// Something standing on the map that the player cannot walk into. Only the strip ahead of
+// the player is tested: a player already overlapping it is not pushed out, it just cannot
+// step further in.
+class ObstacleObject : public BaseMapObject {
+  public:
+    bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override {
+        return !CheckIntersection(canPlayerMoveQuestion.moveRect);
+    }
+
+  protected:
+    void Initialization() override {}
+};
+
+}  // namespace tarn
