@@ -13,12 +13,23 @@ void TraceEvent(EventTraceKind kind, const Guid& eventId, float delay, const Val
     eventTraceHook(EventTrace{kind, eventId, delay, value});
 }
 
+void EventGraveyard::Park(Event&& consumer) {
+    consumers.push_back(std::move(consumer));
+    hasDead = true;
+}
+
+void EventGraveyard::Park(std::unique_ptr<ContextEventProducer>&& producer) {
+    producers.push_back(std::move(producer));
+    hasDead = true;
+}
+
 void EventGraveyard::Free() {
     // Freeing may run a callable's destructor; let it find an empty graveyard.
     std::vector<std::unique_ptr<ContextEventProducer>> deadProducers;
     std::vector<Event> deadConsumers;
     deadProducers.swap(producers);
     deadConsumers.swap(consumers);
+    hasDead = false;
 }
 
 }  // namespace detail
@@ -29,9 +40,8 @@ void ContextEventProducer::AddEventConsumers(const std::vector<Event>& consumers
 
 void ContextEventProducer::RemoveAllConsumers() {
     if (detail::eventGraveyard.Busy()) {
-        std::vector<Event>& parked = detail::eventGraveyard.consumers;
         for (Event& consumer : _consumers) {
-            parked.push_back(std::move(consumer));
+            detail::eventGraveyard.Park(std::move(consumer));
         }
     }
     _consumers.clear();
@@ -65,7 +75,7 @@ void ContextEventProducer::Tick(float deltaTime) {
         auto found = std::find(_consumers.begin(), _consumers.end(), removal);
         if (found != _consumers.end()) {
             if (detail::eventGraveyard.Busy()) {
-                detail::eventGraveyard.consumers.push_back(std::move(*found));
+                detail::eventGraveyard.Park(std::move(*found));
             }
             _consumers.erase(found);
         }

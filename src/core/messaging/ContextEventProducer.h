@@ -48,12 +48,14 @@ inline constinit EventTraceHook eventTraceHook;
 // freed once none runs any more, so a consumer that owns its callable is never destroyed
 // under its own feet and no running loop loses its producer.
 struct EventGraveyard {
-    int depth = 0;  // notifications and ticks running
+    int depth = 0;         // notifications and ticks running
+    bool hasDead = false;  // something is parked below
     std::vector<Event> consumers;
     std::vector<std::unique_ptr<ContextEventProducer>> producers;
 
     bool Busy() const { return depth > 0; }
-    bool HasDead() const { return !consumers.empty() || !producers.empty(); }
+    void Park(Event&& consumer);
+    void Park(std::unique_ptr<ContextEventProducer>&& producer);
     void Free();
 };
 extern constinit EventGraveyard eventGraveyard;
@@ -64,7 +66,7 @@ class EventScope {
     EventScope() : _outer(eventGraveyard.depth) { eventGraveyard.depth = _outer + 1; }
     ~EventScope() {
         eventGraveyard.depth = _outer;
-        if (_outer == 0 && eventGraveyard.HasDead()) [[unlikely]] {
+        if (_outer == 0 && eventGraveyard.hasDead) [[unlikely]] {
             eventGraveyard.Free();
         }
     }

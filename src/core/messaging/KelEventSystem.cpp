@@ -70,7 +70,7 @@ void KelEventSystem::ClearAll() {
     }
     if (detail::eventGraveyard.Busy()) {
         for (std::unique_ptr<ContextEventProducer>& producer : producers) {
-            detail::eventGraveyard.producers.push_back(std::move(producer));
+            detail::eventGraveyard.Park(std::move(producer));
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "core/storage/TextForms.h"
 
+#include "engine/base/Text.h"
+
 #include "core/utils/TryParseDouble.h"
 
 #include <limits>
@@ -11,35 +13,9 @@ namespace tarn {
 
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-bool EqualsIgnoreCase(std::string_view text, std::string_view word) {
-    if (text.size() != word.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c =
-            text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
-        char w =
-            word[i] >= 'A' && word[i] <= 'Z' ? static_cast<char>(word[i] - 'A' + 'a') : word[i];
-        if (c != w) {
-            return false;
-        }
-    }
-    return true;
-}
+using text::EqualsIgnoreCase;
+using text::IsBlank;
+using text::Trim;
 
 std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";

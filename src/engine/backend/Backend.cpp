@@ -9,18 +9,15 @@ namespace tarn {
 
 namespace {
 
-struct Installed {
-    IRenderer* renderer = nullptr;
-    IAudioDevice* audio = nullptr;
-    IInputSource* input = nullptr;
-    IPlatformServices* platform = nullptr;
+struct State {
+    Backend::Installed services;
     Backend::FileResolver resolver;
     unsigned generation = 0;
 };
 
-Installed& Current() {
-    static Installed installed;
-    return installed;
+State& Current() {
+    static State state;
+    return state;
 }
 
 NullBackend& Headless() {
@@ -32,33 +29,38 @@ NullBackend& Headless() {
 }  // namespace
 
 IRenderer& Backend::Renderer() {
-    IRenderer* r = Current().renderer;
+    IRenderer* r = Current().services.renderer;
     return r ? *r : Headless().renderer;
 }
 
 IAudioDevice& Backend::Audio() {
-    IAudioDevice* a = Current().audio;
+    IAudioDevice* a = Current().services.audio;
     return a ? *a : Headless().audio;
 }
 
 IInputSource& Backend::Input() {
-    IInputSource* i = Current().input;
+    IInputSource* i = Current().services.input;
     return i ? *i : Headless().input;
 }
 
 IPlatformServices& Backend::Platform() {
-    IPlatformServices* p = Current().platform;
+    IPlatformServices* p = Current().services.platform;
     return p ? *p : Headless().platform;
 }
 
 void Backend::Install(IRenderer* renderer, IAudioDevice* audio, IInputSource* input,
                       IPlatformServices* platform) {
-    Installed& c = Current();
-    c.renderer = renderer;
-    c.audio = audio;
-    c.input = input;
-    c.platform = platform;
+    Install(Installed{renderer, audio, input, platform});
+}
+
+void Backend::Install(const Installed& services) {
+    State& c = Current();
+    c.services = services;
     ++c.generation;
+}
+
+Backend::Installed Backend::GetInstalled() {
+    return Current().services;
 }
 
 unsigned Backend::Generation() {

@@ -28,6 +28,16 @@ class Backend {
                         IPlatformServices* platform);
     // Goes back to the headless defaults.
     static void Uninstall();
+
+    // What is installed now (null where the headless default answers), to put it back later.
+    struct Installed {
+        IRenderer* renderer = nullptr;
+        IAudioDevice* audio = nullptr;
+        IInputSource* input = nullptr;
+        IPlatformServices* platform = nullptr;
+    };
+    static Installed GetInstalled();
+    static void Install(const Installed& services);
     // Counts installations, so caches of what a backend loaded (picture sizes, clips) can tell
     // that they belong to an earlier one.
     static unsigned Generation();

@@ -37,9 +37,9 @@ struct SpriteDraw {
     Rect source;            // part of the picture in its own pixels (top-left origin);
                             // an empty rectangle means the whole picture
     Rect dest;              // where it lands, target pixels
-    float rotation = 0.0f;  // degrees, clockwise on the target, about the centre of `dest`
+    float rotation = 0.0f;  // degrees, anticlockwise, about the centre of `dest`
     Color color;            // tint and opacity
-    bool flipX = false;
+    bool flipX = false;     // mirrored before it is turned
     bool flipY = false;
 };
 

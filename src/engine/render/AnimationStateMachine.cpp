@@ -174,8 +174,9 @@ void AnimationStateMachine::Update(float dt) {
         if (!t.trigger.empty()) {
             _triggers.erase(StringToHash(t.trigger));
         }
+        // The first picture of the new sequence shows for a whole frame.
         Enter(FindState(t.to));
-        break;
+        return;
     }
     _stateTime += dt;
 }

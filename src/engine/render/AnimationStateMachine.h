@@ -60,8 +60,8 @@ class AnimationStateMachine {
     void ResetTrigger(std::string_view name) { _triggers.erase(StringToHash(name)); }
     bool IsTriggerSet(std::string_view name) const;
 
-    // Takes the first transition whose conditions hold (in the order they were given), then
-    // lets `dt` seconds of the current state play.
+    // Takes the first transition whose conditions hold (in the order they were given) and
+    // starts its sequence; without one, lets `dt` seconds of the current state play.
     void Update(float dt);
 
     const AnimationState* CurrentState() const;

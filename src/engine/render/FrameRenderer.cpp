@@ -68,12 +68,15 @@ void FrameRenderer::DrawSprite(IRenderer& renderer, const Camera& camera,
     d.texture = info.texture;
     d.source = info.source;
     d.dest = Rect::FromCenter({c.x, c.y}, {w, h});
-    d.rotation = std::atan2(right.y, right.x) * kRadToDeg;
+    // A mirrored picture is flipped first and then turned, so its turn is that of its left
+    // edge's direction.
+    bool mirrored = right.x * up.y - right.y * up.x < 0;
+    Vector2 across = mirrored ? -right : right;
+    d.rotation = std::atan2(across.y, across.x) * kRadToDeg;
     if (std::abs(d.rotation) < 1e-4f) {
         d.rotation = 0.0f;
     }
     d.color = sprite.color;
-    bool mirrored = right.x * up.y - right.y * up.x < 0;
     d.flipX = sprite.flipX != mirrored;
     d.flipY = sprite.flipY;
     renderer.DrawSprite(d);

@@ -74,20 +74,6 @@ std::string ReadPadding(const nlohmann::json& j, LayoutPadding& out) {
     return {};
 }
 
-template <class T>
-void GraphicFields(ComponentTypeBuilder<T>& b) {
-    b.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
-}
-
-template <class T>
-void SelectableFields(ComponentTypeBuilder<T>& b) {
-    b.Field("interactable", &Selectable::interactable)
-        .Field("normalColor", &Selectable::normalColor)
-        .Field("pressedColor", &Selectable::pressedColor)
-        .Field("disabledColor", &Selectable::disabledColor)
-        .Field("targetGraphic", &Selectable::targetGraphic);
-}
-
 }  // namespace
 
 void RegisterPresentationComponents(ComponentRegistry& registry) {
@@ -158,28 +144,37 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
         .Field("sizeDelta", &RectTransform::sizeDelta);
     registry.Register<RectMask>("RectMask");
 
-    auto image = registry.Register<Image>("Image");
-    GraphicFields(image);
-    image.Field("sprite", &Image::sprite)
-        .Field("type", &Image::type)
+    registry.RegisterBase<Graphic>("Graphic")
+        .Field("color", &Graphic::color)
+        .Field("raycastTarget", &Graphic::raycastTarget);
+    registry.RegisterBase<Selectable>("Selectable")
+        .Field("interactable", &Selectable::interactable)
+        .Field("normalColor", &Selectable::normalColor)
+        .Field("pressedColor", &Selectable::pressedColor)
+        .Field("disabledColor", &Selectable::disabledColor)
+        .Field("targetGraphic", &Selectable::targetGraphic);
+
+    registry.Register<Image>("Image")
+        .Inherits<Graphic>()
+        .Field("sprite", &Image::sprite)
+        .Field("imageType", &Image::type)
         .Field("preserveAspect", &Image::preserveAspect);
-    auto text = registry.Register<Text>("Text");
-    GraphicFields(text);
-    text.Field("text", &Text::text)
+    registry.Register<Text>("Text")
+        .Inherits<Graphic>()
+        .Field("text", &Text::text)
         .Field("font", &Text::font)
         .Field("fontSize", &Text::fontSize)
         .Field("alignment", &Text::alignment)
         .Field("wrap", &Text::wrap);
 
-    auto button = registry.Register<Button>("Button");
-    SelectableFields(button);
-    button.Custom("onClick", [](Button& b, const nlohmann::json& j, FieldContext& ctx) {
-        return UiBindings::Read(
-            j, ctx, [&b](std::function<void()> call) { b.onClick.AddListener(std::move(call)); });
-    });
-    auto press = registry.Register<PressReleaseButton>("PressReleaseButton");
-    SelectableFields(press);
-    press
+    registry.Register<Button>("Button").Inherits<Selectable>().Custom(
+        "onClick", [](Button& b, const nlohmann::json& j, FieldContext& ctx) {
+            return UiBindings::Read(j, ctx, [&b](std::function<void()> call) {
+                b.onClick.AddListener(std::move(call));
+            });
+        });
+    registry.Register<PressReleaseButton>("PressReleaseButton")
+        .Inherits<Selectable>()
         .Custom("onPress",
                 [](PressReleaseButton& b, const nlohmann::json& j, FieldContext& ctx) {
                     return UiBindings::Read(j, ctx, [&b](std::function<void()> call) {
@@ -191,9 +186,9 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
                 b.onRelease.AddListener([call](const PointerEventData&) { call(); });
             });
         });
-    auto field = registry.Register<InputField>("InputField");
-    SelectableFields(field);
-    field.Field("text", &InputField::text)
+    registry.Register<InputField>("InputField")
+        .Inherits<Selectable>()
+        .Field("text", &InputField::text)
         .Field("textComponent", &InputField::textComponent)
         .Field("characterLimit", &InputField::characterLimit)
         .Field("contentType", &InputField::contentType);

@@ -1,5 +1,7 @@
 #include "engine/services/Culture.h"
 
+#include "engine/base/Text.h"
+
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -18,33 +20,9 @@ std::atomic<const Culture*>& CurrentSlot() {
     return current;
 }
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
-        char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] - 'A' + 'a') : b[i];
-        if (x != y) {
-            return false;
-        }
-    }
-    return true;
-}
+using text::EqualsIgnoreCase;
+using text::IsBlank;
+using text::Trim;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';

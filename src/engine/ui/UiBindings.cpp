@@ -23,7 +23,7 @@ void UiBindings::Add(const std::string& typeName, const std::string& method, Cal
 
 const UiBindings::Call* UiBindings::Find(const std::string& typeName, const std::string& method) {
     auto it = Table().find({typeName, method});
-    return it == Table().end() ? nullptr : &it->second;
+    return it == Table().end() || !it->second ? nullptr : &it->second;
 }
 
 std::string UiBindings::Read(const nlohmann::json& value, FieldContext& ctx,

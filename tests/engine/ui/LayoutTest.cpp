@@ -27,14 +27,16 @@ TEST(RectPlacement, AnchorsPivotPositionAndSizeGiveTheRectangleAndSetRectInverts
         Rect expected;
     };
     const Case cases[] = {
-        {"centred", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50}},
+        {"centred",
+         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50}},
          {160, 95, 100, 50}},
-        {"stretched with margins", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}},
+        {"stretched with margins",
+         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}},
          {10, 5, 380, 190}},
         {"top-left corner", {{0, 1}, {0, 1}, {0, 1}, {5, -5}, {50, 20}}, {5, 175, 50, 20}},
-        {"bar along the top", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {0, 30}},
-         {0, 160, 400, 30}},
-        {"right half, pivot off centre", {{0.5f, 0}, {1, 1}, {0.25f, 0}, {8, 4}, {-10, -4}},
+        {"bar along the top", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {0, 30}}, {0, 160, 400, 30}},
+        {"right half, pivot off centre",
+         {{0.5f, 0}, {1, 1}, {0.25f, 0}, {8, 4}, {-10, -4}},
          {210.5f, 4, 190, 196}},
     };
     for (const Case& c : cases) {
@@ -62,8 +64,10 @@ TEST(CanvasScale, TheReferenceResolutionIsFittedByWidthHeightOrABlend) {
         float scale;
     };
     const Case cases[] = {
-        {{1280, 800}, 0.5f, 1.0f},    {{2560, 1600}, 0.5f, 2.0f},
-        {{1920, 1080}, 0.0f, 1.5f},   {{1920, 1080}, 1.0f, 1.35f},
+        {{1280, 800}, 0.5f, 1.0f},
+        {{2560, 1600}, 0.5f, 2.0f},
+        {{1920, 1080}, 0.0f, 1.5f},
+        {{1920, 1080}, 1.0f, 1.35f},
         {{1920, 1080}, 0.5f, std::sqrt(1.5f * 1.35f)},
         {{2560, 400}, 0.5f, 1.0f},  // twice as wide, half as high
     };

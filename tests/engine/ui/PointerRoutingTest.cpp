@@ -73,8 +73,8 @@ TEST_F(PointerRouting, TwoFingersHoldTwoButtonsAndEachReleaseGoesToTheButtonItPr
 
     backend.input.PushPointerUp(f2, At(b));
     Frame();
-    EXPECT_EQ(seen, (std::vector<Seen>{{"release B", f2, PointerButton::Primary},
-                                       {"click B", -1, {}}}));
+    EXPECT_EQ(seen,
+              (std::vector<Seen>{{"release B", f2, PointerButton::Primary}, {"click B", -1, {}}}));
 }
 
 TEST_F(PointerRouting, TheTopmostWidgetTakesThePressAndPicturesInsideAButtonPassItOn) {

@@ -12,12 +12,18 @@ NullBackend::NullBackend(int width, int height, bool install) : renderer(width, 
 }
 
 NullBackend::~NullBackend() {
-    if (_installed && &Backend::Renderer() == &renderer) {
-        Backend::Uninstall();
+    if (_installed && Backend::GetInstalled().renderer == &renderer) {
+        Backend::Install(_previous);
+        if (_previous.renderer != nullptr) {
+            Screen::SetSize(_previous.renderer->TargetWidth(), _previous.renderer->TargetHeight());
+        }
     }
 }
 
 void NullBackend::Install() {
+    if (!_installed || Backend::GetInstalled().renderer != &renderer) {
+        _previous = Backend::GetInstalled();
+    }
     Backend::Install(&renderer, &audio, &input, &platform);
     _installed = true;
     Screen::SetSize(renderer.TargetWidth(), renderer.TargetHeight());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backend/Backend.h"
 #include "engine/backend/null/NullAudioDevice.h"
 #include "engine/backend/null/NullInputSource.h"
 #include "engine/backend/null/NullPlatformServices.h"
@@ -14,6 +15,7 @@ namespace tarn {
 //   backend.input.PushPointerDown(kFirstTouchPointer, {100, 200});
 //   ... run a frame ...
 //   backend.renderer.LastFrame().Sprites();
+// Destroyed, it puts back whatever was installed before it.
 class NullBackend {
   public:
     explicit NullBackend(int width = 1280, int height = 800, bool install = true);
@@ -30,6 +32,7 @@ class NullBackend {
 
   private:
     bool _installed = false;
+    Backend::Installed _previous;
 };
 
 }  // namespace tarn

@@ -1,0 +1,30 @@
+#include "game/camera/ConstantAspectRatio.h"
+
+#include "engine/render/Camera.h"
+#include "engine/services/Screen.h"
+
+namespace tarn {
+
+Rect ConstantAspectRatio::ViewportFor(int screenWidth, int screenHeight, const Rect& keep) const {
+    const float aspect = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
+    if (MinAspectRatio <= aspect && aspect <= MaxAspectRatio) {
+        return keep;
+    }
+    const float r = aspect / TargetAspectRatio;
+    if (r < 1.0f) {
+        // Taller than the target: bars at top and bottom.
+        return Rect(0.0f, (1.0f - r) * 0.5f, 1.0f, r);
+    }
+    // Wider: bars at the sides.
+    return Rect((1.0f - 1.0f / r) * 0.5f, 0.0f, 1.0f / r, 1.0f);
+}
+
+void ConstantAspectRatio::OnFirstFrame() {
+    auto* camera = GetComponent<Camera>();
+    if (camera == nullptr) {
+        return;
+    }
+    camera->rect = ViewportFor(Screen::Width(), Screen::Height(), camera->rect);
+}
+
+}  // namespace tarn

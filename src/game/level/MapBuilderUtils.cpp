@@ -1,0 +1,83 @@
+#include "game/level/MapBuilderUtils.h"
+
+#include <string>
+
+#include "core/utils/PlatformUtils.h"
+#include "engine/base/Log.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "game/level/LevelFile.h"
+#include "game/map/IMapObject.h"
+#include "game/map/RotateBlockPlatformObject.h"
+
+namespace tarn {
+
+namespace {
+
+void SkipEntry(std::string_view source, std::size_t index, const MapObjectInformation& entry,
+               const std::string& problem) {
+    Log::Error(std::string(source.empty() ? "level" : source) + ": entry " +
+               std::to_string(index) + " (\"" + entry.prefabPath + "\"): " + problem +
+               "; the entry is left out");
+}
+
+}  // namespace
+
+MapInformation MapBuilderUtils::LoadMap(GameObject& mapBuilderRoot, std::string_view fileContent,
+                                        bool playMode, std::string_view source) {
+    // Whatever stood under the root (an earlier build, objects placed by hand) takes no part:
+    // destroyed objects never get a first frame, so they never register.
+    PlatformUtils::DestroyAllChilds(mapBuilderRoot);
+
+    MapInformation info = LevelFile::Parse(fileContent, source);
+    Engine* engine = mapBuilderRoot.GetScene()->GetEngine();
+    const auto& entries = info.MapObjectInformations();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const MapObjectInformation& entry = entries[i];
+        if (playMode && entry.IsPlayerPosition()) {
+            info.startPlayerPosition = entry.position;
+            continue;
+        }
+        GameObject* object =
+            engine->Instantiate(entry.prefabPath, {entry.position.x, entry.position.y, 0.0f},
+                                entry.rotation, &mapBuilderRoot);
+        if (object == nullptr) {
+            SkipEntry(source, i, entry, "its template cannot be built");
+            continue;
+        }
+        // The entry's number makes every object's path unique, which keeps traces and
+        // messages readable on maps with many coins.
+        object->SetName(object->GetName() + "#" + std::to_string(i));
+        object->GetTransform().SetLocalScale({entry.size.x, entry.size.y, 0.0f});
+
+        IMapObject* mapObject = object->GetComponent<IMapObject>();
+        if (mapObject == nullptr) {
+            SkipEntry(source, i, entry, "its template carries no map object");
+            object->Destroy();
+            continue;
+        }
+        std::size_t boxes = object->GetComponents<BoxCollider2D>().size();
+        if (entry.colliders.size() > boxes) {
+            SkipEntry(source, i, entry,
+                      "it lists " + std::to_string(entry.colliders.size()) +
+                          " collision boxes but its template has " + std::to_string(boxes));
+            object->Destroy();
+            continue;
+        }
+        mapObject->SetColliders(entry.colliders);
+        if (entry.IsRotateBlock()) {
+            if (auto* block = object->GetComponent<RotateBlockPlatformObject>()) {
+                block->RotatePlatformType = static_cast<RotatePlatformType>(entry.state);
+            } else {
+                Log::Error(std::string(source.empty() ? "level" : source) + ": entry " +
+                           std::to_string(i) + " (\"" + entry.prefabPath +
+                           "\"): names a rotating block but its template has none; its state "
+                           "is not used");
+            }
+        }
+    }
+    return info;
+}
+
+}  // namespace tarn

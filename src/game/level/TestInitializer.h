@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/messaging/Value.h"
+#include "engine/scene/Component.h"
+#include "game/level/MapInformation.h"
+
+namespace tarn {
+
+// Answers `MapInformation` in the test scene with the built-in test map; nothing is loaded.
+class TestInitializer : public Component {
+  protected:
+    void OnCreate() override;
+
+  private:
+    Value MapInformationAnswer(const Value& arg);
+
+    MapInformation _mapInformation;
+};
+
+}  // namespace tarn

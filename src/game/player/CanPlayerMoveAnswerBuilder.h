@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+
+#include "core/messaging/Value.h"
+#include "engine/scene/Component.h"
+#include "game/player/CanPlayerMoveQuestion.h"
+
+namespace tarn {
+
+class MapInformation;
+class MapObjectContainer;
+
+// Raised to the player when a step is put to the map before the map's objects are known.
+class MapNotReadyError : public std::logic_error {
+  public:
+    using std::logic_error::logic_error;
+};
+
+// Answers the movement query: every registered map object votes on the step, in
+// registration order, and the first refusal blocks it. The objects react to the player while
+// they vote (a coin is collected, a trap arms), so the walk stops at the first refusal and the
+// objects after it do not notice the player in that step.
+class CanPlayerMoveAnswerBuilder : public Component {
+  public:
+    CanPlayerMoveAnswerBuilder();
+    ~CanPlayerMoveAnswerBuilder() override;
+
+    // The answer for a CanPlayerMoveQuestion; nothing for any other argument.
+    Value CanPlayerMoveAnswerHandler(const Value& arg);
+    bool CheckMapObjectCanMove(const CanPlayerMoveQuestion& question);
+
+    void InitMapInformation();
+    void WaitGOContainer();
+
+  protected:
+    void OnCreate() override;
+
+  private:
+    std::unique_ptr<CanPlayerMoveAnswerDto> _canPlayerMoveAnswer;
+    MapInformation* _mapInformation = nullptr;
+    MapObjectContainer* _mapObjectContainer = nullptr;
+    std::shared_ptr<const void> _life;
+};
+
+}  // namespace tarn

@@ -1,0 +1,21 @@
+#include "game/player/DiePlayerState.h"
+
+#include "core/messaging/EventId.h"
+#include "core/messaging/KelEventSystem.h"
+#include "game/audio/SoundId.h"
+#include "game/player/PlayerAnimationController.h"
+
+namespace tarn {
+
+void DiePlayerState::Update() {
+    if (_animationStarted) {
+        return;
+    }
+    KelEventSystem& events = KelEventSystem::Instance();
+    events.SendEvent(EventId::PlaySound, Value(SoundId::PlayerDie));
+    events.SendEvent(EventId::StopSound, Value(SoundId::PlayerMove));
+    _playerAnimationController->ChangeAnimation(PlayerAnimationStateEnum::Die);
+    _animationStarted = true;
+}
+
+}  // namespace tarn

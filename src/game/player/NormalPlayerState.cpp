@@ -1,0 +1,69 @@
+#include "game/player/NormalPlayerState.h"
+
+#include "core/messaging/EventId.h"
+#include "core/messaging/KelEventSystem.h"
+#include "core/messaging/KelQuestionSystem.h"
+#include "core/messaging/QuestionId.h"
+#include "core/utils/DirectionHelper.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/services/Time.h"
+#include "game/audio/SoundId.h"
+#include "game/player/MainPlayerController.h"
+#include "game/player/PlayerAnimationController.h"
+#include "game/player/PlayerStateDto.h"
+
+namespace tarn {
+
+NormalPlayerState::NormalPlayerState(MainPlayerController& mainPlayerController,
+                                     PlayerAnimationController& playerAnimationController,
+                                     PlayerStateDto& playerStateDto)
+    : _mainPlayerController(&mainPlayerController),
+      _playerAnimationController(&playerAnimationController),
+      _playerStateDto(&playerStateDto),
+      _moveDeltaCalculator(mainPlayerController.GetComponent<BoxCollider>()),
+      _eventSystem(&KelEventSystem::Instance()),
+      _questionSystem(&KelQuestionSystem::Instance()) {}
+
+void NormalPlayerState::MoveListener(Direction direction) {
+    const Direction old = _playerStateDto->moveDirection;
+    if (direction != Direction::None) {
+        _mainPlayerController->TurnClockwise(DirectionHelper::CalculateAngleBetween(
+            old, _playerStateDto->beforeStopDirection, direction));
+        // Every command with a direction, a repeated one too: the sound manager restarts the
+        // footsteps.
+        _eventSystem->SendEvent(EventId::PlaySound, Value(SoundId::PlayerMove));
+    } else if (old != Direction::None) {
+        _playerStateDto->beforeStopDirection = old;
+        _eventSystem->SendEvent(EventId::StopSound, Value(SoundId::PlayerMove));
+    }
+    _playerStateDto->moveDirection = direction;
+    _playerAnimationController->ChangeAnimation(direction == Direction::None
+                                                    ? PlayerAnimationStateEnum::Idle
+                                                    : PlayerAnimationStateEnum::Run);
+}
+
+void NormalPlayerState::Update() {
+    const float length = _mainPlayerController->PlayerSpeed * Time::DeltaTime();
+    const Direction direction = _playerStateDto->moveDirection;
+    if (direction == Direction::None) {
+        // A player standing still asks nothing, so nothing on the map reacts to it.
+        return;
+    }
+    OnChangePlayerPosition(_playerStateDto->playerPosition +
+                           MoveDeltaCalculator::StepVector(direction, length));
+}
+
+void NormalPlayerState::OnChangePlayerPosition(Vector2 newPosition) {
+    tarn::CanPlayerMoveQuestion& question =
+        _moveDeltaCalculator.CanPlayerMoveQuestion(*_playerStateDto, newPosition);
+    auto* answer = _questionSystem->Question<CanPlayerMoveAnswerDto*>(QuestionId::CanPlayerMove,
+                                                                      Value(&question));
+    if (answer == nullptr || !answer->CanMove()) {
+        return;
+    }
+    _playerStateDto->previosPosition = _playerStateDto->playerPosition;
+    _playerStateDto->playerPosition = newPosition;
+    _eventSystem->SendEvent(EventId::MovePlayer, Value(_playerStateDto->playerPosition));
+}
+
+}  // namespace tarn

@@ -1,0 +1,56 @@
+#include "game/player/PlayerOnMovePlatformState.h"
+
+#include "core/messaging/EventId.h"
+#include "core/messaging/KelEventSystem.h"
+#include "core/messaging/KelQuestionSystem.h"
+#include "core/messaging/QuestionId.h"
+#include "core/utils/DirectionHelper.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/services/Time.h"
+#include "game/player/MainPlayerController.h"
+#include "game/player/PlayerAnimationController.h"
+#include "game/player/PlayerStateDto.h"
+
+namespace tarn {
+
+PlayerOnMovePlatformState::PlayerOnMovePlatformState(
+    MainPlayerController& mainPlayerController,
+    PlayerAnimationController& playerAnimationController, PlayerStateDto& playerStateDto)
+    : _mainPlayerController(&mainPlayerController),
+      _playerAnimationController(&playerAnimationController),
+      _playerStateDto(&playerStateDto),
+      _moveDeltaCalculator(mainPlayerController.GetComponent<BoxCollider>()),
+      _eventSystem(&KelEventSystem::Instance()),
+      _questionSystem(&KelQuestionSystem::Instance()) {}
+
+void PlayerOnMovePlatformState::MoveListener(Direction direction) {
+    const Direction old = _playerStateDto->moveDirection;
+    if (direction != Direction::None) {
+        _mainPlayerController->TurnClockwise(DirectionHelper::CalculateAngleBetween(
+            old, _playerStateDto->beforeStopDirection, direction));
+    } else if (old != Direction::None) {
+        _playerStateDto->beforeStopDirection = old;
+    }
+    _playerStateDto->moveDirection = direction;
+}
+
+void PlayerOnMovePlatformState::Update() {
+    if (!_goToIdleState) {
+        _playerAnimationController->ChangeAnimation(PlayerAnimationStateEnum::Idle);
+        _goToIdleState = true;
+    }
+    const Vector2 step = MoveDeltaCalculator::StepVector(
+        _playerStateDto->moveDirection, _mainPlayerController->PlayerSpeed * Time::DeltaTime());
+    if (step.x * step.x + step.y * step.y < 1e-10f) {
+        return;
+    }
+    tarn::CanPlayerMoveQuestion& question = _moveDeltaCalculator.CanPlayerMoveQuestion(
+        *_playerStateDto, _playerStateDto->playerPosition + step);
+    // The answer does not matter: the platform carries the player through whatever refuses.
+    // The question is asked for the votes' side effects.
+    _questionSystem->Question<Value>(QuestionId::CanPlayerMove, Value(&question));
+    _playerStateDto->playerPosition = _playerStateDto->playerPosition + step;
+    _eventSystem->SendEvent(EventId::MovePlayer, Value(_playerStateDto->playerPosition));
+}
+
+}  // namespace tarn

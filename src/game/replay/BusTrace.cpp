@@ -1,0 +1,125 @@
+#include "game/replay/BusTrace.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/messaging/EventId.h"
+#include "core/messaging/KelEventSystem.h"
+#include "core/messaging/QuestionId.h"
+#include "core/utils/StaticFieldUtils.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/services/Time.h"
+#include "game/audio/SoundId.h"
+#include "game/map/IMapObject.h"
+#include "game/player/CanPlayerMoveQuestion.h"
+
+namespace tarn {
+
+BusTrace::BusTrace() {
+    KelEventSystem::SetTrace(EventTraceHook::Bind<&BusTrace::OnEvent>(this));
+    KelQuestionSystem::SetTrace(QuestionTraceHook::Bind<&BusTrace::OnQuestion>(this));
+}
+
+BusTrace::~BusTrace() {
+    KelEventSystem::SetTrace(EventTraceHook());
+    KelQuestionSystem::SetTrace(QuestionTraceHook());
+}
+
+bool BusTrace::WriteTo(const std::string& file) {
+    auto out = std::make_unique<std::ofstream>(file, std::ios::binary | std::ios::trunc);
+    if (!*out) {
+        return false;
+    }
+    _file = std::move(out);
+    return true;
+}
+
+std::string BusTrace::EventName(const Guid& id) {
+    std::string_view name = StaticFieldUtils::NameOf<EventId>(id);
+    return name.empty() ? id.ToString() : std::string(name);
+}
+
+std::string BusTrace::QuestionName(const Guid& id) {
+    std::string_view name = StaticFieldUtils::NameOf<QuestionId>(id);
+    return name.empty() ? id.ToString() : std::string(name);
+}
+
+std::string BusTrace::PayloadText(const Value& value) {
+    if (value.Is<Guid>()) {
+        Guid id = value.As<Guid>();
+        if (std::string_view sound = StaticFieldUtils::NameOf<SoundId>(id); !sound.empty()) {
+            return std::string(sound);
+        }
+        if (std::string_view event = StaticFieldUtils::NameOf<EventId>(id); !event.empty()) {
+            return std::string(event);
+        }
+        return id.ToString();
+    }
+    if (value.Is<IMapObject*>()) {
+        IMapObject* object = value.As<IMapObject*>();
+        auto* component = dynamic_cast<Component*>(object);
+        GameObject* sceneObject = object->GetSceneObject();
+        return (component != nullptr ? component->GetTypeName() : value.TypeName()) + " " +
+               (sceneObject != nullptr ? sceneObject->GetPath() : std::string("(no object)"));
+    }
+    if (value.Is<CanPlayerMoveQuestion*>()) {
+        return value.As<CanPlayerMoveQuestion*>()->ToString();
+    }
+    if (value.GetKind() == Value::Kind::Pointer) {
+        return value.TypeName();  // an address would differ from run to run
+    }
+    return value.ToString();
+}
+
+void BusTrace::OnEvent(const EventTrace& trace) {
+    if (trace.kind != EventTraceKind::Queued) {
+        for (const EventWatcher& w : _watchers) {
+            w(trace.eventId, trace.value);
+        }
+    }
+    if (!_file && !_keep) {
+        return;
+    }
+    nlohmann::ordered_json line;
+    line["frame"] = Time::FrameCount();
+    switch (trace.kind) {
+        case EventTraceKind::Sent:
+            line["kind"] = "event";
+            break;
+        case EventTraceKind::Queued:
+            line["kind"] = "event-queued";
+            break;
+        case EventTraceKind::Delivered:
+            line["kind"] = "event-delivered";
+            break;
+    }
+    line["name"] = EventName(trace.eventId);
+    if (trace.kind == EventTraceKind::Queued) {
+        line["delay"] = trace.delay;
+    }
+    line["payload"] = PayloadText(trace.value);
+    Emit(line.dump());
+}
+
+void BusTrace::OnQuestion(const QuestionTrace& trace) {
+    if (!_file && !_keep) {
+        return;
+    }
+    nlohmann::ordered_json line;
+    line["frame"] = Time::FrameCount();
+    line["kind"] = "question";
+    line["name"] = QuestionName(trace.questionId);
+    line["payload"] = PayloadText(trace.argument);
+    Emit(line.dump());
+}
+
+void BusTrace::Emit(std::string line) {
+    if (_file) {
+        *_file << line << '\n';
+    }
+    if (_keep) {
+        _lines.push_back(std::move(line));
+    }
+}
+
+}  // namespace tarn

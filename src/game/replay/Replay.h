@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarn {
+
+// A replay file that cannot be read; what() names the file and the line.
+class ReplayFormatError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class ReplayAction { Press, Release, Click };
+
+const char* ToString(ReplayAction action);
+
+// One thing the player did with an on-screen control, in a given frame (frames count from 1,
+// the first frame of the screen).
+struct ReplayStep {
+    std::int64_t frame = 0;
+    ReplayAction action = ReplayAction::Press;
+    std::string control;  // a control name (Up, Down, Left, Right, MapView, Pause) or an object path
+
+    bool operator==(const ReplayStep&) const = default;
+};
+
+// The input of one run of a level, with the frame time and seed it was played with, so that
+// playing it back gives the same run. The text form (see docs/REPLAY.md):
+//
+//   tarnhollow-replay 1
+//   frame-time 0.016666668
+//   seed 7
+//   12 press Right
+//   40 release Right
+//   55 click MapView
+class Replay {
+  public:
+    static constexpr int FormatVersion = 1;
+
+    float frameTime = 1.0f / 60.0f;
+    std::uint64_t seed = 0;
+    std::vector<ReplayStep> steps;  // in frame order
+
+    // `source` names the file in error messages.
+    static Replay Parse(std::string_view text, std::string_view source = "replay");
+    static Replay Load(const std::string& file);
+    std::string Write() const;
+    void Save(const std::string& file) const;
+
+    // The frame of the last step, 0 for a replay without steps.
+    std::int64_t LastFrame() const { return steps.empty() ? 0 : steps.back().frame; }
+
+    bool operator==(const Replay&) const = default;
+};
+
+}  // namespace tarn

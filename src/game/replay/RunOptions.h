@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tarn {
+
+// A command line that cannot be run; the text says what is wrong with it.
+class UsageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// How one run of the program is set up, from its command line:
+//   tarnhollow [--level N | --level-file PATH] [--headless] [--fixed-dt SECONDS]
+//              [--frames N] [--seed N] [--replay FILE] [--record FILE] [--trace FILE]
+//              [--data-dir DIR] [--assets DIR] [--shuffle SEED]
+// Every option takes its value as the next word or after "=" ("--frames=600").
+struct RunOptions {
+    std::optional<int> level;              // a level of the catalogue, 1 to 30
+    std::optional<std::string> levelFile;  // a level file anywhere on disk
+    bool headless = false;
+    std::optional<float> fixedDt;  // seconds per frame
+    std::optional<int> frames;     // stop after this many frames
+    std::optional<std::uint64_t> seed;
+    std::optional<std::string> replay;
+    std::optional<std::string> record;
+    std::optional<std::string> trace;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> assets;
+    std::optional<std::uint64_t> shuffle;  // shuffled callback order within each phase
+    bool help = false;
+
+    bool PlaysALevel() const { return level.has_value() || levelFile.has_value(); }
+
+    // Reads the words after the program name; a UsageError for anything it cannot take.
+    static RunOptions Parse(const std::vector<std::string>& args);
+    static RunOptions Parse(int argc, const char* const* argv);
+    static const char* Usage();
+};
+
+}  // namespace tarn
