@@ -1,11 +1,13 @@
 #include "game/RegisterGameComponents.h"
 
+#include "core/i18n/RegisterI18NComponents.h"
 #include "core/jobs/JobExecutorUpdater.h"
 #include "core/messaging/KelEventUpdater.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/level/RegisterLevelComponents.h"
 #include "game/map/RegisterMapComponents.h"
+#include "game/menus/RegisterMenuComponents.h"
 
 namespace tarn {
 
@@ -15,6 +17,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<JobExecutorUpdater>("JobExecutorUpdater");
     RegisterLevelComponents(registry);
     RegisterMapComponents(registry);
+    RegisterI18NComponents(registry);
+    RegisterMenuComponents(registry);
 }
 
 }  // namespace tarn

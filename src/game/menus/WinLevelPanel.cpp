@@ -1,5 +1,6 @@
 #include "game/menus/WinLevelPanel.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/jobs/JobExecutor.h"
@@ -26,7 +27,7 @@ constexpr float kShowDelay = 1.0f;  // seconds between the win and the panel
 
 void WinLevelPanel::OnCreate() {
     // Registered at creation: before the preferences manager's consumer, which comes on its
-    // first frame, so the progress read below is the one from before this win.
+    // first frame.
     KelEventSystem::Instance().AddEventConsumer(EventId::GoToWinState,
                                                 Event::Bind<&WinLevelPanel::OnWin>(this));
 }
@@ -35,8 +36,14 @@ void WinLevelPanel::OnWin(const Value&) {
     KelEventSystem::Instance().SendEvent(EventId::StopSound, Value(SoundId::PlayerMove));
     JobExecutor::Instance().AddJobToExecute(
         std::make_shared<StartMethodJob>(RunMethod::Bind<&WinLevelPanel::Show>(this), kShowDelay));
+    // The panel runs before the preferences manager has raised the progress for this win, so
+    // it works out the progress this win leaves: the game is completed once that passes the
+    // last level. Winning the next-to-last level thus still offers the last one, also when it
+    // is won a second time.
     PrefsDTO* prefs = menus::AskPrefs();
-    const bool completed = prefs != nullptr && prefs->lastCompletedLevel >= LevelIdToPath::MaxLevel;
+    const int progress = prefs != nullptr ? prefs->lastCompletedLevel : 0;
+    const int afterWin = std::max(progress, CurrentGameState::CurrentLevelId() + 1);
+    const bool completed = afterWin > LevelIdToPath::MaxLevel;
     if (NextLevelButton != nullptr) {
         NextLevelButton->GetGameObject()->SetActive(!completed);
     }
