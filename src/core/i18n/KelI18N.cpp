@@ -91,11 +91,18 @@ KelI18N::KelI18N(const std::string& fileName) {
     const JsonNode root = JSON::ParseResource(fileName);
     const JsonNode* list = JSON::Member(root, I18NKey);
     if (list == nullptr || !list->is_structured()) {
-        return;
+        throw FormatError(fileName + ": the root needs a list \"" + std::string(I18NKey) +
+                          "\" of texts");
     }
     std::size_t index = 0;
     for (const JsonNode& entry : *list) {
-        const std::string id = JSON::ValueText(JSON::Member(entry, IdKey));
+        const std::string where = fileName + ": entry " + std::to_string(index++);
+        const JsonNode* idNode = JSON::Member(entry, IdKey);
+        if (idNode == nullptr || idNode->is_null()) {
+            Log::Warning(where + " has no \"" + std::string(IdKey) + "\"; it is skipped");
+            continue;
+        }
+        const std::string id = JSON::ValueText(idNode);
         for (const std::string& code : _lngList) {
             const JsonNode* text = JSON::Member(entry, code);
             if (text == nullptr || text->is_null()) {
@@ -105,11 +112,10 @@ KelI18N::KelI18N(const std::string& fileName) {
                 CollectionUtils::AddValueToDictionary(_localeStorage, id, code,
                                                       JSON::ValueText(text));
             } catch (const DuplicateKeyError&) {
-                throw FormatError(fileName + ": entry " + std::to_string(index) + " (id \"" + id +
-                                  "\"): a second \"" + code + "\" text for this id");
+                throw FormatError(where + " (id \"" + id + "\"): a second \"" + code +
+                                  "\" text for this id");
             }
         }
-        ++index;
     }
 }
 

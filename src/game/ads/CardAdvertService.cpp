@@ -10,6 +10,7 @@
 #include "engine/services/Random.h"
 #include "engine/ui/Text.h"
 #include "game/level/LevelIdToPath.h"
+#include "game/menus/GameTexts.h"
 #include "game/prefs/PrefsManager.h"
 
 namespace tarn {
@@ -55,13 +56,6 @@ class CardAdvert : public IInterstitialAdvert {
     bool _loaded = false;
 };
 
-std::string Fill(std::string text, int level) {
-    if (std::size_t at = text.find("{0}"); at != std::string::npos) {
-        text.replace(at, 3, std::to_string(level));
-    }
-    return text;
-}
-
 }  // namespace
 
 std::unique_ptr<IInterstitialAdvert> CardAdvertService::CreateInterstitial(const std::string&) {
@@ -73,7 +67,7 @@ void AdvertCard::SetContent(const AdvertCardContent& content) {
         TitleText->SetText(KelI18N::GetLocale(content.titleId));
     }
     if (BodyText != nullptr) {
-        BodyText->SetText(Fill(KelI18N::GetLocale(content.bodyId), content.level));
+        BodyText->SetText(GameTexts::Fill(KelI18N::GetLocale(content.bodyId), content.level));
     }
 }
 

@@ -7,8 +7,12 @@ namespace tarn {
 
 void BackButtonChooseLevel::OnFrame() {
     if (Input::GetKeyDown(KeyCode::Escape)) {
-        SceneUtils::LoadScreen(SceneUtils::MainMenuScreenId);
+        GoBack();
     }
+}
+
+void BackButtonChooseLevel::GoBack() {
+    SceneUtils::LoadScreen(SceneUtils::MainMenuScreenId);
 }
 
 }  // namespace tarn

@@ -7,8 +7,12 @@ namespace tarn {
 
 void BackButtonPlayScene::OnFrame() {
     if (Input::GetKeyDown(KeyCode::Escape)) {
-        SceneUtils::LoadScreen(SceneUtils::ChooseLevelSceeneId);
+        GoBack();
     }
+}
+
+void BackButtonPlayScene::GoBack() {
+    SceneUtils::LoadScreen(SceneUtils::ChooseLevelSceeneId);
 }
 
 }  // namespace tarn

@@ -34,6 +34,10 @@ void RegisterBindings() {
                                         &MainMenuButtons::ExitButton);
     UiBindings::Method<MainMenuButtons>("MainMenuButtons", "OpenShareIt",
                                         &MainMenuButtons::OpenShareIt);
+    UiBindings::Method<BackButtonChooseLevel>("BackButtonChooseLevel", "GoBack",
+                                              &BackButtonChooseLevel::GoBack);
+    UiBindings::Method<BackButtonPlayScene>("BackButtonPlayScene", "GoBack",
+                                            &BackButtonPlayScene::GoBack);
     UiBindings::Method<WinLevelPanel>("WinLevelPanel", "NextLevel", &WinLevelPanel::NextLevel);
     UiBindings::Method<LoosePanel>("LoosePanel", "RestartLevel", &LoosePanel::RestartLevel);
     UiBindings::Method<LoosePanel>("LoosePanel", "GoToMainMenu", &LoosePanel::GoToMainMenu);
@@ -71,7 +75,8 @@ void RegisterMenuComponents(ComponentRegistry& registry) {
     registry.Register<BackButtonPlayScene>("BackButtonPlayScene");
     registry.Register<LevelNameLabel>("LevelNameLabel")
         .Field("DisplayTime", &LevelNameLabel::DisplayTime)
-        .Field("FadeoutTime", &LevelNameLabel::FadeoutTime);
+        .Field("FadeoutTime", &LevelNameLabel::FadeoutTime)
+        .Field("NameTextId", &LevelNameLabel::NameTextId);
     registry.Register<WinLevelPanel>("WinLevelPanel")
         .Field("NextLevelButton", &WinLevelPanel::NextLevelButton)
         .Field("GameCompletedText", &WinLevelPanel::GameCompletedText);

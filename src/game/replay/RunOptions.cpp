@@ -1,6 +1,7 @@
 #include "game/replay/RunOptions.h"
 
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <string_view>
 
@@ -30,6 +31,21 @@ float ReadSeconds(std::string_view option, const std::string& text) {
                          text + "'");
     }
     return value;
+}
+
+// A language code or locale as the device gives it: letters first, then letters, digits and
+// the separators of locale names ("de", "pt_BR", "fr_FR.UTF-8", "sr@latin").
+std::string ReadLanguage(std::string_view option, const std::string& text) {
+    bool ok = std::isalpha(static_cast<unsigned char>(text[0])) != 0;
+    for (char c : text) {
+        ok = ok && (std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '-' ||
+                    c == '.' || c == '@');
+    }
+    if (!ok) {
+        throw UsageError(std::string(option) + " needs a language code such as en or de_DE, not '" +
+                         text + "'");
+    }
+    return text;
 }
 
 }  // namespace
@@ -109,6 +125,8 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
             o.dataDir = text();
         } else if (name == "--assets") {
             o.assets = text();
+        } else if (name == "--lang") {
+            o.lang = ReadLanguage(name, text());
         } else {
             throw UsageError("unknown option '" + args[i] + "'");
         }
@@ -123,6 +141,7 @@ const char* RunOptions::Usage() {
     return "usage: tarnhollow [--level N | --level-file PATH] [--headless] [--fixed-dt SECONDS]\n"
            "                  [--frames N] [--seed N] [--replay FILE] [--record FILE]\n"
            "                  [--trace FILE] [--data-dir DIR] [--assets DIR] [--shuffle SEED]\n"
+           "                  [--lang CODE]\n"
            "\n"
            "  --level N          play level N (1 to 30)\n"
            "  --level-file PATH  play the level file at PATH\n"
@@ -135,7 +154,9 @@ const char* RunOptions::Usage() {
            "  --trace FILE       write every bus event and question to FILE, one JSON line each\n"
            "  --data-dir DIR     keep preferences and exported levels in DIR\n"
            "  --assets DIR       read the game's data from DIR\n"
-           "  --shuffle SEED     call components in a shuffled order within each phase\n";
+           "  --shuffle SEED     call components in a shuffled order within each phase\n"
+           "  --lang CODE        show the texts in this language instead of the system's\n"
+           "                     (en, ru, de, es, fr, it; others show English)\n";
 }
 
 }  // namespace tarn
