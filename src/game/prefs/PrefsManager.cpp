@@ -1,12 +1,17 @@
 #include "game/prefs/PrefsManager.h"
 
+#include <algorithm>
+#include <string>
+
 #include "core/messaging/EventId.h"
 #include "core/messaging/KelEventSystem.h"
 #include "core/messaging/KelQuestionSystem.h"
 #include "core/messaging/QuestionId.h"
 #include "core/storage/PrefsStorage.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Log.h"
 #include "game/level/CurrentGameState.h"
+#include "game/level/LevelIdToPath.h"
 
 namespace tarn {
 
@@ -21,7 +26,17 @@ void PrefsManager::ApplyStoredSoundPreference() {
 void PrefsManager::OnCreate() {
     const bool soundEnabled = PrefsStorage::GetBoolValue(SoundState, true);
     const bool rateMeClosed = PrefsStorage::GetBoolValue(RateMe, false);
-    const std::int32_t lastCompletedLevel = PrefsStorage::GetIntValue(LastCompletedLevel, 1);
+    std::int32_t lastCompletedLevel = PrefsStorage::GetIntValue(LastCompletedLevel, 1);
+    // A progress no run can have given (a hand-edited or damaged store) would lock the first
+    // level or open levels that do not exist: it is reported and brought into range.
+    const std::int32_t progressLimit = LevelIdToPath::MaxLevel + 1;
+    if (lastCompletedLevel < 1 || lastCompletedLevel > progressLimit) {
+        const std::int32_t kept = std::clamp(lastCompletedLevel, 1, progressLimit);
+        Log::Warning("Preferences: \"" + std::string(LastCompletedLevel) + "\" holds " +
+                     std::to_string(lastCompletedLevel) + ", outside 1.." +
+                     std::to_string(progressLimit) + "; " + std::to_string(kept) + " is used");
+        lastCompletedLevel = kept;
+    }
     _dto = PrefsDTO(soundEnabled, rateMeClosed, lastCompletedLevel);
     KelQuestionSystem::Instance().AddAnswerProducer(
         QuestionId::Prefs, QuestionAnswer::Bind<&PrefsManager::PrefsAnswer>(this));
