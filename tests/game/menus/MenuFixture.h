@@ -9,6 +9,7 @@
 #include "core/jobs/JobExecutor.h"
 #include "core/messaging/KelEventSystem.h"
 #include "core/messaging/KelQuestionSystem.h"
+#include "core/messaging/QuestionId.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/base/Log.h"
@@ -85,6 +86,16 @@ class MenuFixture : public ::testing::Test {
         engine->SetInputSource(&backend.input);
     }
 
+    // An empty store, as on a fresh install.
+    void FreshStore() {
+        store = std::make_shared<MemoryPrefsStore>();
+        SetCurrentPrefsStore(store);
+    }
+    // The record the running screen's preferences manager hands out.
+    PrefsDTO& Prefs() {
+        return *KelQuestionSystem::Instance().Question<PrefsDTO*>(QuestionId::Prefs);
+    }
+
     // The store as the program left it last time.
     void Store(std::string_view key, std::int32_t value) { store->SetInt(key, value); }
     void Store(std::string_view key, std::string_view value) { store->SetString(key, value); }
@@ -151,6 +162,7 @@ class MenuFixture : public ::testing::Test {
         return engine->CurrentScreenName();
     }
 
+    LogCapture log;  // keeps the run's log lines for the tests and off the console
     std::shared_ptr<MemoryPrefsStore> store = std::make_shared<MemoryPrefsStore>();
     ScopedPrefsStore scopedStore{store};
     NullBackend backend{1280, 800};
