@@ -8,6 +8,7 @@
 #include "game/level/RegisterLevelComponents.h"
 #include "game/map/RegisterMapComponents.h"
 #include "game/menus/RegisterMenuComponents.h"
+#include "game/player/RegisterPlayerInputComponents.h"
 
 namespace tarn {
 
@@ -17,6 +18,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<JobExecutorUpdater>("JobExecutorUpdater");
     RegisterLevelComponents(registry);
     RegisterMapComponents(registry);
+    RegisterPlayerInputComponents(registry);
     RegisterI18NComponents(registry);
     RegisterMenuComponents(registry);
 }
