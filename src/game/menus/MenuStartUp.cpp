@@ -11,9 +11,7 @@ namespace tarn {
 
 void MenuStartUp::Prepare(const std::optional<std::string>& language) {
     SetCurrentPrefsStore(FilePrefsStore::OpenInDataFolder());
-    if (language) {
-        DeviceLanguage::SetOverride(*language);
-    }
+    DeviceLanguage::SetOverride(language.value_or(""));
     KelI18N::SetBuiltInTexts(GameTexts::English());
     PrefsManager::ApplyStoredSoundPreference();
 }
