@@ -17,7 +17,19 @@ void DefaultI18NInitializer::OnCreate() {
     }
 }
 
+void I18NText::OnEnable() {
+    Localize();
+}
+
 void I18NText::OnFirstFrame() {
+    Localize();
+}
+
+void I18NText::Localize() {
+    if (_done) {
+        return;
+    }
+    _done = true;
     if (Text* text = GetComponent<Text>()) {
         text->SetText(KelI18N::GetLocale(text->GetText()));
     }

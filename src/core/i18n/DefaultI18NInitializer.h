@@ -20,11 +20,18 @@ class DefaultI18NInitializer : public Component {
     void OnCreate() override;
 };
 
-// Replaces the text id written in the UI text on its object by the localized text, on its
-// first frame.
+// Replaces the text id written in the UI text on its object by the localized text, once: on
+// its first frame, or already when it is first enabled (after every creation of its screen),
+// so that a panel shown in the middle of a frame never draws its ids.
 class I18NText : public Component {
   protected:
+    void OnEnable() override;
     void OnFirstFrame() override;
+
+  private:
+    void Localize();
+
+    bool _done = false;
 };
 
 }  // namespace tarn

@@ -29,12 +29,14 @@ JsonNode JSON::ParseResource(std::string_view filePath) {
     if (!text) {
         throw FileError(std::filesystem::path(filePath),
                         std::make_error_code(std::errc::no_such_file_or_directory),
-                        std::string(filePath) + ": no such text resource");
+                        std::string(filePath) + ": no such text resource under " +
+                            Resources::AssetRoot().string());
     }
     try {
         return JsonNode::parse(*text);
     } catch (const JsonNode::parse_error& e) {
-        throw FormatError(std::string(filePath) + ": " + JsonErrorPlace(*text, e));
+        const std::string file = Resources::Locate(filePath).value_or(filePath).string();
+        throw FormatError(file + ": " + JsonErrorPlace(*text, e));
     }
 }
 
