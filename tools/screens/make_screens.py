@@ -130,9 +130,9 @@ def sound_objects():
     ]
 
 
-# Whether the engine's game has HideOnLoad yet; without it panels are saved inactive, which
-# hides them the same way (their components are still created and register themselves).
-HIDE_ON_LOAD = False
+# Panels carry HideOnLoad; without it they are saved inactive, which hides them the same way
+# (their components are still created and register themselves).
+HIDE_ON_LOAD = True
 
 
 def hidden_panel(name, components, children):
@@ -222,17 +222,24 @@ def choose_level():
     page_objects = []
     for page in range(pages):
         first = page * LEVELS_PER_PAGE + 1
-        page_objects.append(obj(f"Page {page + 1}", [
-            rect((0, 0.5), (page * page_size[0], 0), page_size, (0, 0.5))],
+        # The pager lays the pages out side by side when it starts.
+        page_objects.append(obj(f"Page {page + 1}", [rect(size=page_size)],
             [level_button(level) for level in range(first, first + LEVELS_PER_PAGE)]))
     pager = obj("Pager", [
-        rect((0.5, 0.5), (0, -20), page_size),
+        rect((0.5, 0.5), (0, 0), page_size),
         {"type": "Image", "color": [0, 0, 0, 0]},
         {"type": "RectMask"},
         {"type": "ScrollArea", "content": "Canvas/Pager/Content", "horizontal": True,
          "vertical": False},
-    ], [obj("Content", [rect((0, 0.5), (0, 0), (page_size[0] * pages, page_size[1]), (0, 0.5))],
-            page_objects)])
+        {"type": "MySnapRect", "PrevButton": "Canvas/Previous", "NextButton": "Canvas/Next",
+         "UnselectedPage": "Sprites/UI/dot_off", "SelectedPage": "Sprites/UI/dot_on",
+         "PageSelectionIcons": "Canvas/Pages"},
+    ], [obj("Content", [rect(size=(page_size[0] * pages, page_size[1]))], page_objects)])
+    dots = obj("Pages", [rect((0.5, 0.5), (0, -270), (48 * pages, 48))], [
+        obj(f"Page {page + 1}", [rect((0.5, 0.5), ((page - (pages - 1) / 2) * 48, 0), (24, 24)),
+                                 {"type": "Image", "sprite": "Sprites/UI/dot_off"},
+                                 {"type": "Button"}])
+        for page in range(pages)])
     canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": list(REFERENCE)}], [
         background(),
         text("Title", "choose_title", rect((0.5, 1), (0, -90), (900, 80), (0.5, 0.5)), size=52,
@@ -240,6 +247,9 @@ def choose_level():
         round_button("Canvas/Back", rect((0, 1), (80, -80), (96, 96), (0.5, 0.5)), "icon_back",
                      [bind("Systems", "BackButtonChooseLevel", "GoBack")]),
         pager,
+        round_button("Canvas/Previous", rect((0.5, 0.5), (-580, 0), (96, 96)), "icon_page_prev"),
+        round_button("Canvas/Next", rect((0.5, 0.5), (580, 0), (96, 96)), "icon_page_next"),
+        dots,
     ])
     return {"objects": [
         systems({"type": "BackButtonChooseLevel"}),

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/messaging/EventId.h"
+#include "core/ui/MySnapRect.h"
 #include "engine/ui/Image.h"
 #include "game/audio/SoundId.h"
 #include "game/menus/ChooseLevelButton.h"
@@ -136,6 +137,35 @@ TEST_F(MenuScreens, TheSoundSwitchTurnsOverAndIsStoredWhenTheScreenEnds) {
     Tap("Canvas/Menu/Play");
     EXPECT_EQ(store->GetString(PrefsManager::SoundState), "False");
     EXPECT_EQ(AudioListener::GetVolume(), 0.0f) << "the level choice keeps the sound off";
+}
+
+}  // namespace
+}  // namespace tarn
+
+namespace tarn {
+namespace {
+
+TEST_F(MenuScreens, TheLevelChoiceTurnsItsThreePagesWithTheButtonsAndDots) {
+    StoreProgress(31);
+    Open("ChooseLevelScene");
+    auto* pager = Get<MySnapRect>("Canvas/Pager");
+    ASSERT_NE(pager, nullptr);
+    EXPECT_EQ(pager->GetPageCount(), 3);
+    EXPECT_FALSE(Get<Button>("Canvas/Previous")->interactable) << "on the first page";
+    EXPECT_EQ(Get<Image>("Canvas/Pages/Page 1")->sprite, "Sprites/UI/dot_on");
+
+    Tap("Canvas/Next");
+    RunFor(1.0f);
+    EXPECT_EQ(pager->GetCurrentPage(), 1);
+    EXPECT_EQ(Get<Image>("Canvas/Pages/Page 2")->sprite, "Sprites/UI/dot_on");
+    Tap("Canvas/Pages/Page 3");
+    RunFor(1.0f);
+    EXPECT_EQ(pager->GetCurrentPage(), 2);
+    EXPECT_FALSE(Get<Button>("Canvas/Next")->interactable) << "on the last page";
+
+    // The page in view takes the touches: level 25 sits where level 5 sat.
+    Tap("Canvas/Pager/Content/Page 3/Level 25");
+    EXPECT_EQ(CurrentGameState::CurrentLevelId(), 25);
 }
 
 }  // namespace
