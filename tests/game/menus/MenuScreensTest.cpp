@@ -4,6 +4,7 @@
 #include "core/ui/MySnapRect.h"
 #include "engine/ui/Image.h"
 #include "game/audio/SoundId.h"
+#include "game/level/MapInitializer.h"
 #include "game/menus/ChooseLevelButton.h"
 #include "game/support/GameSceneFixture.h"
 #include "game/menus/MenuFixture.h"
@@ -14,7 +15,9 @@ namespace {
 class MenuScreens : public test::MenuFixture {};
 
 TEST_F(MenuScreens, TheScreensLoadWithoutFaults) {
-    for (const char* screen : {"MainMenu", "ChooseLevelScene"}) {
+    MapInitializer::SetLevelFileOverride(std::filesystem::path(TARN_SOURCE_DIR
+                                                               "/tests/fixtures/play/corridor.json"));
+    for (const char* screen : {"MainMenu", "ChooseLevelScene", "PlayScene"}) {
         LogCapture log;
         Open(screen);
         for (const LogCapture::Line& line : log.Lines()) {
@@ -22,6 +25,7 @@ TEST_F(MenuScreens, TheScreensLoadWithoutFaults) {
             EXPECT_NE(line.level, LogLevel::Warning) << screen << ": " << line.text;
         }
     }
+    MapInitializer::SetLevelFileOverride(std::nullopt);
 }
 
 TEST_F(MenuScreens, TheContinueButtonIsShownOnlyWhileALevelIsLeftToContinueWith) {
@@ -166,6 +170,30 @@ TEST_F(MenuScreens, TheLevelChoiceTurnsItsThreePagesWithTheButtonsAndDots) {
     // The page in view takes the touches: level 25 sits where level 5 sat.
     Tap("Canvas/Pager/Content/Page 3/Level 25");
     EXPECT_EQ(CurrentGameState::CurrentLevelId(), 25);
+}
+
+}  // namespace
+}  // namespace tarn
+
+namespace tarn {
+namespace {
+
+TEST_F(MenuScreens, TheBackKeyOnEachScreen) {
+    MapInitializer::SetLevelFileOverride(std::filesystem::path(TARN_SOURCE_DIR
+                                                               "/tests/fixtures/play/corridor.json"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"MainMenu", "MainMenu"},
+        {"ChooseLevelScene", "MainMenu"},
+        {"PlayScene", "ChooseLevelScene"},
+    };
+    for (auto [screen, after] : cases) {
+        SCOPED_TRACE(screen);
+        Open(screen);
+        Frame(3);
+        PressBack();
+        EXPECT_EQ(ScreenAfterFrame(), after);
+    }
+    MapInitializer::SetLevelFileOverride(std::nullopt);
 }
 
 }  // namespace
