@@ -103,8 +103,9 @@ TEST_F(MenuFlow, FromTheMenuThroughALevelItsPanelsAndBackByContinue) {
             EXPECT_FALSE(Shown(s, "Canvas/WinPanel"));
             EXPECT_FALSE(Shown(s, "Canvas/PausePanel"));
             EXPECT_FALSE(Shown(s, "Canvas/LosePanel"));
-            EXPECT_EQ(s.GetEngine().GetScene().Find("Canvas/LevelName")->GetComponent<Text>()->GetText(),
-                      "Level 1");
+            EXPECT_EQ(
+                s.GetEngine().GetScene().Find("Canvas/LevelName")->GetComponent<Text>()->GetText(),
+                "Level 1");
         }
         if (frame == 180) {
             EXPECT_TRUE(Shown(s, "Canvas/PausePanel")) << "the pause panel opens at once";
@@ -203,9 +204,8 @@ TEST_F(MenuFlow, TheStoredSoundSwitchHoldsFromTheFirstFrameWhateverTheFirstScree
         }
         AudioListener::SetVolume(1.0f);
         std::vector<float> volumes;
-        Run(options, {}, 3, [&](GameSession&, std::int64_t) {
-            volumes.push_back(AudioListener::GetVolume());
-        });
+        Run(options, {}, 3,
+            [&](GameSession&, std::int64_t) { volumes.push_back(AudioListener::GetVolume()); });
         EXPECT_EQ(volumes, (std::vector<float>{0, 0, 0}));
     }
 }

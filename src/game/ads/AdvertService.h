@@ -24,7 +24,8 @@ class IAdvertService {
   public:
     virtual ~IAdvertService() = default;
 
-    virtual std::unique_ptr<IInterstitialAdvert> CreateInterstitial(const std::string& adUnitId) = 0;
+    virtual std::unique_ptr<IInterstitialAdvert> CreateInterstitial(
+        const std::string& adUnitId) = 0;
     virtual AdRequest BuildDefaultRequest() { return {}; }
 };
 

@@ -47,7 +47,8 @@ class CardAdvert : public IInterstitialAdvert {
         if (auto* view = card->GetComponent<AdvertCard>()) {
             view->SetContent(_content);
         } else {
-            Log::Error(std::string(CardAdvertService::CardTemplate) + ": no AdvertCard on the card");
+            Log::Error(std::string(CardAdvertService::CardTemplate) +
+                       ": no AdvertCard on the card");
         }
     }
 

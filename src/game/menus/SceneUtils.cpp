@@ -15,8 +15,8 @@ const std::string& SceneUtils::AppUrl() {
 }
 
 std::string SceneUtils::FeedbackMailLink() {
-    return "mailto:" + GameSettings::Current().FeedbackEmail + "?subject=Review&body=I don't like " +
-           std::string(AppName) + ". Feedback";
+    return "mailto:" + GameSettings::Current().FeedbackEmail +
+           "?subject=Review&body=I don't like " + std::string(AppName) + ". Feedback";
 }
 
 void SceneUtils::LoadScreen(std::string_view screenId) {

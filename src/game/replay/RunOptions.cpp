@@ -1,7 +1,7 @@
 #include "game/replay/RunOptions.h"
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <string_view>
 

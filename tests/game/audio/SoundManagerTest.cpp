@@ -29,9 +29,8 @@ class Sounds : public test::MenuFixture {
     // What plays now, music left out unless asked for.
     std::vector<std::string> Playing(bool music = false) {
         std::vector<std::string> clips = backend.audio.PlayingClips();
-        std::erase_if(clips, [&](const std::string& clip) {
-            return !music && clip.rfind("Music/", 0) == 0;
-        });
+        std::erase_if(
+            clips, [&](const std::string& clip) { return !music && clip.rfind("Music/", 0) == 0; });
         std::sort(clips.begin(), clips.end());
         return clips;
     }

@@ -85,9 +85,8 @@ TEST(GameTexts, EveryTextTheScreensAndTheCardAskForIsThere) {
     }
     for (const auto& entry : std::filesystem::recursive_directory_iterator(TARN_ASSET_DIR)) {
         const std::string folder = entry.path().parent_path().string();
-        if (entry.path().extension() == ".json" &&
-            (folder.find("/Scenes") != std::string::npos ||
-             folder.find("/Prefab") != std::string::npos)) {
+        if (entry.path().extension() == ".json" && (folder.find("/Scenes") != std::string::npos ||
+                                                    folder.find("/Prefab") != std::string::npos)) {
             CollectTextIds(ReadAsset(entry.path()), wanted);
         }
     }

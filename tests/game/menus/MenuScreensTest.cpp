@@ -6,8 +6,8 @@
 #include "game/audio/SoundId.h"
 #include "game/level/MapInitializer.h"
 #include "game/menus/ChooseLevelButton.h"
-#include "game/support/GameSceneFixture.h"
 #include "game/menus/MenuFixture.h"
+#include "game/support/GameSceneFixture.h"
 
 namespace tarn {
 namespace {
@@ -15,8 +15,8 @@ namespace {
 class MenuScreens : public test::MenuFixture {};
 
 TEST_F(MenuScreens, TheScreensLoadWithoutFaults) {
-    MapInitializer::SetLevelFileOverride(std::filesystem::path(TARN_SOURCE_DIR
-                                                               "/tests/fixtures/play/corridor.json"));
+    MapInitializer::SetLevelFileOverride(
+        std::filesystem::path(TARN_SOURCE_DIR "/tests/fixtures/play/corridor.json"));
     for (const char* screen : {"MainMenu", "ChooseLevelScene", "PlayScene"}) {
         LogCapture log;
         Open(screen);
@@ -179,8 +179,8 @@ namespace tarn {
 namespace {
 
 TEST_F(MenuScreens, TheBackKeyOnEachScreen) {
-    MapInitializer::SetLevelFileOverride(std::filesystem::path(TARN_SOURCE_DIR
-                                                               "/tests/fixtures/play/corridor.json"));
+    MapInitializer::SetLevelFileOverride(
+        std::filesystem::path(TARN_SOURCE_DIR "/tests/fixtures/play/corridor.json"));
     const std::pair<const char*, const char*> cases[] = {
         {"MainMenu", "MainMenu"},
         {"ChooseLevelScene", "MainMenu"},

@@ -3,10 +3,10 @@
 #include "core/messaging/EventId.h"
 #include "game/audio/SoundId.h"
 #include "game/menus/LoosePanel.h"
+#include "game/menus/MenuFixture.h"
 #include "game/menus/PauseMenu.h"
 #include "game/menus/WinLevelPanel.h"
 #include "game/support/GameSceneFixture.h"
-#include "game/menus/MenuFixture.h"
 
 namespace tarn {
 namespace {
@@ -55,7 +55,8 @@ TEST_F(PlayPanels, TheWinPanelComesOnTheFirstFrameAfterOneSecondWithTheNextLevel
         {30, 1, false},   // the last level played straight away: nothing comes after it
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("level " + std::to_string(c.level) + ", progress " + std::to_string(c.progress));
+        SCOPED_TRACE("level " + std::to_string(c.level) + ", progress " +
+                     std::to_string(c.progress));
         Restart();
         StoreProgress(c.progress);
         CurrentGameState::SetCurrentLevelId(c.level);

@@ -53,7 +53,8 @@ TEST_F(RateMe, EachButtonHidesThePanelAndAllButLaterCloseItForGood) {
     };
     const Case cases[] = {
         {"Rate", true, {"https://store.example/tarnhollow"}},
-        {"Feedback", true,
+        {"Feedback",
+         true,
          {"mailto:feedback@example.org?subject=Review&body=I don't like Tarnhollow. Feedback"}},
         {"Never", true, {}},
         {"Later", false, {}},
