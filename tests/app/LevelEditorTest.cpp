@@ -480,16 +480,28 @@ TEST_F(LevelEditorTest, PlayingFromTheEditorComesBackToTheLevel) {
     ASSERT_NE(back.ObjectAt({2, 1}), nullptr);
     EXPECT_EQ(LevelEditor::TemplateOf(*back.ObjectAt({2, 1})), "Prefab/Map/BlueKey");
 
-    // A won (or lost) run comes back after a moment.
-    ASSERT_TRUE(back.PlayLevel());
-    Frames(2);
-    EXPECT_EQ(engine.CurrentScreenName(), "PlayScene");
-    KelEventSystem::Instance().SendEvent(EventId::GoToWinState);
-    Frames(60);
-    EXPECT_EQ(engine.CurrentScreenName(), "PlayScene") << "the outcome stays a moment";
-    Frames(120);
-    EXPECT_EQ(engine.CurrentScreenName(), "LevelEditor");
-    EXPECT_FALSE(LevelEditor::IsPlaytesting());
+    // Won, the win panel tells the time (a level from a file has no best) and each of its
+    // buttons comes back.
+    for (const char* button : {"Next", "Restart", "MainMenu"}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(Editor().PlayLevel());
+        Frames(2);
+        ASSERT_EQ(engine.CurrentScreenName(), "PlayScene");
+        KelEventSystem::Instance().SendEvent(EventId::GoToWinState);
+        Frames(70);
+        Scene& scene = engine.GetScene();
+        ASSERT_TRUE(scene.Find("Canvas/WinPanel")->IsActiveSelf());
+        EXPECT_EQ(scene.Find("Canvas/WinPanel/Box/Time")->GetComponent<Text>()->GetText(),
+                  "Your time: 0:00.02")
+            << "one frame of play";
+        EXPECT_FALSE(scene.Find("Canvas/WinPanel/Box/Best")->IsActiveSelf());
+        scene.Find(std::string("Canvas/WinPanel/Box/") + button)->GetComponent<Button>()->Click();
+        Frames(1);
+        EXPECT_EQ(engine.CurrentScreenName(), "LevelEditor");
+        EXPECT_FALSE(LevelEditor::IsPlaytesting());
+    }
+    EXPECT_FALSE(std::filesystem::exists(Data() / "level_records.json"))
+        << "a level from a file keeps no records";
 }
 
 TEST_F(LevelEditorTest, TheBarsButtonsSaveUnderTheTypedNameAndTellTheFolder) {

@@ -4,7 +4,7 @@
     python3 tools/texts/texts.py [--out FILE]
 
 Language codes are the game's own: ru Russian, en English, ge German, sp Spanish, fr French,
-it Italian. "{0}" stands for a number the game puts in (a level). Every id here is used by a
+it Italian. "{0}" stands for what the game puts in (a level's number, a time). Every id here is used by a
 screen, the advert card or the level name; the English texts are also built into the game
 (src/game/menus/GameTexts.cpp, written by this script too) for when the file cannot be read,
 and a test keeps the two equal.
@@ -59,6 +59,13 @@ TEXTS = [
      "Has encontrado la salida de todos los laberintos. ¡Bien hecho!",
      "Vous avez trouvé la sortie de tous les labyrinthes. Bravo !",
      "Hai trovato l'uscita di ogni labirinto. Ben fatto!"),
+    # "{0}" is a time, "1:05.25".
+    ("win_time", "Your time: {0}", "Ваше время: {0}", "Deine Zeit: {0}", "Tu tiempo: {0}",
+     "Votre temps : {0}", "Il tuo tempo: {0}"),
+    ("win_best", "Best time: {0}", "Лучшее время: {0}", "Bestzeit: {0}", "Mejor tiempo: {0}",
+     "Meilleur temps : {0}", "Miglior tempo: {0}"),
+    ("win_new_best", "A new best time!", "Новый рекорд!", "Neue Bestzeit!", "¡Nuevo récord!",
+     "Nouveau record !", "Nuovo record!"),
     ("lose_title", "The spikes got you!", "Вас поймали шипы!", "Die Stacheln haben dich erwischt!",
      "¡Te han atrapado los pinchos!", "Les pointes vous ont eu !", "Le punte ti hanno preso!"),
     ("lose_restart", "Try again", "Ещё раз", "Nochmal", "Reintentar", "Réessayer", "Riprova"),

@@ -83,8 +83,9 @@ class LevelEditor : public Component {
     // Writes the map through the save button's FileSaver under `name` (which goes into its
     // input field); the file written, or nothing with the reason on screen.
     std::optional<std::filesystem::path> Save(const std::string& name);
-    // Saves under the name in the input field and plays the file on the play screen; the
-    // play screen comes back here when the level is won or lost, or on Escape.
+    // Saves under the name in the input field and plays the file on the play screen; every
+    // way out of that run (back key, the pause menu, the win or lose panel) comes back here,
+    // with the level that was played.
     bool PlayLevel();
 
     // The same operations on the selection, for the screen's buttons and keys.
@@ -120,8 +121,8 @@ class LevelEditor : public Component {
     // Shows a message and writes it to the log (unless it is there already).
     void ShowMessage(std::string message, bool error = false, bool log = true);
 
-    // Whether the play screen runs a level from the editor now; it calls ReturnFromPlay when
-    // the run is over.
+    // Whether the play screen runs a level from the editor now; the screen switch calls
+    // ReturnFromPlay when the run is over.
     static bool IsPlaytesting();
     static void ReturnFromPlay(class Engine& engine);
 

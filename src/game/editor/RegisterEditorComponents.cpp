@@ -8,7 +8,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBindings.h"
 #include "game/editor/EditorPalette.h"
-#include "game/editor/EditorReturn.h"
 #include "game/editor/LevelEditor.h"
 #include "game/editor/LevelEditorInput.h"
 #include "game/level/FileSaver.h"
@@ -44,8 +43,6 @@ void RegisterEditorComponents(ComponentRegistry& registry) {
         .Field("Label", &PaletteCell::Label)
         .Field("Icon", &PaletteCell::Icon)
         .Field("Background", &PaletteCell::Background);
-    registry.Register<EditorReturn>("EditorReturn")
-        .Field("ReturnDelay", &EditorReturn::ReturnDelay);
 }
 
 }  // namespace tarn

@@ -1,12 +1,16 @@
 #include "game/level/LevelRecords.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "core/storage/FileStorage.h"
 #include "engine/base/Log.h"
+#include "engine/services/DataFolder.h"
 
 namespace tarn {
 
@@ -76,6 +80,26 @@ void LevelRecords::Save() {
     } catch (const std::exception& e) {
         Log::Error(std::string("Level records cannot be saved: ") + e.what());
     }
+}
+
+LevelRecords& LevelRecords::Shared() {
+    static std::unique_ptr<LevelRecords> shared;
+    static std::filesystem::path folder;
+    const std::filesystem::path now = DataFolder();
+    if (!shared || folder != now) {
+        shared = std::make_unique<LevelRecords>();
+        folder = now;
+    }
+    return *shared;
+}
+
+std::string LevelRecords::FormatTime(double seconds) {
+    const long long hundredths = std::max(0LL, std::llround(seconds * 100.0));
+    const long long minutes = hundredths / 6000;
+    const long long rest = hundredths % 6000;
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld:%02lld.%02lld", minutes, rest / 100, rest % 100);
+    return text;
 }
 
 bool LevelRecords::Record(int level, int frames, float dt) {

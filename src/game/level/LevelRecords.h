@@ -37,6 +37,13 @@ class LevelRecords {
     // Whether the file was there but could not be read.
     bool WasDamaged() const { return _damaged; }
 
+    // The records of the data folder, read once per run (and again when the data folder
+    // changes), so a damaged file is reported once; every screen sees the same records.
+    static LevelRecords& Shared();
+
+    // "1:05.25": minutes, seconds and hundredths, alike in every language.
+    static std::string FormatTime(double seconds);
+
   private:
     void Load();
     void Save();

@@ -29,7 +29,7 @@ void LevelTimer::OnWin(const Value&) {
         return;
     }
     const int level = CurrentGameState::CurrentLevelId();
-    LevelRecords records;
+    LevelRecords& records = LevelRecords::Shared();
     _newBest = records.Record(level, _frames, static_cast<float>(_seconds / _frames));
     _best = records.Best(level);
 }

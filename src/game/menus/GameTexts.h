@@ -10,10 +10,14 @@ namespace tarn {
 class GameTexts {
   public:
     static const std::unordered_map<std::string, std::string>& English();
-    // The text with its "{0}" replaced by the number; unchanged when it has none.
+    // The text with its "{0}" replaced by the number (or the value); unchanged when it has
+    // none.
     static std::string Fill(std::string text, int number) {
+        return Fill(std::move(text), std::to_string(number));
+    }
+    static std::string Fill(std::string text, const std::string& value) {
         if (std::size_t at = text.find("{0}"); at != std::string::npos) {
-            text.replace(at, 3, std::to_string(number));
+            text.replace(at, 3, value);
         }
         return text;
     }

@@ -8,12 +8,14 @@
 #include "game/ads/GoogleInterstitialAd.h"
 #include "game/audio/MainMenuBackground.h"
 #include "game/audio/SoundManager.h"
+#include "game/level/LevelTimer.h"
 #include "game/menus/BackButtonChooseLevel.h"
 #include "game/menus/BackButtonPlayScene.h"
 #include "game/menus/ChooseLevelButton.h"
 #include "game/menus/CoinsCount.h"
 #include "game/menus/ContinueButton.h"
 #include "game/menus/LevelNameLabel.h"
+#include "game/menus/LevelTimeTexts.h"
 #include "game/menus/LoosePanel.h"
 #include "game/menus/MainMenuButtons.h"
 #include "game/menus/PauseMenu.h"
@@ -80,6 +82,11 @@ void RegisterMenuComponents(ComponentRegistry& registry) {
     registry.Register<WinLevelPanel>("WinLevelPanel")
         .Field("NextLevelButton", &WinLevelPanel::NextLevelButton)
         .Field("GameCompletedText", &WinLevelPanel::GameCompletedText);
+    registry.Register<WinTimeText>("WinTimeText")
+        .Field("Timer", &WinTimeText::Timer)
+        .Field("TimeText", &WinTimeText::TimeText)
+        .Field("BestText", &WinTimeText::BestText);
+    registry.Register<BestTimeLabel>("BestTimeLabel").Field("LevelId", &BestTimeLabel::LevelId);
     registry.Register<LoosePanel>("LoosePanel");
     registry.Register<PauseMenu>("PauseMenu");
     registry.Register<PauseMenuButton>("PauseMenuButton");

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/runtime/Engine.h"
 #include "game/ads/GoogleInterstitialAd.h"
+#include "game/editor/LevelEditor.h"
 #include "game/settings/GameSettings.h"
 
 namespace tarn {
@@ -20,6 +21,14 @@ std::string SceneUtils::FeedbackMailLink() {
 }
 
 void SceneUtils::LoadScreen(std::string_view screenId) {
+    // A level tried out from the level editor goes back to the editor, whichever way its run
+    // ends (back key, pause menu, win or lose panel).
+    if (LevelEditor::IsPlaytesting()) {
+        if (Engine* engine = Engine::Current()) {
+            LevelEditor::ReturnFromPlay(*engine);
+            return;
+        }
+    }
     KelEventSystem::Instance().ClearAll();
     KelQuestionSystem::Instance().Clear();
     if (Engine* engine = Engine::Current()) {
