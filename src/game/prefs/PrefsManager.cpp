@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "game/level/CurrentGameState.h"
 #include "game/level/LevelIdToPath.h"
+#include "game/level/MapInitializer.h"
 
 namespace tarn {
 
@@ -68,6 +69,11 @@ void PrefsManager::OnWin(const Value&) {
 }
 
 void PrefsManager::IncrementCompletedLevelIfNeeded() {
+    // A level file from outside the catalogue (the editor's try-out, --level-file) is not the
+    // catalogue level that happens to be current: winning it opens nothing.
+    if (MapInitializer::LevelFileOverride().has_value()) {
+        return;
+    }
     const int next = CurrentGameState::CurrentLevelId() + 1;
     if (_dto.lastCompletedLevel < next) {
         _dto.lastCompletedLevel = next;

@@ -2,6 +2,7 @@
 
 #include "core/messaging/EventId.h"
 #include "game/audio/SoundId.h"
+#include "game/level/MapInitializer.h"
 #include "game/menus/LoosePanel.h"
 #include "game/menus/MenuFixture.h"
 #include "game/menus/PauseMenu.h"
@@ -88,6 +89,16 @@ TEST_F(PlayPanels, AWinRaisesTheProgressAndWritesItToTheStoreAtOnce) {
     CurrentGameState::SetCurrentLevelId(1);
     Send(EventId::GoToWinState);  // a lower level won again changes nothing
     EXPECT_EQ(store->GetInt(PrefsManager::LastCompletedLevel), 2);
+}
+
+TEST_F(PlayPanels, WinningALevelFileFromOutsideTheCatalogueOpensNothing) {
+    StoreProgress(3);
+    CurrentGameState::SetCurrentLevelId(5);
+    MapInitializer::SetLevelFileOverride(std::filesystem::path("/tmp/sketch.json"));
+    BuildPanels();
+    Send(EventId::GoToWinState);
+    MapInitializer::SetLevelFileOverride(std::nullopt);
+    EXPECT_EQ(store->GetInt(PrefsManager::LastCompletedLevel), 3);
 }
 
 TEST_F(PlayPanels, TheLosePanelComesOneSecondAfterADeathAndTheLevelRunsOnBehindThePause) {
