@@ -1,6 +1,7 @@
 #include "app/WindowedRun.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #if TARN_HAVE_SDL
 #include <memory>
@@ -54,6 +55,10 @@ int RunWindowed(GameSession& session) {
     }
     if (o.frames) {
         window.frames = *o.frames;
+    }
+    // Measurements compare the window with a program that draws every frame.
+    if (const char* every = std::getenv("TARNHOLLOW_PRESENT_EVERY_FRAME"); every && *every == '1') {
+        window.alwaysPresent = true;
     }
     if (o.screenshot) {
         window.screenshotFile = *o.screenshot;

@@ -157,6 +157,19 @@ TEST_F(SdlWindow, SortingOrderDecidesWhatIsOnTopAndOpacityShowsWhatIsUnder) {
     EXPECT_NEAR(halfWhite.b, 255, 2);
 }
 
+TEST_F(SdlWindow, ACameraFillsOnlyItsViewportAndTheBarsStayBlack) {
+    auto* camera = engine->GetScene().Find("Camera")->GetComponent<Camera>();
+    camera->backgroundColor = Color(0, 0, 1, 1);
+    Frame();
+    EXPECT_EQ(At(160, 100), (Pixel{0, 0, 255})) << "a camera over the whole window";
+    camera->rect = Rect(0.25f, 0, 0.5f, 1);  // bars at the sides, as on a wide screen
+    Frame();
+    pixels.clear();
+    EXPECT_EQ(At(10, 100), (Pixel{0, 0, 0}));
+    EXPECT_EQ(At(310, 100), (Pixel{0, 0, 0}));
+    EXPECT_EQ(At(160, 100), (Pixel{0, 0, 255}));
+}
+
 TEST_F(SdlWindow, AFrameThatLooksLikeTheLastOneIsNotPresented) {
     SpriteRenderer* sprite = MakeSprite({0, 0, 0}, 0);
     for (int i = 0; i < 5; ++i) {
