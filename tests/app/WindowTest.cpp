@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -298,6 +299,18 @@ TEST_F(WindowTest, ArrowKeysAndWasdWalkThePlayerLikeTheDirectionButtons) {
     Xdotool("keyup a");
     std::this_thread::sleep_for(300ms);
     ExpectWalkThenStop(Trace(), "LeftButtonPressed", later, -1);
+
+    // F11 and Alt+Enter switch fullscreen and are not the game's keys.
+    const std::size_t events = Trace().Events().size();
+    Xdotool("key F11");
+    std::this_thread::sleep_for(200ms);
+    Xdotool("key alt+Return");
+    std::this_thread::sleep_for(200ms);
+    std::ifstream logFile(_temp.Path() / "data" / "tarnhollow.log");
+    std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("fullscreen on"), std::string::npos) << log;
+    EXPECT_NE(log.find("fullscreen off"), std::string::npos) << log;
+    EXPECT_EQ(Trace().Events().size(), events);
     EXPECT_EQ(_game.Stop(), 0) << "the window closes cleanly on a termination request";
 }
 
