@@ -190,7 +190,12 @@ class WindowTest : public ::testing::Test {
         argv.insert(argv.end(),
                     {"--data-dir", (_temp.Path() / "data").string(), "--assets", TARN_ASSET_DIR,
                      "--trace", TraceFile().string(), "--frames", "3600"});
-        _game = Child(argv, {"DISPLAY=" + _display, "SDL_AUDIODRIVER=dummy"});
+        std::vector<std::string> env = {"DISPLAY=" + _display, "SDL_AUDIODRIVER=dummy"};
+#if defined(__SANITIZE_ADDRESS__)
+        // The system's GL drivers leak at exit; the sanitizer build draws in software.
+        env.insert(env.end(), {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"});
+#endif
+        _game = Child(argv, env);
         for (int i = 0; i < 200; ++i) {
             if (Trace().Count("MovePlayer") > 0 && WindowId().size() > 0) {
                 return true;
@@ -219,7 +224,9 @@ class WindowTest : public ::testing::Test {
         return out;
     }
 
-    std::filesystem::path TraceFile() const { return _temp.Path() / "trace.jsonl"; }
+    std::filesystem::path TraceFile() const {
+        return _temp.Path() / "trace.jsonl";
+    }
 
     Played Trace() const {
         Played played;
