@@ -109,12 +109,12 @@ class Child {
 
 // The centre of an on-screen control in X's window coordinates (origin top-left), from the
 // play screen laid out at the window's size.
-std::pair<int, int> ControlCentre(const std::string& levelFile, const std::string& control) {
+std::pair<int, int> ControlCentre(const std::string& control) {
     TempFolder temp;
     NullBackend backend(kWidth, kHeight);
     RunOptions options;
     options.headless = true;
-    options.levelFile = levelFile;
+    options.level = 1;
     options.dataDir = temp.Path().string();
     options.assets = TARN_ASSET_DIR;
     GameSession session(options, true);
@@ -140,10 +140,6 @@ class WindowTest : public ::testing::Test {
             GTEST_SKIP() << "Xvfb and xdotool are needed for the window tests";
         }
         _xdotool = *xdotool;
-        // The level the window plays: the first level of the game once it ships, else the
-        // corridor of the test fixtures.
-        _levelArgs = {"--level-file", TARN_SOURCE_DIR "/tests/fixtures/play/corridor.json"};
-        _levelFile = _levelArgs[1];
         StartXvfb(*xvfb);
     }
 
@@ -186,7 +182,8 @@ class WindowTest : public ::testing::Test {
     // Starts the game in a window and waits for its level to start; false if it did not.
     bool StartGame() {
         std::vector<std::string> argv = {TARN_GAME_BINARY};
-        argv.insert(argv.end(), _levelArgs.begin(), _levelArgs.end());
+        // The game's first level: a corridor to the right of the start.
+        argv.insert(argv.end(), {"--level", "1"});
         argv.insert(argv.end(),
                     {"--data-dir", (_temp.Path() / "data").string(), "--assets", TARN_ASSET_DIR,
                      "--trace", TraceFile().string(), "--frames", "3600"});
@@ -281,8 +278,6 @@ class WindowTest : public ::testing::Test {
     TempFolder _temp;
     std::string _xdotool;
     std::string _display;
-    std::vector<std::string> _levelArgs;
-    std::string _levelFile;
     pid_t _xvfbPid = -1;
     Child _game;
 };
@@ -322,7 +317,7 @@ TEST_F(WindowTest, ArrowKeysAndWasdWalkThePlayerLikeTheDirectionButtons) {
 }
 
 TEST_F(WindowTest, PressingTheOnScreenButtonWithTheMouseWalksThePlayer) {
-    auto [x, y] = ControlCentre(_levelFile, "Right");
+    auto [x, y] = ControlCentre("Right");
     ASSERT_GE(x, 0) << "no Right control on the play screen";
     ASSERT_TRUE(StartGame()) << "the level did not start in the window";
     std::string window = WindowId();
