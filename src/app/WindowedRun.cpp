@@ -49,8 +49,10 @@ int RunWindowed(GameSession& session) {
     window.width = o.windowWidth.value_or(window.width);
     window.height = o.windowHeight.value_or(window.height);
     window.fullscreen = o.fullscreen;
-    if (o.replay || o.fixedDt) {
-        // A replay plays frame for frame as it was recorded, at its own frame time.
+    if (o.replay || o.record || o.fixedDt) {
+        // A replay plays frame for frame as it was recorded, at its own frame time; a run
+        // that is recorded keeps the frame time the recording names, so that it plays back
+        // the same.
         window.fixedFrameTime = session.FrameTime();
     }
     if (o.frames) {

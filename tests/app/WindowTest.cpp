@@ -180,8 +180,9 @@ class WindowTest : public ::testing::Test {
     }
 
     // Starts the game in a window and waits for its level to start; false if it did not.
-    bool StartGame() {
+    bool StartGame(const std::vector<std::string>& extra = {}) {
         std::vector<std::string> argv = {TARN_GAME_BINARY};
+        argv.insert(argv.end(), extra.begin(), extra.end());
         // The game's first level: a corridor to the right of the start.
         argv.insert(argv.end(), {"--level", "1"});
         argv.insert(argv.end(),
@@ -328,6 +329,37 @@ TEST_F(WindowTest, PressingTheOnScreenButtonWithTheMouseWalksThePlayer) {
     Xdotool("mouseup 1");
     std::this_thread::sleep_for(300ms);
     ExpectWalkThenStop(Trace(), "RightButtonPressed", 0, +1);
+}
+
+TEST_F(WindowTest, PlayRecordedFromTheKeyboardPlaysBackTheSameHeadless) {
+    const std::string record = (_temp.Path() / "keys.replay").string();
+    ASSERT_TRUE(StartGame({"--record", record})) << "the level did not start in the window";
+    std::string window = WindowId();
+    Xdotool("windowfocus --sync " + window, true);
+    Xdotool("keydown Right");
+    std::this_thread::sleep_for(400ms);
+    Xdotool("keyup Right");
+    std::this_thread::sleep_for(300ms);
+    ASSERT_EQ(_game.Stop(), 0);
+    const Vector2 walked = Trace().LastPosition();
+    EXPECT_GT(walked.x, 0.3f);
+
+    // The recording names the direction button, as if a finger had held it.
+    std::ifstream recorded(record);
+    std::string text((std::istreambuf_iterator<char>(recorded)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("press Right"), std::string::npos) << text;
+    EXPECT_NE(text.find("release Right"), std::string::npos) << text;
+
+    const auto again = _temp.Path() / "again.jsonl";
+    const std::string command =
+        std::string(TARN_GAME_BINARY) + " --headless --level 1 --data-dir " +
+        (_temp.Path() / "data").string() + " --assets " TARN_ASSET_DIR + " --replay " + record +
+        " --trace " + again.string() + " > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::filesystem::rename(again, TraceFile());
+    const Vector2 replayed = Trace().LastPosition();
+    EXPECT_FLOAT_EQ(replayed.x, walked.x) << "the replay walks exactly as far";
+    EXPECT_FLOAT_EQ(replayed.y, walked.y);
 }
 
 }  // namespace
