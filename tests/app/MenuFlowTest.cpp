@@ -2,6 +2,7 @@
 // the screens' buttons, through the program's own session.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -42,6 +43,25 @@ class MenuFlow : public ::testing::Test {
         GameSetup::ResetProcessState();
     }
 
+    // The game's assets with every catalogue level replaced by `levelFile`: the run goes
+    // through the catalogue as a player's would, on a level that is quick to win.
+    std::filesystem::path AssetsWithEveryLevel(const std::string& levelFile) {
+        namespace fs = std::filesystem;
+        const fs::path root = temp.Path() / "assets";
+        fs::remove_all(root);
+        fs::create_directories(root / "Map");
+        for (const auto& entry : fs::directory_iterator(TARN_ASSET_DIR)) {
+            if (entry.path().filename() != "Map") {
+                fs::create_directory_symlink(fs::absolute(entry.path()),
+                                             root / entry.path().filename());
+            }
+        }
+        for (int level = 1; level <= 30; ++level) {
+            fs::copy_file(levelFile, root / "Map" / ("map" + std::to_string(level) + ".json"));
+        }
+        return root;
+    }
+
     struct Step {
         std::string screen;
         int level = 0;
@@ -62,11 +82,10 @@ class MenuFlow : public ::testing::Test {
         options.headless = true;
         options.replay = replay.string();
         options.dataDir = (temp.Path() / "data").string();
-        options.assets = TARN_ASSET_DIR;
+        options.assets = AssetsWithEveryLevel(levelFile).string();
         options.lang = "en_GB";
         NullBackend backend;
         GameSession session(options, true);
-        MapInitializer::SetLevelFileOverride(std::filesystem::path(levelFile));
         screens.clear();
         session.GetEngine().AddScreenBuildHook([this](const std::string& screen) {
             screens.push_back(
