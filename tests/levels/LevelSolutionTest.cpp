@@ -35,8 +35,8 @@ TEST_P(LevelSolutionTest, TheRecordedSolutionWinsWithEveryCoinTaken) {
 
     EXPECT_EQ(run.exitCode, 0);
     std::smatch result;
-    ASSERT_TRUE(std::regex_search(run.out, result,
-                                  std::regex(R"(result: (\w+) frame=(\d+) coins=(\d+))")))
+    ASSERT_TRUE(
+        std::regex_search(run.out, result, std::regex(R"(result: (\w+) frame=(\d+) coins=(\d+))")))
         << run.out;
     EXPECT_EQ(result[1], "won") << "level " << n << ": " << result[0];
     EXPECT_EQ(std::stoi(result[3]), CoinsInLevel(level)) << "level " << n << ": " << result[0];

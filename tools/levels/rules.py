@@ -23,6 +23,7 @@ The rules, as the game plays them:
 """
 
 import collections
+import heapq
 
 import levelsrc
 from sim import DELTA, OPPOSITE, DIRS, TOP, BOTTOM, LEFT, RIGHT
@@ -190,8 +191,121 @@ class Model:
         won = all_found and (end == self.door or pos == self.door)
         return State(end, coins, keys, stakes, flip, pbuttons, blocks, rbuttons), won, ride
 
-    def solve(self, limit=5_000_000):
-        """Shortest plan in tile moves: a list of (direction, state after, ride end)."""
+    def solve(self, limit=1_500_000):
+        """A plan in tile moves: a list of (direction, state after, ride end), and the number
+        of states looked at. Breadth-first, so the plan is as short as can be; a level too
+        open for that within `limit` states is planned coin by coin instead (plan_greedy)."""
+        try:
+            return self.solve_shortest(limit)
+        except RulesError:
+            return self.plan_greedy()
+
+    def _plan_back(self, parent, s, last):
+        plan = [last]
+        while parent[s] is not None:
+            prev, pd, pride = parent[s]
+            plan.append((pd, s, pride))
+            s = prev
+        plan.reverse()
+        return plan
+
+    def _segment(self, start, options=6):
+        """Breadth-first from `start` among states with the same coins, keys and buttons, up to
+        the first few moves that take a coin or a key, press a button, or win:
+        [(plan, state after, won)], nearest first."""
+        parent = {start: None}
+        queue = collections.deque([start])
+        found = []
+        while queue and len(found) < options:
+            s = queue.popleft()
+            for d in DIRS:
+                r = self.step(s, d)
+                if r is None:
+                    continue
+                n, won, ride = r
+                if won or n.coins != start.coins or n.keys != start.keys or (
+                        n.pbuttons != start.pbuttons or n.rbuttons != start.rbuttons):
+                    if n not in parent:
+                        found.append((self._plan_back(parent, s, (d, n, ride)), n, won))
+                        parent[n] = (s, d, ride)
+                        if won:
+                            return found[-1:], len(parent)
+                    continue
+                if n not in parent:
+                    parent[n] = (s, d, ride)
+                    queue.append(n)
+        return found, len(parent)
+
+    def _hopeless(self, s):
+        """Whether some coin still on the map, or the door, is out of reach even if every block
+        and belt let the player through: behind spikes that stand up, or behind locks whose
+        keys are out of reach too."""
+        wanted = {p for p, i in self.coin_index.items() if not s.coins >> i & 1}
+        wanted.add(self.door)
+        keys = s.keys
+        seen = {s.pos}
+        queue = collections.deque([s.pos])
+        waiting = []  # locks met before their key
+        while queue:
+            p = queue.popleft()
+            wanted.discard(p)
+            if not wanted:
+                return False
+            t = self.tiles.get(p)
+            if t is not None and t.kind == "key":
+                keys |= 1 << levelsrc.COLOURS[t.char]
+                for lock in [w for w in waiting if keys >> w[1] & 1]:
+                    waiting.remove(lock)
+                    queue.append(lock[0])
+            for d in DIRS:
+                q = (p[0] + DELTA[d][0], p[1] + DELTA[d][1])
+                if q in seen:
+                    continue
+                kind = self.kind(q)
+                if kind in ("void", "wall", "obstacle", "stakesup"):
+                    continue
+                if kind == "stakes" and s.stakes >> self.stake_index[q] & 1:
+                    continue
+                seen.add(q)
+                if kind == "lock":
+                    colour = levelsrc.COLOURS[self.tiles[q].char.lower()]
+                    if not keys >> colour & 1:
+                        waiting.append((q, colour))
+                        continue
+                queue.append(q)
+        return True
+
+    def plan_greedy(self, limit=20_000_000):
+        """Coin by coin: walk to the nearest coin that can be taken next, then on from there;
+        when that leads nowhere, back up and try the next nearest. Not the shortest plan, but it
+        does not visit every order in which the coins could be taken."""
+        looked = [0]
+        dead = set()
+
+        def search(s, depth):
+            # A state is searched once: it either leads to the win or it does not.
+            if s in dead or self._hopeless(s):
+                return None
+            dead.add(s)
+            found, n = self._segment(s)
+            looked[0] += n
+            if looked[0] > limit:
+                raise RulesError("%s: no plan found in %d states" % (self.level.path, looked[0]))
+            for plan, after, won in found:
+                if won:
+                    return plan
+                rest = search(after, depth + 1)
+                if rest is not None:
+                    return plan + rest
+            return None
+
+        plan = search(self.initial, 0)
+        if plan is None:
+            return None, looked[0]
+        return plan, looked[0]
+
+    def solve_shortest(self, limit=1_500_000):
+        """Shortest plan in tile moves, breadth-first."""
         start = self.initial
         parent = {start: None}
         queue = collections.deque([start])
@@ -203,13 +317,7 @@ class Model:
                     continue
                 n, won, ride = r
                 if won:
-                    plan = [(d, n, ride)]
-                    while parent[s] is not None:
-                        prev, pd, pride = parent[s]
-                        plan.append((pd, s, pride))
-                        s = prev
-                    plan.reverse()
-                    return plan, len(parent)
+                    return self._plan_back(parent, s, (d, n, ride)), len(parent)
                 if n in parent:
                     continue
                 parent[n] = (s, d, ride)
