@@ -66,6 +66,7 @@ GameObject* Scene::CreateObjectForLoad(std::string name, GameObject* parent) {
 
 void Scene::AddRoot(std::unique_ptr<GameObject> object) {
     object->_parent = nullptr;
+    object->_transform.InvalidateWorld();
     _roots.push_back(std::move(object));
     RebuildRootView();
 }
@@ -90,6 +91,7 @@ std::unique_ptr<GameObject> Scene::Detach(GameObject* object) {
         RebuildRootView();
     }
     object->_parent = nullptr;
+    object->_transform.InvalidateWorld();
     return out;
 }
 
