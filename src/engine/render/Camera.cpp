@@ -74,17 +74,7 @@ float Camera::Aspect() const {
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
-    const Transform& t = GetTransform();
-    Matrix3 toCamera = t.GetRotationMatrix().Transposed();
-    Vector3 p = toCamera * (world - t.GetPosition());
-    Rect px = PixelRect();
-    float halfH = orthographic ? orthographicSize : p.z * std::tan(fieldOfView * 0.5f * kDegToRad);
-    if (halfH == 0.0f) {
-        return {px.Center().x, px.Center().y, p.z};
-    }
-    float halfW = halfH * Aspect();
-    return {px.x + (p.x / halfW * 0.5f + 0.5f) * px.width,
-            px.y + (p.y / halfH * 0.5f + 0.5f) * px.height, p.z};
+    return CameraView(*this).WorldToScreenPoint(world);
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
@@ -113,25 +103,52 @@ CameraRay Camera::ScreenPointToRay(Vector2 screen) const {
 }
 
 Rect Camera::OrthographicViewRect() const {
-    Vector3 c = GetTransform().GetPosition();
-    float h = 2.0f * orthographicSize;
-    float w = h * Aspect();
-    return Rect::FromCenter({c.x, c.y}, {w, h});
+    return CameraView(*this).OrthographicViewRect();
 }
 
 bool Camera::CanSee(const Bounds& bounds) const {
-    if (orthographic) {
+    return CameraView(*this).CanSee(bounds);
+}
+
+CameraView::CameraView(const Camera& camera)
+    : _camera(&camera),
+      _toCamera(camera.GetTransform().GetRotationMatrix().Transposed()),
+      _position(camera.GetTransform().GetPosition()),
+      _pixels(camera.PixelRect()),
+      _aspect(_pixels.height > 0 ? _pixels.width / _pixels.height : 1.0f) {
+    if (!camera.orthographic) {
+        _tanHalfView = std::tan(camera.fieldOfView * 0.5f * kDegToRad);
+    }
+    float h = 2.0f * camera.orthographicSize;
+    float w = h * _aspect;
+    _orthographicView = Rect::FromCenter({_position.x, _position.y}, {w, h});
+}
+
+Vector3 CameraView::WorldToScreenPoint(Vector3 world) const {
+    Vector3 p = _toCamera * (world - _position);
+    const Rect& px = _pixels;
+    float halfH = _camera->orthographic ? _camera->orthographicSize : p.z * _tanHalfView;
+    if (halfH == 0.0f) {
+        return {px.Center().x, px.Center().y, p.z};
+    }
+    float halfW = halfH * _aspect;
+    return {px.x + (p.x / halfW * 0.5f + 0.5f) * px.width,
+            px.y + (p.y / halfH * 0.5f + 0.5f) * px.height, p.z};
+}
+
+bool CameraView::CanSee(const Bounds& bounds) const {
+    if (_camera->orthographic) {
         Vector3 mn = bounds.Min();
         Vector3 mx = bounds.Max();
         Rect box = Rect::FromMinMax({mn.x, mn.y}, {mx.x, mx.y});
-        Rect view = OrthographicViewRect();
+        const Rect& view = _orthographicView;
         // A box with no area (a flat picture seen edge-on) still counts where it lies.
         return box.XMax() >= view.x && view.XMax() >= box.x && box.YMax() >= view.y &&
                view.YMax() >= box.y;
     }
     // Perspective: any corner of the box inside the view pyramid, or the box around the
     // camera's line of sight.
-    Rect px = PixelRect();
+    const Rect& px = _pixels;
     Vector3 mn = bounds.Min();
     Vector3 mx = bounds.Max();
     float sxMin = 1e30f, syMin = 1e30f, sxMax = -1e30f, syMax = -1e30f;
@@ -139,7 +156,7 @@ bool Camera::CanSee(const Bounds& bounds) const {
     for (int i = 0; i < 8; ++i) {
         Vector3 corner{(i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z};
         Vector3 s = WorldToScreenPoint(corner);
-        if (s.z < nearClipPlane || s.z > farClipPlane) {
+        if (s.z < _camera->nearClipPlane || s.z > _camera->farClipPlane) {
             continue;
         }
         inFront = true;

@@ -4,6 +4,7 @@
 
 #include "engine/base/Bounds.h"
 #include "engine/base/Color.h"
+#include "engine/base/Matrix3.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Vector2.h"
 #include "engine/base/Vector3.h"
@@ -64,6 +65,31 @@ class Camera : public Component {
 
   private:
     unsigned long long _age = 0;
+};
+
+// A camera's projection as it stands now, worked out once for the many points and boxes of a
+// frame: the very numbers the camera's own WorldToScreenPoint, OrthographicViewRect and
+// CanSee give (they are worked out through it), without asking again for the camera's
+// placement and the screen's size each time. It goes stale when the camera moves or turns,
+// its settings change, or the screen changes size.
+class CameraView {
+  public:
+    explicit CameraView(const Camera& camera);
+
+    const Camera& GetCamera() const { return *_camera; }
+    const Rect& PixelRect() const { return _pixels; }
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    const Rect& OrthographicViewRect() const { return _orthographicView; }
+    bool CanSee(const Bounds& bounds) const;
+
+  private:
+    const Camera* _camera;
+    Matrix3 _toCamera;
+    Vector3 _position;
+    Rect _pixels;
+    float _aspect = 1.0f;
+    float _tanHalfView = 0.0f;  // perspective cameras
+    Rect _orthographicView;
 };
 
 }  // namespace tarn

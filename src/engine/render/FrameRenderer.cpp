@@ -42,29 +42,36 @@ void DrawBoxOutline(IRenderer& renderer, const Camera& camera, const Bounds& box
 
 void FrameRenderer::DrawSprite(IRenderer& renderer, const Camera& camera,
                                const SpriteRenderer& sprite) {
-    if (sprite.sprite.empty()) {
-        return;
+    SpriteDraw d;
+    if (Project(CameraView(camera), sprite, d)) {
+        renderer.DrawSprite(d);
     }
+}
+
+bool FrameRenderer::Project(const CameraView& view, const SpriteRenderer& sprite, SpriteDraw& d) {
+    if (sprite.sprite.empty()) {
+        return false;
+    }
+    const Camera& camera = view.GetCamera();
     const SpriteInfo& info = sprite.GetSpriteInfo();
     Vector2 size = info.WorldSize();
     const Transform& t = sprite.GetTransform();
     // The picture's centre and the middles of its right and top edges, projected: they give
     // the size, the turn and any mirroring on the screen.
     Vector3 center{(0.5f - info.pivot.x) * size.x, (0.5f - info.pivot.y) * size.y, 0.0f};
-    Vector3 c = camera.WorldToScreenPoint(t.TransformPoint(center));
+    Vector3 c = view.WorldToScreenPoint(t.TransformPoint(center));
     if (!camera.orthographic && c.z < camera.nearClipPlane) {
-        return;
+        return false;
     }
-    Vector3 r = camera.WorldToScreenPoint(t.TransformPoint(center + Vector3{size.x / 2, 0, 0}));
-    Vector3 u = camera.WorldToScreenPoint(t.TransformPoint(center + Vector3{0, size.y / 2, 0}));
+    Vector3 r = view.WorldToScreenPoint(t.TransformPoint(center + Vector3{size.x / 2, 0, 0}));
+    Vector3 u = view.WorldToScreenPoint(t.TransformPoint(center + Vector3{0, size.y / 2, 0}));
     Vector2 right{r.x - c.x, r.y - c.y};
     Vector2 up{u.x - c.x, u.y - c.y};
     float w = 2.0f * right.Length();
     float h = 2.0f * up.Length();
     if (w <= 0 || h <= 0) {
-        return;
+        return false;
     }
-    SpriteDraw d;
     d.texture = info.texture;
     d.source = info.source;
     d.dest = Rect::FromCenter({c.x, c.y}, {w, h});
@@ -79,7 +86,7 @@ void FrameRenderer::DrawSprite(IRenderer& renderer, const Camera& camera,
     d.color = sprite.color;
     d.flipX = sprite.flipX != mirrored;
     d.flipY = sprite.flipY;
-    renderer.DrawSprite(d);
+    return true;
 }
 
 void FrameRenderer::DrawFrame() {
@@ -89,21 +96,24 @@ void FrameRenderer::DrawFrame() {
     }
     std::vector<Camera*> cameras = Camera::AllCameras();
     renderer.BeginFrame(Color::Black());
-    std::vector<SpriteRenderer*> sprites = SpriteRenderer::DrawList();
+    std::vector<SpriteRenderer*>& sprites = _sprites;
+    SpriteRenderer::DrawList(sprites);
     for (Camera* camera : cameras) {
-        Rect view = camera->PixelRect();
-        renderer.SetClip(view);
+        const CameraView view(*camera);
+        renderer.SetClip(view.PixelRect());
         if (camera->clearViewport) {
-            renderer.FillRect({view, camera->backgroundColor});
+            renderer.FillRect({view.PixelRect(), camera->backgroundColor});
         }
         for (SpriteRenderer* sprite : sprites) {
             if ((camera->cullingMask & (1 << (sprite->layer & 31))) == 0) {
                 continue;
             }
-            if (!camera->CanSee(sprite->GetBounds())) {
+            if (!view.CanSee(sprite->GetBounds())) {
                 continue;
             }
-            DrawSprite(renderer, *camera, *sprite);
+            if (Project(view, *sprite, _draw)) {
+                renderer.DrawSprite(_draw);
+            }
         }
     }
     renderer.SetClip(std::nullopt);

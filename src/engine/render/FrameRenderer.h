@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/backend/Renderer.h"
 #include "engine/runtime/Engine.h"
 
 namespace tarn {
 
 class Camera;
-class IRenderer;
+class CameraView;
 class SpriteRenderer;
 
 // The drawing phase: the world's sprites through every enabled camera (by depth, each into
@@ -18,6 +21,13 @@ class FrameRenderer : public IFrameDrawer {
 
     // One sprite through one camera (exposed for tests of the projection).
     static void DrawSprite(IRenderer& renderer, const Camera& camera, const SpriteRenderer& sprite);
+
+  private:
+    // Fills `d` with the sprite as the view shows it; false when there is nothing to draw.
+    static bool Project(const CameraView& view, const SpriteRenderer& sprite, SpriteDraw& d);
+
+    std::vector<SpriteRenderer*> _sprites;  // this frame's drawing order, storage kept
+    SpriteDraw _draw;                       // storage kept for the picture's path
 };
 
 }  // namespace tarn

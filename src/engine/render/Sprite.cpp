@@ -11,6 +11,12 @@ namespace tarn {
 
 namespace {
 
+// Counts the times the library forgot what it had read.
+unsigned& ForgetCount() {
+    static unsigned count = 0;
+    return count;
+}
+
 std::unordered_map<std::string, SpriteInfo>& Cache() {
     static std::unordered_map<std::string, SpriteInfo> cache;
     static unsigned generation = Backend::Generation();
@@ -18,6 +24,7 @@ std::unordered_map<std::string, SpriteInfo>& Cache() {
     if (generation != Backend::Generation()) {
         generation = Backend::Generation();
         cache.clear();
+        ++ForgetCount();
     }
     return cache;
 }
@@ -121,6 +128,12 @@ const SpriteInfo& SpriteLibrary::Get(const std::string& path) {
 
 void SpriteLibrary::Clear() {
     Cache().clear();
+    ++ForgetCount();
+}
+
+unsigned SpriteLibrary::Version() {
+    Cache();
+    return ForgetCount();
 }
 
 }  // namespace tarn

@@ -47,6 +47,9 @@ class SpriteLibrary {
     static const SpriteInfo& Get(const std::string& path);
     // Forgets what was read (pictures may have changed on disk, or a test declares new ones).
     static void Clear();
+    // Changes whenever what was read is forgotten (Clear, or another renderer installed): a
+    // description obtained from Get stays valid and unchanged while this stays the same.
+    static unsigned Version();
 };
 
 }  // namespace tarn

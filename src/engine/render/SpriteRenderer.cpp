@@ -16,6 +16,23 @@ std::vector<SpriteRenderer*>& Enabled() {
     return list;
 }
 
+// Counts the changes of the enabled list.
+std::uint64_t& EnabledVersion() {
+    static std::uint64_t version = 0;
+    return version;
+}
+
+// The enabled list as last sorted into drawing order.
+struct DrawOrder {
+    std::vector<SpriteRenderer*> sorted;
+    std::uint64_t enabledVersion = ~std::uint64_t{0};
+};
+
+DrawOrder& LastDrawOrder() {
+    static DrawOrder order;
+    return order;
+}
+
 unsigned long long NextAge() {
     static unsigned long long age = 0;
     return ++age;
@@ -23,17 +40,32 @@ unsigned long long NextAge() {
 
 }  // namespace
 
+const SpriteInfo& SpriteRenderer::GetSpriteInfo() const {
+    const unsigned version = SpriteLibrary::Version();
+    if (_info == nullptr || _infoVersion != version || _infoPath != sprite) {
+        _info = &SpriteLibrary::Get(sprite);
+        _infoPath = sprite;
+        _infoVersion = SpriteLibrary::Version();
+        ++_infoSerial;
+    }
+    return *_info;
+}
+
 Vector2 SpriteRenderer::GetSize() const {
     return GetSpriteInfo().WorldSize();
 }
 
 Bounds SpriteRenderer::GetBounds() const {
     const SpriteInfo& info = GetSpriteInfo();
+    const Transform& t = GetTransform();
+    const std::uint64_t stamp = t.WorldStamp();
+    if (stamp == _boundsStamp && _infoSerial == _boundsSerial) {
+        return _bounds;
+    }
     Vector2 size = info.WorldSize();
     // The picture hangs from its pivot at the object's origin.
     float x0 = -info.pivot.x * size.x;
     float y0 = -info.pivot.y * size.y;
-    const Transform& t = GetTransform();
     Vector3 mn{1e30f, 1e30f, 1e30f};
     Vector3 mx{-1e30f, -1e30f, -1e30f};
     for (int i = 0; i < 4; ++i) {
@@ -45,6 +77,9 @@ Bounds SpriteRenderer::GetBounds() const {
     Bounds b = Bounds::FromMinMax(mn, mx);
     b.size.z = 0.0f;
     b.center.z = t.GetPosition().z;
+    _bounds = b;
+    _boundsStamp = stamp;
+    _boundsSerial = _infoSerial;
     return b;
 }
 
@@ -61,20 +96,40 @@ bool SpriteRenderer::IsVisible() const {
     return false;
 }
 
+bool SpriteRenderer::DrawsBefore(const SpriteRenderer* a, const SpriteRenderer* b) {
+    if (a->sortingOrder != b->sortingOrder) {
+        return a->sortingOrder < b->sortingOrder;
+    }
+    float za = a->GetTransform().GetPosition().z;
+    float zb = b->GetTransform().GetPosition().z;
+    if (za != zb) {
+        return za > zb;
+    }
+    return a->_age < b->_age;
+}
+
 std::vector<SpriteRenderer*> SpriteRenderer::DrawList() {
-    std::vector<SpriteRenderer*> out = Enabled();
-    std::stable_sort(out.begin(), out.end(), [](SpriteRenderer* a, SpriteRenderer* b) {
-        if (a->sortingOrder != b->sortingOrder) {
-            return a->sortingOrder < b->sortingOrder;
-        }
-        float za = a->GetTransform().GetPosition().z;
-        float zb = b->GetTransform().GetPosition().z;
-        if (za != zb) {
-            return za > zb;
-        }
-        return a->_age < b->_age;
-    });
+    std::vector<SpriteRenderer*> out;
+    DrawList(out);
     return out;
+}
+
+void SpriteRenderer::DrawList(std::vector<SpriteRenderer*>& out) {
+    DrawOrder& order = LastDrawOrder();
+    // Between frames the same pictures mostly stay in the same order. The last order still
+    // holds when each picture strictly draws before the next (ages differ, so the drawing
+    // order is one strict order and the sorted list is the only one there is); otherwise the
+    // enabled list is sorted afresh.
+    bool holds = order.enabledVersion == EnabledVersion();
+    for (std::size_t i = 1; holds && i < order.sorted.size(); ++i) {
+        holds = DrawsBefore(order.sorted[i - 1], order.sorted[i]);
+    }
+    if (!holds) {
+        order.sorted = Enabled();
+        std::stable_sort(order.sorted.begin(), order.sorted.end(), &DrawsBefore);
+        order.enabledVersion = EnabledVersion();
+    }
+    out.assign(order.sorted.begin(), order.sorted.end());
 }
 
 void SpriteRenderer::OnCreate() {
@@ -83,11 +138,13 @@ void SpriteRenderer::OnCreate() {
 
 void SpriteRenderer::OnEnable() {
     Enabled().push_back(this);
+    ++EnabledVersion();
 }
 
 void SpriteRenderer::OnDisable() {
     auto& list = Enabled();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    ++EnabledVersion();
 }
 
 }  // namespace tarn

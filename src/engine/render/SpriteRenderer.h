@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ class SpriteRenderer : public Component {
     bool flipX = false;
     bool flipY = false;
 
-    const SpriteInfo& GetSpriteInfo() const { return SpriteLibrary::Get(sprite); }
+    const SpriteInfo& GetSpriteInfo() const;
     void SetSprite(std::string path) { sprite = std::move(path); }
     // Picture size in world units before the object's scale.
     Vector2 GetSize() const;
@@ -35,6 +36,8 @@ class SpriteRenderer : public Component {
 
     // Every drawn sprite, in drawing order.
     static std::vector<SpriteRenderer*> DrawList();
+    // The same into `out`, whose storage is reused from frame to frame.
+    static void DrawList(std::vector<SpriteRenderer*>& out);
 
   protected:
     void OnCreate() override;
@@ -42,7 +45,20 @@ class SpriteRenderer : public Component {
     void OnDisable() override;
 
   private:
+    // Drawing order: sorting order, then farther first, then older first.
+    static bool DrawsBefore(const SpriteRenderer* a, const SpriteRenderer* b);
+
     unsigned long long _age = 0;
+
+    // The picture's description, looked up again when the path or the library changes, and
+    // the world box, worked out again when the description or the placement changes.
+    mutable const SpriteInfo* _info = nullptr;
+    mutable std::string _infoPath;
+    mutable unsigned _infoVersion = 0;
+    mutable unsigned _infoSerial = 0;
+    mutable unsigned _boundsSerial = 0;
+    mutable std::uint64_t _boundsStamp = 0;
+    mutable Bounds _bounds;
 };
 
 }  // namespace tarn

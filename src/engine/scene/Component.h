@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace tarn {
@@ -65,6 +68,8 @@ class Component {
     friend class GameObject;
     friend class Scene;
     friend class ComponentRegistry;
+    template <class T>
+    friend struct ComponentCallbacks;
 
     GameObject* _gameObject = nullptr;
     mutable std::string _typeName;
@@ -74,8 +79,37 @@ class Component {
     bool _enabledCalled = false;    // between OnEnable and OnDisable
     bool _started = false;          // OnFirstFrame has run
     bool _destroyed = false;        // OnDestroy has run (or the object went without creation)
+    bool _hasFrame = true;          // its type has an OnFrame of its own
+    bool _hasEndOfFrame = true;     // its type has an OnEndOfFrame of its own
     unsigned long long _order = 0;  // creation order, the fixed order of the phases
 };
+
+// Which every-frame callbacks a component type has of its own. `&T::OnFrame` names
+// Component's empty callback exactly when no class from T up to Component overrides it (an
+// override is out of this friend's reach, and then counts as one). The scene passes over the
+// components whose callbacks would do nothing, without touching them, every frame.
+template <class T>
+struct ComponentCallbacks {
+    static constexpr bool kFrame = !requires {
+        requires std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>;
+    };
+    static constexpr bool kEndOfFrame = !requires {
+        requires std::is_same_v<decltype(&T::OnEndOfFrame), void (Component::*)()>;
+    };
+    static void Mark(Component& c) {
+        c._hasFrame = kFrame;
+        c._hasEndOfFrame = kEndOfFrame;
+    }
+};
+
+// A new component of type T, marked with the callbacks its type has.
+template <class T, class... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    ComponentCallbacks<T>::Mark(*c);
+    return c;
+}
 
 }  // namespace tarn
 

@@ -367,7 +367,7 @@ class ComponentRegistry {
     requires std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>
         ComponentTypeBuilder<T> Register(std::string name) {
         ComponentType& type = Emplace(name, typeid(T));
-        type.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        type.create = [] { return std::unique_ptr<Component>(MakeComponent<T>()); };
         return ComponentTypeBuilder<T>(*this, type);
     }
 

@@ -138,6 +138,7 @@ bool GameObject::Reparent(GameObject* parent) {
     } else {
         _scene->AddRoot(std::move(self));
     }
+    _transform.InvalidateWorld();
     _scene->RefreshSubtree(this);
     return true;
 }

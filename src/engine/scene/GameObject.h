@@ -63,9 +63,10 @@ class GameObject {
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+        return static_cast<T*>(Attach(MakeComponent<T>(std::forward<Args>(args)...)));
     }
-    // Takes an already made component (from the registry's factory).
+    // Takes an already made component (from the registry's factory; MakeComponent tells the
+    // scene which callbacks its type has, else all of them are called).
     Component* Attach(std::unique_ptr<Component> component);
     const std::vector<Component*>& GetAllComponents() const { return _componentView; }
 

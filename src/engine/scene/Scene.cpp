@@ -37,6 +37,9 @@ Scene::Scene(Engine* engine) : _engine(engine) {}
 Scene::~Scene() {
     // Without callbacks: Engine::Shutdown (or DestroyAll) ends objects properly first.
     _components.clear();
+    _frameTakers.clear();
+    _endOfFrameTakers.clear();
+    _unstarted.clear();
     _pendingDestroy.clear();
     _roots.clear();
     _graveyard.clear();
@@ -66,6 +69,7 @@ GameObject* Scene::CreateObjectForLoad(std::string name, GameObject* parent) {
 
 void Scene::AddRoot(std::unique_ptr<GameObject> object) {
     object->_parent = nullptr;
+    object->_transform.InvalidateWorld();
     _roots.push_back(std::move(object));
     RebuildRootView();
 }
@@ -90,6 +94,7 @@ std::unique_ptr<GameObject> Scene::Detach(GameObject* object) {
         RebuildRootView();
     }
     object->_parent = nullptr;
+    object->_transform.InvalidateWorld();
     return out;
 }
 
@@ -154,7 +159,15 @@ void Scene::CreateComponents(std::vector<Component*> batch) {
     MaybeShuffle(batch);
     for (Component* c : batch) {
         c->_order = _nextOrder++;
+        _listsHoldDestroyed = _listsHoldDestroyed || c->_destroyed;
         _components.push_back(c);
+        _unstarted.push_back(c);
+        if (c->_hasFrame) {
+            _frameTakers.push_back(c);
+        }
+        if (c->_hasEndOfFrame) {
+            _endOfFrameTakers.push_back(c);
+        }
     }
     for (Component* c : batch) {
         if (!c->_created && !c->_destroyed) {
@@ -254,19 +267,30 @@ void Scene::SetShuffle(bool enabled, std::uint64_t seed) {
     _shuffleRng.seed(seed);
 }
 
-std::vector<Component*> Scene::Snapshot() const {
-    return _components;
+std::vector<Component*> Scene::WalkOf(const std::vector<Component*>& list) {
+    std::vector<Component*> walk = std::move(_walkStorage);
+    walk.assign(list.begin(), list.end());
+    return walk;
+}
+
+void Scene::GiveBack(std::vector<Component*> walk) {
+    walk.clear();
+    _walkStorage = std::move(walk);
 }
 
 void Scene::RunFirstFrames() {
+    auto compact = [this] {
+        std::erase_if(_unstarted, [](const Component* c) { return c->_started; });
+    };
     for (int round = 0; round < kMaxFirstFrameRounds; ++round) {
         std::vector<Component*> batch;
-        for (Component* c : _components) {
+        for (Component* c : _unstarted) {
             if (!c->_started && TakesFrames(c)) {
                 batch.push_back(c);
             }
         }
         if (batch.empty()) {
+            compact();
             return;
         }
         MaybeShuffle(batch);
@@ -277,26 +301,31 @@ void Scene::RunFirstFrames() {
             }
         }
     }
+    compact();
     Log::Error("First frames keep making new objects; the rest start next frame");
 }
 
 void Scene::RunFrames() {
-    std::vector<Component*> walk = Snapshot();
+    // The shuffled order is drawn over every component, as the test switch always drew it;
+    // otherwise only the components with an every-frame callback are walked.
+    std::vector<Component*> walk = WalkOf(_shuffle ? _components : _frameTakers);
     MaybeShuffle(walk);
     for (Component* c : walk) {
-        if (c->_started && TakesFrames(c)) {
+        if (c->_hasFrame && c->_started && TakesFrames(c)) {
             Invoke(c, Callback::Frame);
         }
     }
+    GiveBack(std::move(walk));
 }
 
 void Scene::RunEndOfFrame() {
-    std::vector<Component*> walk = Snapshot();
+    std::vector<Component*> walk = WalkOf(_endOfFrameTakers);
     for (Component* c : walk) {
         if (c->_started && TakesFrames(c)) {
             Invoke(c, Callback::EndOfFrame);
         }
     }
+    GiveBack(std::move(walk));
 }
 
 void Scene::ProcessDestroys() {
@@ -337,6 +366,7 @@ void Scene::ProcessDestroys() {
                 }
             }
         }
+        _listsHoldDestroyed = _listsHoldDestroyed || !all.empty();
         for (GameObject* o : all) {
             o->_destroyed = true;
             o->_destroyPending = true;
@@ -351,7 +381,15 @@ void Scene::ProcessDestroys() {
             }
         }
     }
-    std::erase_if(_components, [](const Component* c) { return c->_destroyed; });
+    if (!_listsHoldDestroyed) {
+        return;
+    }
+    _listsHoldDestroyed = false;
+    auto gone = [](const Component* c) { return c->_destroyed; };
+    std::erase_if(_components, gone);
+    std::erase_if(_frameTakers, gone);
+    std::erase_if(_endOfFrameTakers, gone);
+    std::erase_if(_unstarted, gone);
 }
 
 void Scene::UnloadScreen() {

@@ -84,13 +84,23 @@ class Scene {
     bool TakesFrames(const Component* component) const;
     void Invoke(Component* component, Callback callback);
     void CreateComponents(std::vector<Component*> batch);
-    std::vector<Component*> Snapshot() const;
     void MaybeShuffle(std::vector<Component*>& list);
+    // A copy of `list` to walk while callbacks may change the lists, in storage kept from
+    // walk to walk; GiveBack returns the storage.
+    std::vector<Component*> WalkOf(const std::vector<Component*>& list);
+    void GiveBack(std::vector<Component*> walk);
 
     Engine* _engine;
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<GameObject*> _rootView;
     std::vector<Component*> _components;  // alive, in creation order
+    // Parts of _components, in the same order: those whose type has an every-frame or an
+    // end-of-frame callback, and those that have not had their first frame yet.
+    std::vector<Component*> _frameTakers;
+    std::vector<Component*> _endOfFrameTakers;
+    std::vector<Component*> _unstarted;
+    std::vector<Component*> _walkStorage;
+    bool _listsHoldDestroyed = false;  // some component in the lists above has ended
     std::vector<GameObject*> _pendingDestroy;
     std::vector<std::unique_ptr<GameObject>> _graveyard;
     std::uint64_t _nextOrder = 1;

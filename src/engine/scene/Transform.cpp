@@ -20,6 +20,11 @@ Vector3 Divide(Vector3 a, Vector3 b) {
     return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)};
 }
 
+std::uint64_t NextWorldStamp() {
+    static std::uint64_t stamp = 0;
+    return ++stamp;
+}
+
 }  // namespace
 
 Transform* Transform::GetParent() const {
@@ -27,8 +32,37 @@ Transform* Transform::GetParent() const {
     return parent != nullptr ? &parent->GetTransform() : nullptr;
 }
 
+void Transform::InvalidateWorld() {
+    if (!_worldValid) {
+        return;
+    }
+    _worldValid = false;
+    for (GameObject* child : _gameObject->_childView) {
+        child->_transform.InvalidateWorld();
+    }
+}
+
+void Transform::UpdateWorld() const {
+    if (_worldValid) {
+        return;
+    }
+    const Transform* parent = GetParent();
+    if (parent == nullptr) {
+        _worldPosition = _localPosition;
+        _worldRotation = LocalMatrix();
+        _lossyScale = _localScale;
+    } else {
+        parent->UpdateWorld();
+        _worldPosition = parent->TransformPoint(_localPosition);
+        _worldRotation = parent->_worldRotation * LocalMatrix();
+        _lossyScale = Multiply(parent->_lossyScale, _localScale);
+    }
+    _worldStamp = NextWorldStamp();
+    _worldValid = true;
+}
+
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 p = _localPosition + Matrix3::FromEuler(_localRotation) * Multiply(_localScale, local);
+    Vector3 p = _localPosition + LocalMatrix() * Multiply(_localScale, local);
     Transform* parent = GetParent();
     return parent != nullptr ? parent->TransformPoint(p) : p;
 }
@@ -36,24 +70,22 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Transform* parent = GetParent();
     Vector3 q = parent != nullptr ? parent->InverseTransformPoint(world) : world;
-    return Divide(Matrix3::FromEuler(_localRotation).Transposed() * (q - _localPosition),
-                  _localScale);
+    return Divide(LocalMatrix().Transposed() * (q - _localPosition), _localScale);
 }
 
 Vector3 Transform::GetPosition() const {
-    Transform* parent = GetParent();
-    return parent != nullptr ? parent->TransformPoint(_localPosition) : _localPosition;
+    UpdateWorld();
+    return _worldPosition;
 }
 
 void Transform::SetPosition(Vector3 world) {
     Transform* parent = GetParent();
-    _localPosition = parent != nullptr ? parent->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent != nullptr ? parent->InverseTransformPoint(world) : world);
 }
 
 Matrix3 Transform::GetRotationMatrix() const {
-    Matrix3 local = Matrix3::FromEuler(_localRotation);
-    Transform* parent = GetParent();
-    return parent != nullptr ? parent->GetRotationMatrix() * local : local;
+    UpdateWorld();
+    return _worldRotation;
 }
 
 Vector3 Transform::GetRotation() const {
@@ -63,21 +95,21 @@ Vector3 Transform::GetRotation() const {
 void Transform::SetRotation(Vector3 worldEulerDegrees) {
     Transform* parent = GetParent();
     if (parent == nullptr) {
-        _localRotation = worldEulerDegrees;
+        SetLocalRotation(worldEulerDegrees);
         return;
     }
     Matrix3 local =
         parent->GetRotationMatrix().Transposed() * Matrix3::FromEuler(worldEulerDegrees);
-    _localRotation = local.ToEuler();
+    SetLocalRotation(local.ToEuler());
 }
 
 Vector3 Transform::GetLossyScale() const {
-    Transform* parent = GetParent();
-    return parent != nullptr ? Multiply(parent->GetLossyScale(), _localScale) : _localScale;
+    UpdateWorld();
+    return _lossyScale;
 }
 
 void Transform::Rotate(Vector3 degrees) {
-    _localRotation = (Matrix3::FromEuler(_localRotation) * Matrix3::FromEuler(degrees)).ToEuler();
+    SetLocalRotation((LocalMatrix() * Matrix3::FromEuler(degrees)).ToEuler());
 }
 
 Vector3 Transform::TransformDirection(Vector3 local) const {
@@ -107,9 +139,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     SetPosition(position);
     Transform* p = GetParent();
-    _localRotation = p != nullptr ? (p->GetRotationMatrix().Transposed() * rotation).ToEuler()
-                                  : rotation.ToEuler();
-    _localScale = p != nullptr ? Divide(scale, p->GetLossyScale()) : scale;
+    SetLocalRotation(p != nullptr ? (p->GetRotationMatrix().Transposed() * rotation).ToEuler()
+                                  : rotation.ToEuler());
+    SetLocalScale(p != nullptr ? Divide(scale, p->GetLossyScale()) : scale);
 }
 
 std::size_t Transform::GetChildCount() const {

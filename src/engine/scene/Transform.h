@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/base/Matrix3.h"
@@ -17,6 +18,11 @@ class GameObject;
 //
 // World placement composes down the hierarchy: a point p of this object's frame lands at
 //   parent.TransformPoint(localPosition + R(localRotation) * (localScale * p)).
+//
+// The rotation matrix of the local angles and the world position, rotation and scale are kept
+// once worked out, and worked out again only after this object's or an ancestor's placement
+// or parent changed: a level asks for the placement of a thousand still tiles every frame.
+// The kept values are the very numbers the composition above gives.
 class Transform {
   public:
     explicit Transform(GameObject& owner) : _gameObject(&owner) {}
@@ -26,11 +32,21 @@ class Transform {
     GameObject* GetGameObject() const { return _gameObject; }
 
     Vector3 GetLocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 p) { _localPosition = p; }
+    void SetLocalPosition(Vector3 p) {
+        _localPosition = p;
+        InvalidateWorld();
+    }
     Vector3 GetLocalRotation() const { return _localRotation; }  // Euler degrees
-    void SetLocalRotation(Vector3 eulerDegrees) { _localRotation = eulerDegrees; }
+    void SetLocalRotation(Vector3 eulerDegrees) {
+        _localRotation = eulerDegrees;
+        _localMatrixValid = false;
+        InvalidateWorld();
+    }
     Vector3 GetLocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 s) { _localScale = s; }
+    void SetLocalScale(Vector3 s) {
+        _localScale = s;
+        InvalidateWorld();
+    }
 
     Vector3 GetPosition() const;  // world
     void SetPosition(Vector3 world);
@@ -41,6 +57,13 @@ class Transform {
     Matrix3 GetRotationMatrix() const;  // world
     // The product of the local scales up the hierarchy (exact when nothing turns in between).
     Vector3 GetLossyScale() const;
+
+    // A number that changes whenever the world placement may have changed since it was last
+    // read, for callers that keep something worked out from it (a picture's world box).
+    std::uint64_t WorldStamp() const {
+        UpdateWorld();
+        return _worldStamp;
+    }
 
     // Turns `degrees` more about this object's own axes (a relative turn, z then x then y).
     void Rotate(Vector3 degrees);
@@ -67,10 +90,36 @@ class Transform {
     void SetSiblingIndex(std::size_t index);
 
   private:
+    friend class GameObject;
+    friend class Scene;
+
+    // R(localRotation).
+    const Matrix3& LocalMatrix() const {
+        if (!_localMatrixValid) {
+            _localMatrix = Matrix3::FromEuler(_localRotation);
+            _localMatrixValid = true;
+        }
+        return _localMatrix;
+    }
+    // Brings the kept world values up to date (the ancestors' first).
+    void UpdateWorld() const;
+    // The kept world values of this object and of its whole subtree are stale: its placement
+    // or its parent changed. An object whose values are stale has a stale subtree already
+    // (its values are worked out only after its parent's), so the walk stops there.
+    void InvalidateWorld();
+
     GameObject* _gameObject;
     Vector3 _localPosition{0, 0, 0};
     Vector3 _localRotation{0, 0, 0};
     Vector3 _localScale{1, 1, 1};
+
+    mutable Matrix3 _localMatrix;
+    mutable Matrix3 _worldRotation;
+    mutable Vector3 _worldPosition;
+    mutable Vector3 _lossyScale{1, 1, 1};
+    mutable std::uint64_t _worldStamp = 0;
+    mutable bool _localMatrixValid = false;
+    mutable bool _worldValid = false;
 };
 
 }  // namespace tarn

@@ -134,5 +134,45 @@ TEST_F(Sprites, TheFrameDrawsSpritesThroughTheCameraInSortingOrder) {
     EXPECT_EQ(frame.commands[0].rect.dest, Rect(0, 0, 1280, 800));
 }
 
+TEST_F(Sprites, BoundsAndDrawingOrderFollowLaterChanges) {
+    backend.renderer.SetTextureSize("Sprites/Test/square", {32, 32});
+    GameObject* holder = Make("Holder");
+    SpriteRenderer* a = MakeSprite("Sprites/Test/square", {0, 0, 0}, "A");
+    SpriteRenderer* b = MakeSprite("Sprites/Test/crate", {1, 1, 1}, "B");
+    a->GetTransform().SetParent(&holder->GetTransform());
+    ExpectRect(Rect::FromCenter(a->GetBounds().center.XY(), a->GetBounds().size.XY()),
+               Rect::FromCenter({0, 0}, {1, 1}));
+
+    holder->GetTransform().SetPosition({3, -1, 2});
+    EXPECT_EQ(a->GetBounds().center, Vector3(3, -1, 2)) << "the holder moved";
+    holder->GetTransform().SetLocalScale({2, 2, 2});
+    EXPECT_EQ(a->GetBounds().size, Vector3(2, 2, 0)) << "the holder grew";
+    a->sprite = "Sprites/Test/crate";
+    EXPECT_EQ(a->GetBounds().size, Vector3(4, 2, 0)) << "another picture";
+    backend.renderer.SetTextureSize("Sprites/Test/crate", {32, 96});
+    SpriteLibrary::Clear();
+    EXPECT_EQ(a->GetBounds().size, Vector3(2, 6, 0)) << "the picture was read again";
+
+    auto order = [this] {
+        Frame();
+        std::vector<std::string> sizes;
+        for (const SpriteDraw& d : backend.renderer.LastFrame().Sprites()) {
+            sizes.push_back(d.dest.ToString());
+        }
+        return sizes;
+    };
+    // a (z = 2) is farther than b (z = 1) and goes first; the order follows the moves.
+    const std::vector<std::string> aFirst = order();
+    ASSERT_EQ(aFirst.size(), 2u);
+    const std::vector<std::string> bFirst = {aFirst[1], aFirst[0]};
+    holder->GetTransform().SetPosition({3, -1, 0});
+    EXPECT_EQ(order(), bFirst);
+    a->sortingOrder = -1;
+    EXPECT_EQ(order(), aFirst);
+    a->sortingOrder = 0;
+    b->GetTransform().SetPosition({1, 1, -1});
+    EXPECT_EQ(order(), aFirst);
+}
+
 }  // namespace
 }  // namespace tarn

@@ -281,5 +281,51 @@ TEST_F(Lifecycle, ComponentsAddedToALiveObjectStartAtOnce) {
     EXPECT_EQ(probe->GetTypeName(), "LifecycleProbe");
 }
 
+// Component types with callbacks of their own, kept from a base, or none at all.
+std::vector<std::string>& Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+struct Ticker : Component {
+    void OnFrame() override { Calls().push_back(GetGameObject()->GetName() + " frame"); }
+};
+struct KeepsTicking : Ticker {};
+struct Closer : Component {
+    void OnEndOfFrame() override { Calls().push_back(GetGameObject()->GetName() + " end"); }
+};
+struct Quiet : Component {};
+static_assert(ComponentCallbacks<KeepsTicking>::kFrame && !ComponentCallbacks<Quiet>::kFrame);
+static_assert(ComponentCallbacks<Closer>::kEndOfFrame && !ComponentCallbacks<Closer>::kFrame);
+
+TEST(LifecycleOrder, EveryFrameCallbacksKeepCreationOrderWhateverTheTypeHas) {
+    Calls().clear();
+    Scene scene;
+    GameObject* a = scene.CreateObject("A");
+    a->AddComponent<Ticker>();
+    scene.CreateObject("B")->AddComponent<Quiet>();
+    GameObject* c = scene.CreateObject("C");
+    c->AddComponent<KeepsTicking>();
+    scene.CreateObject("D")->AddComponent<Closer>();
+    scene.CreateObject("E")->Attach(std::make_unique<Ticker>());  // made without its marks
+    scene.CreateObject("F", c)->AddComponent<Closer>();
+    auto frame = [&scene] {
+        Calls().clear();
+        scene.RunFirstFrames();
+        scene.RunFrames();
+        scene.RunEndOfFrame();
+        scene.ProcessDestroys();
+        return Calls();
+    };
+    using Seen = std::vector<std::string>;
+    EXPECT_EQ(frame(), (Seen{"A frame", "C frame", "E frame", "D end", "F end"}));
+    c->SetActive(false);
+    EXPECT_EQ(frame(), (Seen{"A frame", "E frame", "D end"}));
+    c->SetActive(true);
+    a->Destroy();
+    EXPECT_EQ(frame(), (Seen{"C frame", "E frame", "D end", "F end"}));
+    EXPECT_EQ(scene.ComponentCount(), 5u);
+    EXPECT_EQ(frame(), (Seen{"C frame", "E frame", "D end", "F end"}));
+}
+
 }  // namespace
 }  // namespace tarn::test

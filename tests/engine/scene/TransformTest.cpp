@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/base/Matrix3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -96,6 +98,117 @@ TEST(Transform, ReparentingKeepsTheWorldPlacementUnlessAskedNotTo) {
     // An object cannot go below itself.
     a->GetTransform().SetParent(&item->GetTransform());
     EXPECT_EQ(a->GetParent(), nullptr);
+}
+
+// A chain Top > Middle > Leaf (plus a spare object Other) is read, changed, and read again; the
+// world values must be exactly those of a chain built afresh with the same local values, which
+// has never been read before.
+TEST(Transform, KeptWorldPlacementFollowsEveryChangeUpTheHierarchy) {
+    struct Chain {
+        Scene scene;
+        GameObject* top = scene.CreateObject("Top");
+        GameObject* middle = scene.CreateObject("Middle", top);
+        GameObject* leaf = scene.CreateObject("Leaf", middle);
+        GameObject* other = scene.CreateObject("Other");
+
+        Chain() {
+            Place(top, {3, -2, 1}, {0, 0, 30}, {2, 2, 2});
+            Place(middle, {1, 4, 0}, {10, 0, 45}, {1, 0.5f, 1});
+            Place(leaf, {-2, 1, 3}, {0, 20, 90}, {1, 1, 3});
+            Place(other, {7, 7, 0}, {0, 0, 180}, {0.5f, 0.5f, 0.5f});
+        }
+        static void Place(GameObject* o, Vector3 p, Vector3 r, Vector3 s) {
+            o->GetTransform().SetLocalPosition(p);
+            o->GetTransform().SetLocalRotation(r);
+            o->GetTransform().SetLocalScale(s);
+        }
+    };
+    // The same hierarchy and local values in a scene read for the first time.
+    auto fresh = [](const Chain& c) {
+        auto copy = std::make_unique<Chain>();
+        GameObject* from[] = {c.top, c.middle, c.leaf, c.other};
+        GameObject* to[] = {copy->top, copy->middle, copy->leaf, copy->other};
+        for (int i = 0; i < 4; ++i) {
+            const Transform& t = from[i]->GetTransform();
+            Chain::Place(to[i], t.GetLocalPosition(), t.GetLocalRotation(), t.GetLocalScale());
+        }
+        for (int i = 0; i < 4; ++i) {
+            GameObject* parent = from[i]->GetParent();
+            for (int j = 0; j < 4; ++j) {
+                if (parent == from[j]) {
+                    to[i]->GetTransform().SetParent(&to[j]->GetTransform(), false);
+                }
+            }
+            if (parent == nullptr) {
+                to[i]->GetTransform().SetParent(nullptr, false);
+            }
+        }
+        return copy;
+    };
+    auto expectSame = [](const Transform& a, const Transform& b) {
+        EXPECT_EQ(a.GetPosition(), b.GetPosition());
+        EXPECT_EQ(a.GetRotation(), b.GetRotation());
+        EXPECT_EQ(a.GetLossyScale(), b.GetLossyScale());
+        EXPECT_EQ(a.Forward(), b.Forward());
+        EXPECT_EQ(a.TransformPoint({1, 2, 3}), b.TransformPoint({1, 2, 3}));
+    };
+
+    struct Change {
+        const char* what;
+        void (*apply)(Chain&);
+    };
+    const Change changes[] = {
+        {"top moves",
+         [](Chain& c) {
+             c.top->GetTransform().SetLocalPosition({9, 9, 9});
+         }},
+        {"top turns",
+         [](Chain& c) {
+             c.top->GetTransform().SetLocalRotation({0, 0, 75});
+         }},
+        {"top grows",
+         [](Chain& c) {
+             c.top->GetTransform().SetLocalScale({3, 1, 1});
+         }},
+        {"middle placed in the world",
+         [](Chain& c) {
+             c.middle->GetTransform().SetPosition({-5, 2, 0});
+         }},
+        {"middle turned in the world",
+         [](Chain& c) {
+             c.middle->GetTransform().SetRotation({0, 0, 10});
+         }},
+        {"middle turns a little more",
+         [](Chain& c) {
+             c.middle->GetTransform().Rotate({0, 0, 15});
+         }},
+        {"middle moves under other keeping its place",
+         [](Chain& c) { c.middle->GetTransform().SetParent(&c.other->GetTransform()); }},
+        {"middle moves under other keeping its local values",
+         [](Chain& c) { c.middle->GetTransform().SetParent(&c.other->GetTransform(), false); }},
+        {"middle goes to the top",
+         [](Chain& c) { c.middle->GetTransform().SetParent(nullptr, false); }},
+        {"top goes under other",
+         [](Chain& c) { c.top->GetTransform().SetParent(&c.other->GetTransform(), false); }},
+        {"middle survives screen changes", [](Chain& c) { c.middle->MarkSurviveScreenChange(); }},
+        {"middle is destroyed",
+         [](Chain& c) {
+             c.middle->Destroy();
+             c.scene.ProcessDestroys();
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        Chain chain;
+        for (GameObject* o : {chain.top, chain.middle, chain.leaf, chain.other}) {
+            o->GetTransform().GetPosition();  // every world value worked out and kept
+        }
+        change.apply(chain);
+        std::unique_ptr<Chain> reference = fresh(chain);
+        expectSame(chain.leaf->GetTransform(), reference->leaf->GetTransform());
+        expectSame(chain.middle->GetTransform(), reference->middle->GetTransform());
+        expectSame(chain.top->GetTransform(), reference->top->GetTransform());
+    }
 }
 
 TEST(Transform, ChildrenAreFoundByNameAndPathInChildOrder) {
