@@ -1,8 +1,9 @@
-#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/Program.h"
 
 int main(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
-    std::printf("Tarnhollow: the game has no window yet; this build holds its core and tests.\n");
-    return 0;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return tarn::RunProgram(args);
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/level/RegisterLevelComponents.h"
 #include "game/map/RegisterMapComponents.h"
+#include "game/player/RegisterPlayerInputComponents.h"
 
 namespace tarn {
 
@@ -15,6 +16,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<JobExecutorUpdater>("JobExecutorUpdater");
     RegisterLevelComponents(registry);
     RegisterMapComponents(registry);
+    RegisterPlayerInputComponents(registry);
 }
 
 }  // namespace tarn

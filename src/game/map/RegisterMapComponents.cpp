@@ -24,6 +24,7 @@
 #include "game/map/RotatePlatformButton.h"
 #include "game/map/StakesObject.h"
 #include "game/map/TemplateMapObject.h"
+#include "game/map/TileVariant.h"
 
 namespace tarn {
 
@@ -131,6 +132,9 @@ void RegisterMapComponents(ComponentRegistry& registry) {
     registry.Register<KeyContainer>("KeyContainer");
     registry.Register<KeyContainerUI>("KeyContainerUI");
     registry.Register<LevelAim>("LevelAim").Field("camera", &LevelAim::camera);
+
+    // Looks only.
+    registry.Register<TileVariant>("TileVariant").Field("sprites", &TileVariant::sprites);
 }
 
 }  // namespace tarn

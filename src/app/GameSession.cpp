@@ -1,0 +1,163 @@
+#include "app/GameSession.h"
+
+#include <cmath>
+
+#include "app/GameSetup.h"
+#include "core/messaging/EventId.h"
+#include "engine/backend/Backend.h"
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/services/Random.h"
+#include "engine/services/Time.h"
+#include "game/level/MapInitializer.h"
+#include "game/map/CoinObject.h"
+#include "game/replay/ReplayInput.h"
+#include "game/replay/ReplayRecorder.h"
+
+namespace tarn {
+
+const char* ToString(RunOutcome outcome) {
+    switch (outcome) {
+        case RunOutcome::Playing:
+            return "playing";
+        case RunOutcome::Won:
+            return "won";
+        case RunOutcome::Died:
+            return "died";
+    }
+    return "playing";
+}
+
+std::string RunResult::Line() const {
+    return std::string("result: ") + ToString(outcome) + " frame=" + std::to_string(frame) +
+           " coins=" + std::to_string(coins);
+}
+
+GameSession::GameSession(RunOptions options, bool headless) : _options(std::move(options)) {
+    if (_options.replay) {
+        _replay = Replay::Load(*_options.replay);
+    }
+    const Replay* replay = _replay ? &*_replay : nullptr;
+    _frameTime = GameSetup::FrameTime(_options, replay);
+    if (replay != nullptr && _options.fixedDt && *_options.fixedDt != replay->frameTime) {
+        Log::Warning("The replay was recorded at " + std::to_string(replay->frameTime) +
+                     " s a frame and is played at " + std::to_string(*_options.fixedDt) +
+                     " s; it may not play the same");
+    }
+    // A window's run is seeded afresh each time; a headless run is the same every time.
+    _seed = GameSetup::Seed(_options, replay, headless ? 0 : Random::NextBits());
+    if (_options.trace && !_trace.WriteTo(*_options.trace)) {
+        throw UsageError("--trace: cannot write " + *_options.trace);
+    }
+    _trace.Watch([this](const Guid& id, const Value& value) { Watch(id, value); });
+
+    GameSetup::ResetProcessState();
+    GameSetup::ApplyOptions(_options);
+    GameSetup::RegisterComponents(_registry);
+    _engine = std::make_unique<Engine>(_registry);
+    Random::Seed(_seed);
+    if (_options.shuffle) {
+        _engine->SetShuffle(true, *_options.shuffle);
+    }
+    _presentation = std::make_unique<Presentation>(*_engine);
+    if (_replay) {
+        _replayInput = std::make_unique<ReplayInput>(*_engine, *_replay);
+    }
+    if (_options.record) {
+        _recorder = std::make_unique<ReplayRecorder>(*_engine, _presentation->GetEventSystem(),
+                                                     _frameTime, _seed);
+    }
+}
+
+GameSession::~GameSession() {
+    Finish();
+}
+
+bool GameSession::Start() {
+    _engine->SetInputSource(_replayInput ? static_cast<IInputSource*>(_replayInput.get())
+                                         : &Backend::Input());
+    const std::string screen = GameSetup::FirstScreen(_options);
+    if (!_engine->LoadScreenNow(screen)) {
+        _error = "the screen \"" + screen + "\" cannot be loaded";
+        return false;
+    }
+    // A level that cannot be read leaves the screen running on an empty map, for the player
+    // to see why; a run that was asked to play it has nothing to play.
+    for (GameObject* root : _engine->GetScene().GetRootObjects()) {
+        if (auto* initializer = root->GetComponentInChildren<MapInitializer>(true)) {
+            if (!initializer->Loaded()) {
+                _error = initializer->LoadError();
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void GameSession::Frame() {
+    Frame(_frameTime);
+}
+
+void GameSession::Frame(float deltaTime) {
+    _engine->Tick(deltaTime);
+    ++_framesRun;
+    if (!_outcomeFrame) {
+        _result.frame = _framesRun;
+    }
+}
+
+void GameSession::Watch(const Guid& eventId, const Value& value) {
+    // The player's own rule: a win or a death from any state, the later one standing.
+    if (eventId == EventId::GoToWinState || eventId == EventId::PlayerDie) {
+        const RunOutcome outcome =
+            eventId == EventId::GoToWinState ? RunOutcome::Won : RunOutcome::Died;
+        if (!_outcomeFrame || _result.outcome != outcome) {
+            _result.outcome = outcome;
+            _result.frame = Time::FrameCount();
+            _outcomeFrame = _result.frame;
+        }
+    } else if (eventId == EventId::DestroyMapObject) {
+        if (dynamic_cast<CoinObject*>(value.TryAs<IMapObject*>()) != nullptr) {
+            ++_result.coins;
+        }
+    }
+}
+
+std::int64_t GameSession::SettleFrames() const {
+    return static_cast<std::int64_t>(std::ceil(SettleSeconds / _frameTime));
+}
+
+bool GameSession::Finished() const {
+    if (_engine->IsQuitRequested()) {
+        return true;
+    }
+    if (_outcomeFrame && _framesRun >= *_outcomeFrame + SettleFrames()) {
+        return true;
+    }
+    if (_options.frames) {
+        return _framesRun >= *_options.frames;
+    }
+    const std::int64_t lastStep = _replay ? _replay->LastFrame() : 0;
+    return _framesRun >= lastStep + SettleFrames();
+}
+
+bool GameSession::Finish() {
+    if (_finished) {
+        return _error.empty();
+    }
+    _finished = true;
+    bool ok = true;
+    if (_recorder) {
+        try {
+            _recorder->Recorded().Save(*_options.record);
+        } catch (const std::exception& e) {
+            _error = std::string("--record: ") + e.what();
+            ok = false;
+        }
+        _recorder.reset();
+    }
+    _engine->Shutdown();
+    return ok;
+}
+
+}  // namespace tarn

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/replay/Replay.h"
+#include "game/replay/RunOptions.h"
+
+namespace tarn {
+
+class ComponentRegistry;
+
+// What the program sets up before the first screen, shared by the program and the tests.
+class GameSetup {
+  public:
+    // Every component type the game's screens and templates name.
+    static void RegisterComponents(ComponentRegistry& registry);
+
+    // Applies the options that reach past one run: the data folder, the asset root, the level
+    // to play (a catalogue level or a level file). Options left out leave things as they are,
+    // except that a run without --level-file plays no level file.
+    static void ApplyOptions(const RunOptions& options);
+
+    // Seconds per frame of a fixed-step run: --fixed-dt, else the replay's frame time, else
+    // 1/60 s.
+    static float FrameTime(const RunOptions& options, const Replay* replay);
+    // The seed of the random source: --seed, else the replay's seed, else `fallback`.
+    static std::uint64_t Seed(const RunOptions& options, const Replay* replay,
+                              std::uint64_t fallback);
+
+    // The screen a run starts on: the play screen when a level is named, else the main menu
+    // (the play screen while the game has no main menu).
+    static std::string FirstScreen(const RunOptions& options);
+
+    // Back to a fresh run's state: empty buses, no jobs, the first level choice (tests run many
+    // sessions in one process).
+    static void ResetProcessState();
+};
+
+}  // namespace tarn

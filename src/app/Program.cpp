@@ -1,0 +1,70 @@
+#include "app/Program.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "app/GameSession.h"
+#include "app/WindowedRun.h"
+#include "engine/backend/null/NullBackend.h"
+#include "engine/services/LogFile.h"
+
+namespace tarn {
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitCannotPlay = 1;
+constexpr int kExitUsage = 2;
+
+}  // namespace
+
+int RunHeadless(GameSession& session) {
+    NullBackend backend;
+    if (!session.Start()) {
+        std::fprintf(stderr, "tarnhollow: %s\n", session.Error().c_str());
+        session.Finish();
+        return kExitCannotPlay;
+    }
+    while (!session.Finished()) {
+        session.Frame();
+    }
+    if (!session.Finish()) {
+        std::fprintf(stderr, "tarnhollow: %s\n", session.Error().c_str());
+        return kExitUsage;
+    }
+    std::printf("%s\n", session.Result().Line().c_str());
+    std::fflush(stdout);
+    return kExitOk;
+}
+
+int RunProgram(const std::vector<std::string>& args) {
+    RunOptions options;
+    try {
+        options = RunOptions::Parse(args);
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "tarnhollow: %s\n%s", e.what(), RunOptions::Usage());
+        return kExitUsage;
+    }
+    if (options.help) {
+        std::printf("%s", RunOptions::Usage());
+        return kExitOk;
+    }
+    std::unique_ptr<GameSession> session;
+    try {
+        session = std::make_unique<GameSession>(options, options.headless);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tarnhollow: %s\n", e.what());
+        return kExitUsage;
+    }
+    if (!options.headless) {
+        // A window's run keeps its log in the data folder too.
+        LogFile log;
+        int code = RunWindowed(*session);
+        if (code >= 0) {
+            return code;
+        }
+    }
+    return RunHeadless(*session);
+}
+
+}  // namespace tarn

@@ -1,0 +1,110 @@
+// The real program, run as the player's shell would run it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "game/replay/Replay.h"
+#include "support/TempFolder.h"
+
+namespace tarn::test {
+namespace {
+
+const std::string kFixtures = TARN_SOURCE_DIR "/tests/fixtures/play/";
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string out;
+};
+
+ProgramRun RunGame(const std::string& args) {
+    const std::string command = std::string(TARN_GAME_BINARY) + " " + args + " 2>/dev/null";
+    ProgramRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        ADD_FAILURE() << "cannot start " << command;
+        return run;
+    }
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        run.out += buffer;
+    }
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ProgramTest : public ::testing::Test {
+  protected:
+    std::string Common() const {
+        return "--headless --data-dir " + temp.Path().string() + " --assets " TARN_ASSET_DIR;
+    }
+    TempFolder temp;
+};
+
+TEST_F(ProgramTest, TheCorridorReplayWinsAndIsTracedAndRecorded) {
+    const auto trace = temp.Path() / "trace.jsonl";
+    const auto record = temp.Path() / "again.replay";
+    ProgramRun run = RunGame(Common() + " --level-file " + kFixtures + "corridor.json" +
+                             " --replay " + kFixtures + "corridor-win.replay --trace " +
+                             trace.string() + " --record " + record.string());
+
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "result: won frame=73 coins=1\n");
+
+    // The trace holds the win, one JSON line per bus entry.
+    const std::string traced = ReadAll(trace);
+    EXPECT_NE(traced.find(R"({"frame":73,"kind":"event","name":"GoToWinState","payload":"none"})"),
+              std::string::npos);
+    // Recording the replayed run gives the replay back: the same controls in the same frames.
+    Replay played = Replay::Load(kFixtures + "corridor-win.replay");
+    Replay recorded = Replay::Load(record.string());
+    EXPECT_EQ(recorded.steps, played.steps);
+    EXPECT_EQ(recorded.frameTime, played.frameTime);
+}
+
+TEST_F(ProgramTest, ARunWithoutInputStillPlaysAndEndsOnItsFrameCount) {
+    ProgramRun run =
+        RunGame(Common() + " --level-file " + kFixtures + "corridor.json" + " --frames 30");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "result: playing frame=30 coins=0\n");
+}
+
+struct BadRun {
+    const char* name;
+    std::string args;
+    int exitCode;
+};
+
+class ProgramInputTest : public ProgramTest, public ::testing::WithParamInterface<BadRun> {};
+
+TEST_P(ProgramInputTest, UnusableInputEndsWithoutAResultAndWithAnExitCode) {
+    ProgramRun run = RunGame(Common() + " " + GetParam().args);
+    EXPECT_EQ(run.exitCode, GetParam().exitCode);
+    EXPECT_EQ(run.out.find("result:"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProgramInputTest,
+    ::testing::Values(
+        BadRun{"UnknownOption", "--fly", 2}, BadRun{"LevelOutOfCatalogue", "--level 31", 2},
+        BadRun{"MissingReplay",
+               "--level-file " + kFixtures + "corridor.json --replay /nonexistent/run.replay", 2},
+        BadRun{"TraceNotWritable",
+               "--level-file " + kFixtures + "corridor.json --trace /nonexistent/dir/t.jsonl", 2},
+        BadRun{"LevelFileMissing", "--level-file /nonexistent/level.json", 1},
+        BadRun{"LevelFileNotALevel", "--level-file " + kFixtures + "corridor-win.replay", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tarn::test
