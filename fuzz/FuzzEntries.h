@@ -35,8 +35,9 @@ std::span<const Target> Targets();
 // The target of that name, or nullptr.
 const Target* FindTarget(std::string_view name);
 
-// A level file: read, written back and read again, then built into a play scene through the
-// map initializer and run for a few frames with no window.
+// A level file: read, written back and read again, then played as the program plays
+// --level-file (the play screen, built through the map initializer) for a few frames with no
+// window.
 void LevelFileEntry(std::string_view input);
 // A stored preference text read as every kind the preference storage knows (the first byte
 // picks the culture), and each value that reads written back.

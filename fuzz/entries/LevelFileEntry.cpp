@@ -1,18 +1,13 @@
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
 #include "FuzzEntries.h"
-#include "core/jobs/JobExecutor.h"
-#include "core/messaging/KelEventSystem.h"
-#include "core/messaging/KelQuestionSystem.h"
+#include "app/GameSession.h"
+#include "app/GameSetup.h"
 #include "engine/base/Log.h"
-#include "engine/resources/ObjectTree.h"
 #include "engine/resources/Resources.h"
-#include "engine/runtime/Engine.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "game/RegisterGameComponents.h"
+#include "engine/services/DataFolder.h"
 #include "game/level/LevelFile.h"
 #include "game/level/MapInitializer.h"
 
@@ -23,53 +18,19 @@ namespace {
 constexpr const char* kSource = "fuzz-level.json";
 constexpr int kFrames = 3;
 
-const ComponentRegistry& Registry() {
-    static const ComponentRegistry* registry = [] {
-        auto* r = new ComponentRegistry();  // lives as long as the process
-        RegisterGameComponents(*r);
-        return r;
-    }();
-    return *registry;
-}
-
-// The part of the play screen that reads the level: the bus and job tickers, the map root
-// with the registry of map objects and the coin counter, and the map initializer.
-const nlohmann::json& PlayScreen() {
-    static const nlohmann::json screen = nlohmann::json::parse(R"({"objects": [
-        {"name": "Tickers", "components": [{"type": "KelEventUpdater"},
-                                           {"type": "JobExecutorUpdater"}]},
-        {"name": "Map", "components": [{"type": "MapObjectContainer"}, {"type": "CoinCounter"}]},
-        {"name": "Level", "components": [{"type": "MapInitializer", "MapRoot": "Map"}]}
-    ]})");
-    return screen;
-}
-
-void ClearProcessState() {
-    JobExecutor::Instance().Clear();
-    KelEventSystem::Instance().ClearAll();
-    KelQuestionSystem::Instance().Clear();
-}
-
-// Points the game at the shipped assets and at the level file for one run, and puts back
-// what was there.
-class ScopedLevel {
+// Puts back what a session sets for the whole process, so that other runs in the same process
+// start from a fresh state.
+class ScopedSessionState {
   public:
-    explicit ScopedLevel(const std::filesystem::path& file)
-        : _previousLevel(MapInitializer::LevelFileOverride()) {
-        Resources::SetAssetRootOverride(TARN_ASSET_DIR);
-        MapInitializer::SetLevelFileOverride(file);
-        ClearProcessState();
-    }
-    ~ScopedLevel() {
-        ClearProcessState();
-        MapInitializer::SetLevelFileOverride(_previousLevel);
+    ScopedSessionState() = default;
+    ~ScopedSessionState() {
+        GameSetup::ResetProcessState();
+        MapInitializer::SetLevelFileOverride(std::nullopt);
         Resources::SetAssetRootOverride({});
+        SetDataFolderOverride({});
     }
-    ScopedLevel(const ScopedLevel&) = delete;
-    ScopedLevel& operator=(const ScopedLevel&) = delete;
-
-  private:
-    std::optional<std::filesystem::path> _previousLevel;
+    ScopedSessionState(const ScopedSessionState&) = delete;
+    ScopedSessionState& operator=(const ScopedSessionState&) = delete;
 };
 
 // What reading the text gives, or empty for a text the reader refuses.
@@ -96,31 +57,37 @@ void CheckRoundTrip(const MapInformation& info) {
     Expect(LevelFile::Write(*again) == written, "writing a level twice gives two texts");
 }
 
+// The level played as the program plays --level-file: the real play screen, headless.
 void PlayInScene(std::string_view input, bool readable) {
     const std::filesystem::path file = ScratchFolder() / kSource;
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(input.data(), static_cast<std::streamsize>(input.size()));
     }
-    ScopedLevel level(file);
+    std::filesystem::create_directories(ScratchFolder() / "session-data");
+    RunOptions options;
+    options.levelFile = file.string();
+    options.headless = true;
+    options.frames = kFrames;
+    options.assets = TARN_ASSET_DIR;
+    options.dataDir = (ScratchFolder() / "session-data").string();
+
+    ScopedSessionState restore;
     LogCapture log;
     {
-        Engine engine(Registry());
-        ObjectTreeBuilder builder(engine.GetScene(), Registry());
-        engine.GetScene().CreateLoaded(builder.BuildScreen(PlayScreen(), "fuzz play screen"));
-        auto* initializer = engine.GetScene().Find("Level")->GetComponent<MapInitializer>();
-        Expect(initializer != nullptr, "the play screen has no map initializer");
-        Expect(initializer->Loaded() == readable,
-               readable ? "a readable level was not built: " + initializer->LoadError()
-                        : std::string("a level the reader refuses was built"));
+        GameSession session(options, true);
+        const bool started = session.Start();
+        Expect(started == readable, readable
+                                        ? "a readable level was not played: " + session.Error()
+                                        : std::string("a level the reader refuses was played"));
         if (!readable) {
-            Expect(initializer->LoadError().find(file.string()) != std::string::npos,
-                   "the load error does not name the file: " + initializer->LoadError());
+            Expect(session.Error().find(file.string()) != std::string::npos,
+                   "the load error does not name the file: " + session.Error());
         }
-        for (int i = 0; i < kFrames; ++i) {
-            engine.Tick(1.0f / 60.0f);
+        while (!session.Finished()) {
+            session.Frame();
         }
-        engine.Shutdown();
+        session.Finish();
     }
     for (const LogCapture::Line& line : log.Lines()) {
         Expect(line.text.rfind("Exception in ", 0) != 0,
