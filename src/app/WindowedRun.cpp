@@ -2,12 +2,106 @@
 
 #include <cstdio>
 
+#if TARN_HAVE_SDL
+#include <memory>
+#include <string>
+
+#include "app/GameSession.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/base/Log.h"
+#include "engine/ui/KeyControls.h"
+#include "game/replay/PlayControls.h"
+#endif
+
 namespace tarn {
 
-// The window backend plugs in here.
+#if TARN_HAVE_SDL
+
+namespace {
+
+constexpr int kDefaultScreenshotFrame = 60;
+
+// The keys and the controller's D-pad hold the play screen's direction buttons down as a
+// finger would (a replay recorded from the keyboard shows them as presses of the buttons).
+void BindDirectionKeys(KeyControls& keys) {
+    struct Binding {
+        KeyCode key;
+        const char* control;
+    };
+    const Binding bindings[] = {
+        {KeyCode::Up, "Up"},       {KeyCode::W, "Up"},      {KeyCode::Down, "Down"},
+        {KeyCode::S, "Down"},      {KeyCode::Left, "Left"}, {KeyCode::A, "Left"},
+        {KeyCode::Right, "Right"}, {KeyCode::D, "Right"},
+    };
+    for (const Binding& b : bindings) {
+        if (auto path = PlayControls::PathOf(b.control)) {
+            keys.Bind(b.key, std::string(*path));
+        }
+    }
+}
+
+}  // namespace
+
+int RunWindowed(GameSession& session) {
+    const RunOptions& o = session.Options();
+    WindowOptions window;
+    window.width = o.windowWidth.value_or(window.width);
+    window.height = o.windowHeight.value_or(window.height);
+    window.fullscreen = o.fullscreen;
+    if (o.replay || o.fixedDt) {
+        // A replay plays frame for frame as it was recorded, at its own frame time.
+        window.fixedFrameTime = session.FrameTime();
+    }
+    if (o.frames) {
+        window.frames = *o.frames;
+    }
+    if (o.screenshot) {
+        window.screenshotFile = *o.screenshot;
+        window.screenshotFrame = o.screenshotFrame.value_or(kDefaultScreenshotFrame);
+    }
+    std::string error;
+    std::unique_ptr<SdlBackend> backend = SdlBackend::Open(window, error);
+    if (!backend) {
+        Log::Warning("No window (" + error + "); running headless");
+        return -1;
+    }
+    if (!session.Start()) {
+        std::fprintf(stderr, "tarnhollow: %s\n", session.Error().c_str());
+        session.Finish();
+        return 1;
+    }
+    KeyControls keys(session.GetEngine(), backend->Input());
+    if (!session.GetReplay()) {
+        BindDirectionKeys(keys);
+        session.GetEngine().SetInputSource(&keys);
+    }
+    backend->Run(
+        [&session](float dt) {
+            session.Frame(dt);
+            session.Trace().Flush();
+        },
+        [&session] {
+            // The user ends a window's run; a replay ends on its own as headless.
+            return session.GetEngine().IsQuitRequested() ||
+                   (session.GetReplay() && session.Finished());
+        });
+    session.GetEngine().SetInputSource(nullptr);
+    if (!session.Finish()) {
+        std::fprintf(stderr, "tarnhollow: %s\n", session.Error().c_str());
+        return 2;
+    }
+    std::printf("%s\n", session.Result().Line().c_str());
+    std::fflush(stdout);
+    return 0;
+}
+
+#else
+
 int RunWindowed(GameSession&) {
-    std::fprintf(stderr, "The game window is not ready yet; running headless.\n");
+    std::fprintf(stderr, "This build has no window; running headless.\n");
     return -1;
 }
+
+#endif
 
 }  // namespace tarn

@@ -1,9 +1,12 @@
 #include "game/RegisterGameComponents.h"
 
 #include "core/jobs/JobExecutorUpdater.h"
+#include "core/messaging/IdNames.h"
 #include "core/messaging/KelEventUpdater.h"
+#include "core/ui/RegisterUiKitComponents.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/audio/SoundId.h"
 #include "game/level/RegisterLevelComponents.h"
 #include "game/map/RegisterMapComponents.h"
 #include "game/player/RegisterPlayerInputComponents.h"
@@ -14,6 +17,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterEngineComponents(registry);
     registry.Register<KelEventUpdater>("KelEventUpdater");
     registry.Register<JobExecutorUpdater>("JobExecutorUpdater");
+    RegisterUiKitComponents(registry);
+    IdNames::AddTable<SoundId>("SoundId");
     RegisterLevelComponents(registry);
     RegisterMapComponents(registry);
     RegisterPlayerInputComponents(registry);

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/backend/null/NullBackend.h"
+#include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -182,6 +183,30 @@ Vector2 Played::LastPosition() const {
     return p.empty() ? Vector2{} : p.back();
 }
 
+int Played::IndexOf(const std::string& name, const std::string& payload, int n) const {
+    for (std::size_t i = 0; i < trace.size(); ++i) {
+        const TraceLine& t = trace[i];
+        if ((t.kind == "event" || t.kind == "event-delivered") && t.name == name &&
+            (payload.empty() || t.payload == payload) && n-- == 0) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+Vector2 Played::PositionAt(const std::string& name, const std::string& payload, int n) const {
+    const int index = IndexOf(name, payload, n);
+    EXPECT_GE(index, 0) << name << " " << payload << " was never sent";
+    Vector2 at;
+    for (int i = 0; i < index; ++i) {
+        const TraceLine& t = trace[static_cast<std::size_t>(i)];
+        if (t.name == "MovePlayer") {
+            std::sscanf(t.payload.c_str(), "(%f, %f)", &at.x, &at.y);
+        }
+    }
+    return at;
+}
+
 std::vector<std::string> Played::Text() const {
     std::vector<std::string> out;
     for (const TraceLine& t : trace) {
@@ -223,6 +248,8 @@ Played PlayFixture::Play(const MapInformation& level, const Run& run) {
     options.frames = run.frames;
 
     Played played;
+    // The screen, its templates and the level build without a complaint.
+    LogCapture log;
     NullBackend backend;
     GameSession session(options, true);
     session.Trace().KeepLines(run.keepTrace);
@@ -243,6 +270,11 @@ Played PlayFixture::Play(const MapInformation& level, const Run& run) {
         }
     }
     session.Finish();
+    for (const LogCapture::Line& line : log.Lines()) {
+        if (line.level != LogLevel::Message) {
+            ADD_FAILURE() << "logged: " << line.text;
+        }
+    }
     played.result = session.Result();
     for (const std::string& line : session.Trace().Lines()) {
         auto j = nlohmann::json::parse(line);

@@ -64,6 +64,10 @@ struct Played {
     // Every position the player was published at, in order.
     std::vector<Vector2> Positions() const;
     Vector2 LastPosition() const;
+    // Where the player stood (its last published position) when the n-th such event was sent.
+    Vector2 PositionAt(const std::string& name, const std::string& payload = {}, int n = 0) const;
+    // The index in `trace` of the n-th such event, or -1.
+    int IndexOf(const std::string& name, const std::string& payload = {}, int n = 0) const;
     // The trace as text, one line per entry (for comparisons and messages).
     std::vector<std::string> Text() const;
 };

@@ -41,11 +41,15 @@ struct SpriteDraw {
     Color color;            // tint and opacity
     bool flipX = false;     // mirrored before it is turned
     bool flipY = false;
+
+    bool operator==(const SpriteDraw&) const = default;
 };
 
 struct RectDraw {
     Rect dest;
     Color color;
+
+    bool operator==(const RectDraw&) const = default;
 };
 
 struct TextDraw {
@@ -56,6 +60,8 @@ struct TextDraw {
     TextAlign align = TextAlign::UpperLeft;
     Rect box;          // the box the text is placed in, target pixels
     bool wrap = true;  // break lines that are wider than the box
+
+    bool operator==(const TextDraw&) const = default;
 };
 
 // Draws the frame. One frame is BeginFrame, any number of draws, EndFrame (which presents it).

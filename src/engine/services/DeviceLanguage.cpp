@@ -84,6 +84,10 @@ std::string DeviceLanguage::Name() {
     return "Unknown";
 }
 
+bool DeviceLanguage::HasOverride() {
+    return !Override().empty();
+}
+
 void DeviceLanguage::SetOverride(const std::string& locale) {
     Override() = locale;
 }

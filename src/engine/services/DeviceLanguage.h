@@ -15,6 +15,7 @@ class DeviceLanguage {
     static std::string Name();
     // A locale text such as "fr_FR.UTF-8" or "de"; "" drops the override.
     static void SetOverride(const std::string& locale);
+    static bool HasOverride();
 };
 
 }  // namespace tarn

@@ -53,6 +53,9 @@ void BaseMapObject::OnFirstFrame() {
     for (const BoxCollider2D* box : GetComponents<BoxCollider2D>()) {
         _colliderRects.push_back(RectUtils::BuildRectFromCollider(*box));
     }
+    if (!_colliderRects.empty()) {
+        _firstColliderRect = _colliderRects.front();
+    }
     Initialization();
 }
 

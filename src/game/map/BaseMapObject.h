@@ -8,6 +8,7 @@
 #include "engine/base/Rect.h"
 #include "engine/scene/Component.h"
 #include "game/map/IMapObject.h"
+#include "game/map/RectUtils.h"
 
 namespace tarn {
 
@@ -34,6 +35,11 @@ class BaseMapObject : public Component, public IMapObject {
     const std::vector<Rect>& ColliderRects() const { return _colliderRects; }
 
     bool CheckIntersection(const Rect& checkRect) const {
+        // Most kinds have one box: its rectangle is kept in the object itself too, so the
+        // movement query, which asks every object, need not reach for the list.
+        if (_colliderRects.size() == 1) {
+            return RectUtils::IsIntersect(checkRect, _firstColliderRect);
+        }
         return CheckIntersection(checkRect, _colliderRects);
     }
     static bool CheckIntersection(const Rect& checkRect, const std::vector<Rect>& colliderRects);
@@ -47,6 +53,7 @@ class BaseMapObject : public Component, public IMapObject {
   private:
     std::int32_t _id = 0;
     std::vector<Rect> _colliderRects;
+    Rect _firstColliderRect;
 };
 
 }  // namespace tarn

@@ -62,7 +62,7 @@ void MapObjectContainer::DestroyMapObjectHandler(const Value& arg) {
     _destroyListObjects.push_back(arg.As<IMapObject*>());
 }
 
-void MapObjectContainer::OnFrame() {
+void MapObjectContainer::OnEndOfFrame() {
     if (_destroyListObjects.empty()) {
         return;
     }

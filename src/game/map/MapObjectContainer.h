@@ -20,8 +20,9 @@ class DuplicateMapObjectError : public std::invalid_argument {
 
 // The registry of the play scene's live map objects, filled as they announce themselves on
 // their first frame. The movement query walks it in registration order. Removals announced
-// during a query only take effect on the container's next frame, so the walk never sees the
-// registry change under it.
+// during a query only take effect at the end of the frame, so the walk never sees the
+// registry change under it, and the next frame's queries never see a collected coin again,
+// whichever order the engine gives the player and the container within the frame.
 class MapObjectContainer : public Component {
   public:
     // The registered objects in registration order.
@@ -40,7 +41,7 @@ class MapObjectContainer : public Component {
 
   protected:
     void OnCreate() override;
-    void OnFrame() override;
+    void OnEndOfFrame() override;
 
   private:
     Value SceneObjectMapContainerAnswer(const Value& arg);

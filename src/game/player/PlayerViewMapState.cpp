@@ -1,5 +1,8 @@
 #include "game/player/PlayerViewMapState.h"
 
+#include "core/messaging/EventId.h"
+#include "core/messaging/KelEventSystem.h"
+#include "game/audio/SoundId.h"
 #include "game/player/PlayerAnimationController.h"
 #include "game/player/PlayerStateDto.h"
 
@@ -8,9 +11,13 @@ namespace tarn {
 void PlayerViewMapState::Reset() {
     _setIdleState = false;
     // The player stops where it is but keeps facing the way it ran, so that the next turn is
-    // measured from there.
+    // measured from there. Its footsteps stop with it: the loop would otherwise go on while
+    // it stands, since nothing else stops it (the release of the button that started it
+    // reaches this state, which ignores it, and leaving the map view does not restart the
+    // run).
     if (_playerStateDto->moveDirection != Direction::None) {
         _playerStateDto->beforeStopDirection = _playerStateDto->moveDirection;
+        KelEventSystem::Instance().SendEvent(EventId::StopSound, Value(SoundId::PlayerMove));
     }
     _playerStateDto->moveDirection = Direction::None;
 }

@@ -113,6 +113,12 @@ void BusTrace::OnQuestion(const QuestionTrace& trace) {
     Emit(line.dump());
 }
 
+void BusTrace::Flush() {
+    if (_file) {
+        _file->flush();
+    }
+}
+
 void BusTrace::Emit(std::string line) {
     if (_file) {
         *_file << line << '\n';

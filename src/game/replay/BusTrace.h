@@ -31,6 +31,9 @@ class BusTrace {
 
     // Writes every line to `file` as it happens; false when the file cannot be opened.
     bool WriteTo(const std::string& file);
+    // Hands the lines written so far to the file (a window's run does it every frame, so the
+    // trace can be read while the game runs).
+    void Flush();
     // Keeps every line in memory too (tests read them).
     void KeepLines(bool keep) { _keep = keep; }
     const std::vector<std::string>& Lines() const { return _lines; }

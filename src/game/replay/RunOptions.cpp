@@ -26,8 +26,8 @@ float ReadSeconds(std::string_view option, const std::string& text) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
         value <= 0) {
-        throw UsageError(std::string(option) + " needs a number of seconds above 0, not '" +
-                         text + "'");
+        throw UsageError(std::string(option) + " needs a number of seconds above 0, not '" + text +
+                         "'");
     }
     return value;
 }
@@ -109,9 +109,27 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
             o.dataDir = text();
         } else if (name == "--assets") {
             o.assets = text();
+        } else if (name == "--window") {
+            std::string size = value();
+            auto x = size.find('x');
+            if (x == std::string::npos) {
+                throw UsageError("--window needs a size WIDTHxHEIGHT, not '" + size + "'");
+            }
+            o.windowWidth = ReadWhole<int>(name, size.substr(0, x), 1);
+            o.windowHeight = ReadWhole<int>(name, size.substr(x + 1), 1);
+        } else if (name == "--fullscreen") {
+            flag();
+            o.fullscreen = true;
+        } else if (name == "--screenshot") {
+            o.screenshot = text();
+        } else if (name == "--screenshot-frame") {
+            o.screenshotFrame = ReadWhole<int>(name, value(), 1);
         } else {
             throw UsageError("unknown option '" + args[i] + "'");
         }
+    }
+    if (o.screenshotFrame && !o.screenshot) {
+        throw UsageError("--screenshot-frame needs --screenshot FILE");
     }
     if (o.level && o.levelFile) {
         throw UsageError("--level and --level-file cannot be used together");
@@ -123,6 +141,8 @@ const char* RunOptions::Usage() {
     return "usage: tarnhollow [--level N | --level-file PATH] [--headless] [--fixed-dt SECONDS]\n"
            "                  [--frames N] [--seed N] [--replay FILE] [--record FILE]\n"
            "                  [--trace FILE] [--data-dir DIR] [--assets DIR] [--shuffle SEED]\n"
+           "                  [--window WxH] [--fullscreen] [--screenshot FILE]\n"
+           "                  [--screenshot-frame N]\n"
            "\n"
            "  --level N          play level N (1 to 30)\n"
            "  --level-file PATH  play the level file at PATH\n"
@@ -135,7 +155,11 @@ const char* RunOptions::Usage() {
            "  --trace FILE       write every bus event and question to FILE, one JSON line each\n"
            "  --data-dir DIR     keep preferences and exported levels in DIR\n"
            "  --assets DIR       read the game's data from DIR\n"
-           "  --shuffle SEED     call components in a shuffled order within each phase\n";
+           "  --shuffle SEED     call components in a shuffled order within each phase\n"
+           "  --window WxH       open the window at that size (default 1280x800)\n"
+           "  --fullscreen       start in fullscreen (F11 or Alt+Enter switch)\n"
+           "  --screenshot FILE  save a frame of the window as a PNG picture\n"
+           "  --screenshot-frame N  the frame to save (default 60)\n";
 }
 
 }  // namespace tarn

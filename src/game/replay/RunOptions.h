@@ -18,6 +18,7 @@ class UsageError : public std::runtime_error {
 //   tarnhollow [--level N | --level-file PATH] [--headless] [--fixed-dt SECONDS]
 //              [--frames N] [--seed N] [--replay FILE] [--record FILE] [--trace FILE]
 //              [--data-dir DIR] [--assets DIR] [--shuffle SEED]
+//              [--window WxH] [--fullscreen] [--screenshot FILE [--screenshot-frame N]]
 // Every option takes its value as the next word or after "=" ("--frames=600").
 struct RunOptions {
     std::optional<int> level;              // a level of the catalogue, 1 to 30
@@ -32,6 +33,12 @@ struct RunOptions {
     std::optional<std::string> dataDir;
     std::optional<std::string> assets;
     std::optional<std::uint64_t> shuffle;  // shuffled callback order within each phase
+    // The window: its size at start ("1280x800"), fullscreen, a picture of one frame.
+    std::optional<int> windowWidth;
+    std::optional<int> windowHeight;
+    bool fullscreen = false;
+    std::optional<std::string> screenshot;
+    std::optional<int> screenshotFrame;
     bool help = false;
 
     bool PlaysALevel() const { return level.has_value() || levelFile.has_value(); }

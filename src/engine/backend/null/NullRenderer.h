@@ -17,6 +17,8 @@ struct DrawCommand {
     RectDraw rect;      // when kind is Rect
     TextDraw text;      // when kind is Text
     std::optional<Rect> clip;
+
+    bool operator==(const DrawCommand&) const = default;
 };
 
 struct RecordedFrame {

@@ -1,0 +1,186 @@
+// The play screen's hot paths beside plain yardsticks.
+//
+// One movement query (`CanPlayerMove`, asked through the question bus and answered by the
+// answer builder walking the registry of 1,000 walls, none of which refuses) beside a plain
+// loop doing the same rectangle tests over the same rectangles: the ratio is the price of the
+// bus, the registry walk and the virtual votes. Then whole headless frames of a level with
+// the player walking, as frames per second.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameSession.h"
+#include "core/jobs/JobExecutor.h"
+#include "core/messaging/KelEventSystem.h"
+#include "core/messaging/KelQuestionSystem.h"
+#include "core/messaging/QuestionId.h"
+#include "engine/backend/null/NullBackend.h"
+#include "engine/base/Log.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "game/RegisterGameComponents.h"
+#include "game/level/LevelFile.h"
+#include "game/map/MapObjectContainer.h"
+#include "game/map/MapWall.h"
+#include "game/map/RectUtils.h"
+#include "game/player/CanPlayerMoveAnswerBuilder.h"
+#include "game/player/CanPlayerMoveQuestion.h"
+
+namespace tarn {
+namespace {
+
+constexpr int kObjects = 1000;
+
+// The player at the origin stepping right; the walls stand in a grid above it, clear of the
+// probe, so the query asks every one of them.
+CanPlayerMoveQuestion Step() {
+    CanPlayerMoveQuestion q;
+    q.direction = Direction::Right;
+    q.playerRect = Rect::FromCenter({0, 0}, {0.8f, 0.8f});
+    q.moveRect = Rect::FromCenter({0.425f, 0}, {0.025f, 0.4f});
+    return q;
+}
+
+Vector2 WallAt(int i) {
+    return {static_cast<float>(i % 40), static_cast<float>(2 + i / 40)};
+}
+
+struct RegisteredLevel {
+    ComponentRegistry registry;
+    std::unique_ptr<Engine> engine;
+
+    RegisteredLevel() {
+        KelEventSystem::Instance().ClearAll();
+        KelQuestionSystem::Instance().Clear();
+        RegisterGameComponents(registry);
+        engine = std::make_unique<Engine>(registry);
+        GameObject* map = engine->GetScene().CreateObject("Map");
+        map->AddComponent<MapObjectContainer>();
+        map->AddComponent<CanPlayerMoveAnswerBuilder>();
+        // The builder waits for the level's description as in the play screen.
+        static MapInformation info;
+        KelQuestionSystem::Instance().AddAnswerProducer(
+            QuestionId::MapInformation,
+            QuestionAnswer::FromCallable([](const Value&) { return Value(&info); }));
+        for (int i = 0; i < kObjects; ++i) {
+            GameObject* wall = engine->GetScene().CreateObject("Wall", map);
+            const Vector2 at = WallAt(i);
+            wall->GetTransform().SetLocalPosition({at.x, at.y, 0});
+            wall->AddComponent<BoxCollider2D>()->size = {1, 1};
+            wall->AddComponent<MapWall>();
+        }
+        engine->Tick(1.0f / 60);  // first frames: every wall registers and measures itself
+    }
+    ~RegisteredLevel() {
+        engine.reset();
+        KelEventSystem::Instance().ClearAll();
+        KelQuestionSystem::Instance().Clear();
+    }
+};
+
+void BM_CanPlayerMove_Query(benchmark::State& state) {
+    RegisteredLevel level;
+    CanPlayerMoveQuestion question = Step();
+    KelQuestionSystem& questions = KelQuestionSystem::Instance();
+    for (auto _ : state) {
+        auto* answer = questions.Question<CanPlayerMoveAnswerDto*>(QuestionId::CanPlayerMove,
+                                                                   Value(&question));
+        benchmark::DoNotOptimize(answer->CanMove());
+    }
+    state.SetItemsProcessed(state.iterations() * kObjects);
+}
+BENCHMARK(BM_CanPlayerMove_Query);
+
+// The yardstick: the same 1,000 rectangles in a plain vector, the same strict overlap test,
+// stopping at the first hit.
+void BM_CanPlayerMove_PlainLoop(benchmark::State& state) {
+    std::vector<Rect> walls;
+    for (int i = 0; i < kObjects; ++i) {
+        walls.push_back(Rect::FromCenter(WallAt(i), {1, 1}));
+    }
+    CanPlayerMoveQuestion question = Step();
+    benchmark::DoNotOptimize(walls.data());
+    for (auto _ : state) {
+        bool canMove = true;
+        for (const Rect& r : walls) {
+            if (RectUtils::IsIntersect(question.moveRect, r)) {
+                canMove = false;
+                break;
+            }
+        }
+        benchmark::DoNotOptimize(canMove);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kObjects);
+}
+BENCHMARK(BM_CanPlayerMove_PlainLoop);
+
+// A 40 x 25 room (about 1,100 tiles with its walls, coins along the way) walked from one end
+// to the other and back, through the real play screen headless.
+std::string RoomLevel(const std::string& folder) {
+    MapInformation info;
+    std::vector<MapObjectInformation> entries;
+    auto add = [&entries](const char* prefab, float x, float y) {
+        MapObjectInformation e;
+        e.position = {x, y};
+        e.size = {1, 1};
+        e.prefabPath = std::string("Prefab/Map/") + prefab;
+        entries.push_back(e);
+    };
+    const int w = 40, h = 25;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (x == 0 || y == 0 || x == w - 1 || y == h - 1) {
+                add("Wall", x, y);
+                continue;
+            }
+            add("Floor", x, y);
+            if (y == 12 && x % 4 == 0) {
+                add("Coin", x, y);
+            }
+        }
+    }
+    add("PlayerPosition", 1, 12);
+    info.mapCenter = {(w - 1) / 2.0f, (h - 1) / 2.0f};
+    info.size = {static_cast<float>(w), static_cast<float>(h)};
+    info.SetMapObjectInformations(std::move(entries));
+    const std::string file = folder + "/bench-room.json";
+    std::ofstream(file) << LevelFile::Write(info);
+    return file;
+}
+
+void BM_HeadlessFrames_Room(benchmark::State& state) {
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    const std::string replay = folder + "/bench-room.replay";
+    std::ofstream(replay) << "tarnhollow-replay 1\nframe-time 0.016666668\nseed 0\n"
+                             "1 press Right\n700 release Right\n701 press Left\n";
+    RunOptions options;
+    options.headless = true;
+    options.levelFile = RoomLevel(folder);
+    options.replay = replay;
+    options.dataDir = folder + "/bench-data";
+    options.assets = TARN_ASSET_DIR;
+    LogCapture quiet;
+    NullBackend backend;
+    GameSession session(options, true);
+    if (!session.Start()) {
+        state.SkipWithError(session.Error().c_str());
+        return;
+    }
+    for (auto _ : state) {
+        session.Frame();
+    }
+    session.Finish();
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_HeadlessFrames_Room)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tarn
+
+BENCHMARK_MAIN();

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace tarn {
+
+// Hides another scene object (and everything under it) whenever the button on its own object
+// is clicked: the close button of a panel.
+class HideComponentButton : public Component {
+  public:
+    GameObject* Component = nullptr;
+
+  protected:
+    void OnFirstFrame() override;
+
+  private:
+    void OnClick();
+};
+
+// Shows another scene object whenever the button on its own object is clicked.
+class ShowComponentButton : public tarn::Component {
+  public:
+    GameObject* Component = nullptr;
+
+  protected:
+    void OnFirstFrame() override;
+
+  private:
+    void OnClick();
+};
+
+// Hides its own object the moment it is created, after the components of its screen have been
+// made: a panel that waits for its moment, with its consumers already registered.
+class HideOnLoad : public tarn::Component {
+  protected:
+    void OnCreate() override;
+};
+
+}  // namespace tarn

@@ -1,0 +1,212 @@
+#include "engine/backend/sdl/SdlInputSource.h"
+
+#include <SDL.h>
+
+namespace tarn {
+
+KeyCode KeyFromSdl(int scancode, int keycode) {
+    switch (scancode) {
+        case SDL_SCANCODE_UP:
+            return KeyCode::Up;
+        case SDL_SCANCODE_DOWN:
+            return KeyCode::Down;
+        case SDL_SCANCODE_LEFT:
+            return KeyCode::Left;
+        case SDL_SCANCODE_RIGHT:
+            return KeyCode::Right;
+        case SDL_SCANCODE_W:
+            return KeyCode::W;
+        case SDL_SCANCODE_A:
+            return KeyCode::A;
+        case SDL_SCANCODE_S:
+            return KeyCode::S;
+        case SDL_SCANCODE_D:
+            return KeyCode::D;
+        case SDL_SCANCODE_AC_BACK:
+            return KeyCode::Escape;
+        default:
+            break;
+    }
+    switch (keycode) {
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return KeyCode::Enter;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_m:
+            return KeyCode::M;
+        case SDLK_p:
+            return KeyCode::P;
+        default:
+            return KeyCode::Unknown;
+    }
+}
+
+namespace {
+
+KeyCode KeyFromController(int button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return KeyCode::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return KeyCode::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return KeyCode::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return KeyCode::Right;
+        case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return KeyCode::Escape;
+        case SDL_CONTROLLER_BUTTON_A:
+            return KeyCode::Enter;
+        default:
+            return KeyCode::Unknown;
+    }
+}
+
+PointerButton ButtonFromSdl(int button) {
+    switch (button) {
+        case SDL_BUTTON_RIGHT:
+            return PointerButton::Secondary;
+        case SDL_BUTTON_MIDDLE:
+            return PointerButton::Middle;
+        default:
+            return PointerButton::Primary;
+    }
+}
+
+}  // namespace
+
+void SdlInputSource::Key(KeyCode key, bool down) {
+    if (key == KeyCode::Unknown) {
+        return;
+    }
+    if (down) {
+        // A key held down repeats; the game sees one press (text fields take repeated
+        // Backspace to rub out more).
+        if (!_keysHeld.insert(key).second && key != KeyCode::Backspace) {
+            return;
+        }
+        _queue.push_back(InputEvent::KeyDown(key));
+    } else if (_keysHeld.erase(key) != 0) {
+        _queue.push_back(InputEvent::KeyUp(key));
+    }
+}
+
+int SdlInputSource::FingerPointer(std::int64_t finger, bool take) {
+    auto it = _fingers.find(finger);
+    if (it != _fingers.end()) {
+        return it->second;
+    }
+    if (!take) {
+        return -1;
+    }
+    int pointer = kFirstFinger;
+    for (bool used = true; used;) {
+        used = false;
+        for (const auto& [f, p] : _fingers) {
+            if (p == pointer) {
+                used = true;
+                ++pointer;
+                break;
+            }
+        }
+    }
+    _fingers.emplace(finger, pointer);
+    return pointer;
+}
+
+bool SdlInputSource::Handle(const SDL_Event& e, float scaleX, float scaleY, int targetWidth,
+                            int targetHeight) {
+    auto mouseAt = [&](int x, int y) {
+        return Vector2(float(x) * scaleX, float(targetHeight) - float(y) * scaleY);
+    };
+    auto fingerAt = [&](float x, float y) {
+        return Vector2(x * float(targetWidth), float(targetHeight) - y * float(targetHeight));
+    };
+    switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            Key(KeyFromSdl(e.key.keysym.scancode, e.key.keysym.sym), e.type == SDL_KEYDOWN);
+            return true;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            Key(KeyFromController(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
+            return true;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) {
+                return true;  // the finger events tell it
+            }
+            _mousePosition = mouseAt(e.motion.x, e.motion.y);
+            _queue.push_back(InputEvent::PointerMove(_mousePosition, kMousePointer));
+            return true;
+        case SDL_MOUSEBUTTONDOWN: {
+            if (e.button.which == SDL_TOUCH_MOUSEID || _mouseButton != -1) {
+                return true;  // a second button while one holds the pointer changes nothing
+            }
+            _mouseButton = e.button.button;
+            _mousePosition = mouseAt(e.button.x, e.button.y);
+            InputEvent down = InputEvent::PointerDown(_mousePosition, kMousePointer);
+            down.button = ButtonFromSdl(e.button.button);
+            _queue.push_back(down);
+            return true;
+        }
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != _mouseButton) {
+                return true;
+            }
+            _mouseButton = -1;
+            _mousePosition = mouseAt(e.button.x, e.button.y);
+            InputEvent up = InputEvent::PointerUp(_mousePosition, kMousePointer);
+            up.button = ButtonFromSdl(e.button.button);
+            _queue.push_back(up);
+            return true;
+        }
+        case SDL_FINGERDOWN:
+            _queue.push_back(InputEvent::PointerDown(fingerAt(e.tfinger.x, e.tfinger.y),
+                                                     FingerPointer(e.tfinger.fingerId, true)));
+            return true;
+        case SDL_FINGERMOTION: {
+            int pointer = FingerPointer(e.tfinger.fingerId, false);
+            if (pointer >= 0) {
+                _queue.push_back(
+                    InputEvent::PointerMove(fingerAt(e.tfinger.x, e.tfinger.y), pointer));
+            }
+            return true;
+        }
+        case SDL_FINGERUP: {
+            int pointer = FingerPointer(e.tfinger.fingerId, false);
+            if (pointer >= 0) {
+                _fingers.erase(e.tfinger.fingerId);
+                _queue.push_back(
+                    InputEvent::PointerUp(fingerAt(e.tfinger.x, e.tfinger.y), pointer));
+            }
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void SdlInputSource::ReleaseAll() {
+    while (!_keysHeld.empty()) {
+        Key(*_keysHeld.begin(), false);
+    }
+    if (_mouseButton != -1) {
+        _mouseButton = -1;
+        _queue.push_back(InputEvent::PointerUp(_mousePosition, kMousePointer));
+    }
+}
+
+void SdlInputSource::Poll(std::vector<InputEvent>& out) {
+    out.insert(out.end(), _queue.begin(), _queue.end());
+    _queue.clear();
+}
+
+}  // namespace tarn

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "engine/input/Input.h"
+
+union SDL_Event;
+
+namespace tarn {
+
+// The window's mouse, touch, keyboard and game controller events as the engine's input
+// events. Positions are target pixels with the origin at the bottom-left corner. The mouse is
+// pointer 0; each finger gets the lowest free pointer number from 1 for as long as it
+// touches. A controller's D-pad stands for the arrow keys and its B and Back buttons for
+// Escape (the back key). Held keys are let go when the window loses the keyboard.
+class SdlInputSource : public IInputSource {
+  public:
+    static constexpr int kMousePointer = 0;
+    static constexpr int kFirstFinger = 1;
+
+    // Takes one SDL event; `scale` turns window coordinates into target pixels and
+    // `targetHeight` flips y. True when it was an input event.
+    bool Handle(const SDL_Event& event, float scaleX, float scaleY, int targetWidth,
+                int targetHeight);
+    // Lets go of every held key and mouse button (the window lost the keyboard or closed).
+    void ReleaseAll();
+
+    void Poll(std::vector<InputEvent>& out) override;
+
+  private:
+    void Key(KeyCode key, bool down);
+    int FingerPointer(std::int64_t finger, bool take);
+
+    std::vector<InputEvent> _queue;
+    std::set<KeyCode> _keysHeld;
+    std::map<std::int64_t, int> _fingers;  // SDL finger -> pointer number
+    int _mouseButton = -1;                 // the SDL button that holds the mouse pointer down
+    Vector2 _mousePosition;
+};
+
+// The engine key of an SDL key (by its place on the keyboard for the arrows and W, A, S, D);
+// KeyCode::Unknown when the game has no use for it.
+KeyCode KeyFromSdl(int scancode, int keycode);
+
+}  // namespace tarn
