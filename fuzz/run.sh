@@ -4,7 +4,8 @@
 #   fuzz/run.sh                  every target, FUZZ_SECONDS (default 30) each, side by side
 #   fuzz/run.sh replay level_file   only these targets
 # Build the programs first: cmake --preset fuzz && cmake --build --preset fuzz
-# Seeds come from fuzz/corpus/<target>/ (left untouched); what the fuzzer adds goes to
+# Seeds come from fuzz/corpus/<target>/ and the shipped levels and solutions (left untouched);
+# what the fuzzer adds goes to
 # build/fuzz/fuzz-work/<target>/, and an input that breaks something is written to
 # build/fuzz/fuzz-findings/<target>/. Keep such an input in fuzz/regressions/<target>/ once
 # the fault is mended: the normal test suite feeds every file there through the same entry.
@@ -43,7 +44,19 @@ for target in "${targets[@]}"; do
       cat fuzz/dict/json.dict >>"$dict"
     fi
   fi
-  "$build/fuzz/fuzz_$target" "$work" "fuzz/corpus/$target" -dict="$dict" \
+  # The shipped files seed the fuzzers too.
+  seeds=("fuzz/corpus/$target")
+  case "$target" in
+    level_file) extra=(assets/Map tests/fixtures/play) ;;
+    replay) extra=(levels/solutions tests/fixtures/play) ;;
+    *) extra=() ;;
+  esac
+  for dir in "${extra[@]}"; do
+    if [ -d "$dir" ]; then
+      seeds+=("$dir")
+    fi
+  done
+  "$build/fuzz/fuzz_$target" "$work" "${seeds[@]}" -dict="$dict" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$findings/" -print_final_stats=1 >"$build/fuzz-$target.log" 2>&1 &
   pids+=($!)
