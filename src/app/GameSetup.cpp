@@ -1,13 +1,19 @@
 #include "app/GameSetup.h"
 
+#include <chrono>
+
+#include "core/i18n/KelI18N.h"
 #include "core/jobs/JobExecutor.h"
 #include "core/messaging/KelEventSystem.h"
 #include "core/messaging/KelQuestionSystem.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/Clock.h"
 #include "engine/services/DataFolder.h"
+#include "engine/services/Time.h"
 #include "game/RegisterGameComponents.h"
 #include "game/level/CurrentGameState.h"
 #include "game/level/MapInitializer.h"
+#include "game/menus/MenuStartUp.h"
 
 namespace tarn {
 
@@ -27,6 +33,18 @@ void GameSetup::ApplyOptions(const RunOptions& options) {
     }
     if (options.assets) {
         Resources::SetAssetRootOverride(*options.assets);
+    }
+    MenuStartUp::Prepare(options.lang);
+    if (options.headless || options.replay || options.record) {
+        // The adverts' half minute is counted on the run's own clock, so that a replay meets
+        // the same advert at the same frame as the run it was recorded from.
+        const Clock::TimePoint start = std::chrono::system_clock::now();
+        Clock::SetSource([start] {
+            return start + std::chrono::duration_cast<Clock::TimePoint::duration>(
+                               std::chrono::duration<double>(Time::RealTimeSinceStartup()));
+        });
+    } else {
+        Clock::SetSource(nullptr);
     }
     if (options.level) {
         CurrentGameState::SetCurrentLevelId(*options.level);
@@ -64,6 +82,7 @@ void GameSetup::ResetProcessState() {
     KelEventSystem::Instance().ClearAll();
     KelQuestionSystem::Instance().Clear();
     JobExecutor::Instance().Clear();
+    KelI18N::Reset();
 }
 
 }  // namespace tarn

@@ -17,9 +17,12 @@ class GameSetup {
     // Every component type the game's screens and templates name.
     static void RegisterComponents(ComponentRegistry& registry);
 
-    // Applies the options that reach past one run: the data folder, the asset root, the level
+    // Applies the options that reach past one run: the data folder (and the preference file
+    // in it, whose sound switch takes effect at once), the asset root, the language, the level
     // to play (a catalogue level or a level file). Options left out leave things as they are,
-    // except that a run without --level-file plays no level file.
+    // except that a run without --level-file plays no level file and one without --lang
+    // takes the system's language. Runs that are headless, replayed or recorded count the
+    // adverts' time on their own frames.
     static void ApplyOptions(const RunOptions& options);
 
     // Seconds per frame of a fixed-step run: --fixed-dt, else the replay's frame time, else

@@ -1,5 +1,6 @@
 #include "game/RegisterGameComponents.h"
 
+#include "core/i18n/RegisterI18NComponents.h"
 #include "core/jobs/JobExecutorUpdater.h"
 #include "core/messaging/IdNames.h"
 #include "core/messaging/KelEventUpdater.h"
@@ -9,6 +10,7 @@
 #include "game/audio/SoundId.h"
 #include "game/level/RegisterLevelComponents.h"
 #include "game/map/RegisterMapComponents.h"
+#include "game/menus/RegisterMenuComponents.h"
 #include "game/player/RegisterPlayerInputComponents.h"
 
 namespace tarn {
@@ -22,6 +24,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterLevelComponents(registry);
     RegisterMapComponents(registry);
     RegisterPlayerInputComponents(registry);
+    RegisterI18NComponents(registry);
+    RegisterMenuComponents(registry);
 }
 
 }  // namespace tarn
