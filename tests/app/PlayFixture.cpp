@@ -252,10 +252,13 @@ Played PlayFixture::Play(const MapInformation& level, const Run& run) {
     LogCapture log;
     NullBackend backend;
     GameSession session(options, true);
-    session.Trace().KeepLines(true);
+    session.Trace().KeepLines(run.keepTrace);
     if (!session.Start()) {
         ADD_FAILURE() << "the level cannot be played: " << session.Error();
         return played;
+    }
+    if (!run.draw) {
+        session.GetEngine().SetFrameDrawer(nullptr);
     }
     if (run.setUp) {
         run.setUp(session);

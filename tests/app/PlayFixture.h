@@ -93,6 +93,10 @@ class PlayFixture : public ::testing::Test {
         std::function<void(GameSession&)> setUp;
         // Runs after every frame.
         std::function<void(GameSession&)> eachFrame;
+        // Long runs that only look at the game's state can leave out the pictures and the
+        // trace lines.
+        bool draw = true;
+        bool keepTrace = true;
     };
 
     Played Play(const MapInformation& level, const Run& run);

@@ -14,9 +14,9 @@ JsonNode JSON::ParseDataFile(const std::filesystem::path& dataFile) {
     }
     JsonNode node;
     try {
-        node = JsonNode::parse(text);
-    } catch (const JsonNode::parse_error& e) {
-        throw FormatError(dataFile.string() + ": " + JsonErrorPlace(text, e));
+        node = ParseJsonFile<JsonNode>(text);
+    } catch (const JsonTextError& e) {
+        throw FormatError(dataFile.string() + ": " + e.what());
     }
     if (node.is_null()) {
         return JsonNode::object();

@@ -15,7 +15,8 @@ class JSON {
   public:
     // The document in the file: an empty object when there is no file, or when it holds an
     // empty document or null. FileError when it cannot be read; FormatError naming the file,
-    // line and column when it is not JSON.
+    // line and column when it is not JSON, holds a number beyond a double's range, or nests
+    // deeper than MaxJsonFileDepth (a document that deep could not be saved again).
     static JsonNode ParseDataFile(const std::filesystem::path& dataFile);
 
     // The whole text resource at `filePath` (under the asset root) as a document. FileError

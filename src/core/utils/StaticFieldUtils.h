@@ -11,7 +11,7 @@
 namespace tarn {
 
 // Raised when two entries of an identifier table hold the same identifier.
-class DuplicateKeyError : public std::invalid_argument {
+class DuplicateIdentifierError : public std::invalid_argument {
   public:
     using std::invalid_argument::invalid_argument;
 };
@@ -46,9 +46,9 @@ class StaticFieldUtils {
         for (std::size_t i = 0; i < Table::Names.size(); ++i) {
             auto [at, added] = names.emplace(ids[i], std::string(Table::Names[i]));
             if (!added) {
-                throw DuplicateKeyError("identifier " + ids[i].ToString() + " of " +
-                                        std::string(Table::Names[i]) + " is already held by " +
-                                        at->second);
+                throw DuplicateIdentifierError("identifier " + ids[i].ToString() + " of " +
+                                               std::string(Table::Names[i]) +
+                                               " is already held by " + at->second);
             }
         }
     }

@@ -56,6 +56,16 @@ std::optional<std::filesystem::path> Resources::Locate(std::string_view resource
         return std::nullopt;
     }
     std::filesystem::path relative(resourcePath);
+    // Resource paths come from data files too (a level names its templates): none may lead
+    // out of the asset root.
+    if (relative.has_root_path() || resourcePath.find('\0') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    for (const std::filesystem::path& part : relative) {
+        if (part == "..") {
+            return std::nullopt;
+        }
+    }
     std::filesystem::path base = AssetRoot() / relative;
     if (relative.has_extension() && IsFile(base)) {
         return base;

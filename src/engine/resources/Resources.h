@@ -20,7 +20,8 @@ class Resources {
 
     // The file a resource path names: a path with an extension as it stands; a path without
     // one maps to the first existing of path + ".json" and path + ".txt". Nothing when no
-    // file exists.
+    // file exists, and for a path that would lead out of the asset root (absolute, or with a
+    // ".." part).
     static std::optional<std::filesystem::path> Locate(std::string_view resourcePath);
     static bool Exists(std::string_view resourcePath) { return Locate(resourcePath).has_value(); }
     // The whole text of a text resource; nothing when there is no such file or it cannot be

@@ -100,9 +100,9 @@ std::string FilePrefsStore::Render(const PrefsEntries& entries) {
 PrefsEntries FilePrefsStore::Parse(std::string_view text) {
     json root;
     try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw std::runtime_error(JsonErrorPlace(text, e));
+        root = ParseJsonFile<json>(text);
+    } catch (const JsonTextError& e) {
+        throw std::runtime_error(e.what());
     }
     if (!root.is_object()) {
         throw std::runtime_error("line 1, column 1: the file must hold one JSON object");

@@ -15,7 +15,8 @@ namespace tarn {
 // The file is read when the store opens and rewritten as a whole at every flush, atomically
 // (see Files::WriteText), so a crash leaves either the old or the new preferences.
 //
-// A missing file is an empty store. A file that cannot be parsed or has another shape is
+// A missing file is an empty store. A file that cannot be parsed (numbers beyond a double's
+// range and nesting deeper than MaxJsonFileDepth included) or has another shape is
 // reported in the log as an error naming the file and the place (line and column, or the
 // entry), moved aside as "<name>.corrupt-<yyyyMMdd-HHmmss>" and replaced by an empty store,
 // so the player's old file is never overwritten unseen. A file that is there but cannot be

@@ -17,6 +17,11 @@ IMapObject* MapObjectContainer::Find(std::int32_t id) const {
     return found != _mapObjects.end() ? found->second : nullptr;
 }
 
+bool MapObjectContainer::IsRemovalPending(const IMapObject* object) const {
+    return std::find(_destroyListObjects.begin(), _destroyListObjects.end(), object) !=
+           _destroyListObjects.end();
+}
+
 void MapObjectContainer::OnCreate() {
     _mapObjects.clear();
     _order.clear();

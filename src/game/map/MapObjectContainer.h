@@ -30,6 +30,11 @@ class MapObjectContainer : public Component {
     // The object under a number, or nullptr.
     IMapObject* Find(std::int32_t id) const;
     bool Contains(std::int32_t id) const { return _mapObjects.count(id) != 0; }
+    // Whether the object announced its removal and waits for the container's next frame to
+    // leave the registry. The movement query passes over such objects: the engine fixes no
+    // order within a frame, so the player's next query may come before that frame (a coin
+    // would be picked up twice).
+    bool IsRemovalPending(const IMapObject* object) const;
 
     void RegisterMapObjectHandler(const Value& arg);
     void DestroyMapObjectHandler(const Value& arg);

@@ -40,8 +40,8 @@ TEST(StaticFieldUtils, MapsEveryIdentifierOfATableAndItsBaseToItsName) {
     EXPECT_EQ(StaticFieldUtils::NameOf<EventId>(Guid::NewV4()), "");
 }
 
-TEST(StaticFieldUtils, TwoEntriesWithOneIdentifierAreADuplicateKeyError) {
-    EXPECT_THROW(StaticFieldUtils::GetStaticReadonly<TwinId>(), DuplicateKeyError);
+TEST(StaticFieldUtils, TwoEntriesWithOneIdentifierAreADuplicateIdentifierError) {
+    EXPECT_THROW(StaticFieldUtils::GetStaticReadonly<TwinId>(), DuplicateIdentifierError);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/Random.h"
@@ -76,6 +78,20 @@ TEST_F(Services, ResourcePathsWithoutExtensionFindJsonOrText) {
     EXPECT_TRUE(Resources::Exists("Texts/Greeting.txt"));
     EXPECT_FALSE(Resources::LoadText("Texts/Missing").has_value());
     EXPECT_FALSE(Resources::Exists(""));
+}
+
+// A level file names its templates, so a resource path is outside input: files that exist
+// but lie outside the asset root are not found through one.
+TEST_F(Services, ResourcePathsStayInsideTheAssetRoot) {
+    const std::string fixtures = TARN_SOURCE_DIR "/tests/engine/fixtures";
+    ASSERT_TRUE(Resources::Exists("Prefab/TestCrate"));
+    const std::vector<std::string> outside = {
+        "../fixtures/Prefab/TestCrate", "Prefab/../../fixtures/Prefab/TestCrate",
+        fixtures + "/Prefab/TestCrate", "/etc/hostname", std::string("Prefab/TestCrate\0x", 18)};
+    for (const std::string& path : outside) {
+        EXPECT_FALSE(Resources::Exists(path)) << path;
+        EXPECT_FALSE(Resources::LoadText(path).has_value()) << path;
+    }
 }
 
 TEST_F(Services, HeadlessFramesHaveTheFixedFrameTime) {

@@ -1,0 +1,129 @@
+// Bad input given to the real program, as a player's shell would give it: the program says
+// what is wrong and where, plays on where it can, and leaves the saved progress as it was.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/TempFolder.h"
+
+namespace tarn::test {
+namespace {
+
+const std::string kFixtures = TARN_SOURCE_DIR "/tests/fixtures/play/";
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The corridor level with one more entry at its end.
+std::string CorridorWith(const nlohmann::json& entry) {
+    nlohmann::json level = nlohmann::json::parse(ReadAll(kFixtures + "corridor.json"));
+    level["_mapObjectInformations"].push_back(entry);
+    return level.dump();
+}
+
+nlohmann::json Entry(const std::string& templatePath) {
+    return {{"position", {{"x", 1}, {"y", 0}}},
+            {"size", {{"x", 1}, {"y", 1}}},
+            {"rotation", {{"x", 0}, {"y", 0}, {"z", 0}}},
+            {"prefabPath", templatePath},
+            {"state", 0},
+            {"colliders", nlohmann::json::array()}};
+}
+
+struct BadInput {
+    const char* name;
+    std::string level;              // the level file's text; empty: no file at all
+    int exitCode;                   // 0: played on; 1: nothing to play
+    std::vector<std::string> told;  // what standard error must say (beside the file's path)
+};
+
+std::vector<BadInput> Cases() {
+    return {
+        {"BrokenJson", "{\n  \"mapCenter\": {\"x\": 1,, \"y\": 2}\n}", 1, {"line 2, column"}},
+        {"WrongKindOfValue",
+         R"({"_mapObjectInformations": [{"prefabPath": 7}]})",
+         1,
+         {"_mapObjectInformations[0].prefabPath", "expected a string"}},
+        {"NotALevelAtAll", "[1, 2, 3]", 1, {"expected a JSON object"}},
+        {"NoLevelFile", "", 1, {"no such level file"}},
+        {"TemplateThatDoesNotExist",
+         CorridorWith(Entry("Prefab/Map/NoSuchTemplate")),
+         0,
+         {"entry 25", "Prefab/Map/NoSuchTemplate", "left out"}},
+        {"TemplateOutsideTheAssets",
+         CorridorWith(Entry("../tests/fixtures/play/corridor")),
+         0,
+         {"entry 25", "../tests/fixtures/play/corridor", "left out"}},
+    };
+}
+
+class BadInputTest : public ::testing::TestWithParam<BadInput> {
+  protected:
+    TempFolder temp;
+};
+
+void PrintTo(const BadInput& c, std::ostream* out) {
+    *out << c.name;
+}
+
+TEST_P(BadInputTest, IsReportedWithFileAndPlaceAndLosesNoSavedProgress) {
+    const BadInput& c = GetParam();
+    const std::filesystem::path data = temp.Path() / "data";
+    std::filesystem::create_directories(data);
+    const std::string prefs =
+        R"({"float": {}, "int": {"last_completed_level": 7}, "text": {"sound_state": "True"}})";
+    const std::string records = R"({"best":{"keyType":"int","valueType":"int","data":[]}})";
+    std::ofstream(data / "prefs.json") << prefs;
+    std::ofstream(data / "records.json") << records;
+    const std::filesystem::path level = temp.Path() / "level.json";
+    if (!c.level.empty()) {
+        std::ofstream(level) << c.level;
+    }
+
+    const std::filesystem::path err = temp.Path() / "stderr.txt";
+    const std::string command = std::string(TARN_GAME_BINARY) + " --headless --data-dir " +
+                                data.string() + " --assets " TARN_ASSET_DIR " --level-file " +
+                                level.string() + " --replay " + kFixtures +
+                                "corridor-win.replay 2>" + err.string();
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        out += buffer;
+    }
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << out;
+
+    const std::string told = ReadAll(err);
+    EXPECT_NE(told.find(level.string()), std::string::npos) << told;
+    for (const std::string& words : c.told) {
+        EXPECT_NE(told.find(words), std::string::npos) << "missing \"" << words << "\" in:\n"
+                                                       << told;
+    }
+    if (c.exitCode == 0) {
+        // The bad entry is left out and the corridor is still won.
+        EXPECT_EQ(out.rfind("result: won", 0), 0u) << out;
+    } else {
+        EXPECT_EQ(out.find("result:"), std::string::npos) << out;
+    }
+    EXPECT_EQ(ReadAll(data / "prefs.json"), prefs);
+    EXPECT_EQ(ReadAll(data / "records.json"), records);
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, BadInputTest, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tarn::test
