@@ -249,8 +249,9 @@ void Scene::MaybeShuffle(std::vector<Component*>& list) {
     }
 }
 
-void Scene::SetShuffle(bool enabled, std::uint64_t seed) {
+void Scene::SetShuffle(bool enabled, std::uint64_t seed, bool everyFrame) {
     _shuffle = enabled;
+    _shuffleFrames = everyFrame;
     _shuffleRng.seed(seed);
 }
 
@@ -282,7 +283,9 @@ void Scene::RunFirstFrames() {
 
 void Scene::RunFrames() {
     std::vector<Component*> walk = Snapshot();
-    MaybeShuffle(walk);
+    if (_shuffleFrames) {
+        MaybeShuffle(walk);
+    }
     for (Component* c : walk) {
         if (c->_started && TakesFrames(c)) {
             Invoke(c, Callback::Frame);
