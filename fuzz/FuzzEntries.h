@@ -48,6 +48,8 @@ void PrefsFileEntry(std::string_view input);
 void FileStorageEntry(std::string_view input);
 // A replay file read, written back and read again.
 void ReplayEntry(std::string_view input);
+// A localization file loaded for the game's six languages, and looked up.
+void LocalizationEntry(std::string_view input);
 
 // A folder of this process for the files the entries write, removed when the process ends.
 const std::filesystem::path& ScratchFolder();

@@ -8,6 +8,8 @@
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/DataFolder.h"
+#include "engine/services/PrefsStore.h"
+#include "game/level/CurrentGameState.h"
 #include "game/level/LevelFile.h"
 #include "game/level/MapInitializer.h"
 
@@ -28,6 +30,8 @@ class ScopedSessionState {
         MapInitializer::SetLevelFileOverride(std::nullopt);
         Resources::SetAssetRootOverride({});
         SetDataFolderOverride({});
+        CurrentGameState::Reset();
+        SetCurrentPrefsStore(nullptr);
     }
     ScopedSessionState(const ScopedSessionState&) = delete;
     ScopedSessionState& operator=(const ScopedSessionState&) = delete;

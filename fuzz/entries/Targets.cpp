@@ -11,7 +11,7 @@ namespace {
 constexpr std::array kTargets = {
     Target{"level_file", &LevelFileEntry}, Target{"prefs_text", &PrefsTextEntry},
     Target{"prefs_file", &PrefsFileEntry}, Target{"file_storage", &FileStorageEntry},
-    Target{"replay", &ReplayEntry},
+    Target{"replay", &ReplayEntry},        Target{"localization", &LocalizationEntry},
 };
 
 void RemoveScratch() {

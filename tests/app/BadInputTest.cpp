@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
+#include "engine/services/FilePrefsStore.h"
 #include "support/TempFolder.h"
 
 namespace tarn::test {
@@ -118,11 +120,117 @@ TEST_P(BadInputTest, IsReportedWithFileAndPlaceAndLosesNoSavedProgress) {
     } else {
         EXPECT_EQ(out.find("result:"), std::string::npos) << out;
     }
-    EXPECT_EQ(ReadAll(data / "prefs.json"), prefs);
+    // The game may write its preferences back, but what they hold stays.
+    LogCapture log;
+    FilePrefsStore stored(data / "prefs.json");
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_GE(stored.GetInt("last_completed_level", 0), 7) << "progress never goes back";
+    EXPECT_EQ(stored.GetString("sound_state"), "True");
     EXPECT_EQ(ReadAll(data / "records.json"), records);
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, BadInputTest, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The game's own files damaged or missing around a good level: level 1 is played with its
+// recorded solution and still won.
+struct BrokenFile {
+    const char* name;
+    std::string prefs;         // the preferences file the data folder holds
+    std::string missingAsset;  // an asset file left out of the assets ("" for none)
+    std::vector<std::string> told;
+};
+
+const std::string kGoodPrefs = R"({"float": {}, "int": {"last_completed_level": 7}, "text": {}})";
+
+std::vector<BrokenFile> BrokenFiles() {
+    const std::string good = kGoodPrefs;
+    return {
+        {"CorruptPreferences",
+         "{\"int\": {\"last_completed_level\": 7,,}}",
+         "",
+         {"prefs.json is corrupt at line 1, column", "kept as"}},
+        {"PreferencesWithANumberBeyondRange",
+         R"({"float": {"volume": 1e400}, "int": {}})",
+         "",
+         {"prefs.json is corrupt at line 1, column", "number overflow"}},
+        {"MissingLocalization", good, "I18N.json", {"Localization not loaded", "I18N"}},
+        {"MissingSound", good, "Sound/coin.wav", {"Sound/coin.wav or .ogg under"}},
+    };
+}
+
+void PrintTo(const BrokenFile& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// The shipped assets as links, but for one file.
+std::filesystem::path AssetsWithout(const std::filesystem::path& folder, const std::string& left) {
+    const std::filesystem::path assets = TARN_ASSET_DIR;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
+        const std::filesystem::path relative = std::filesystem::relative(entry.path(), assets);
+        if (entry.is_directory()) {
+            std::filesystem::create_directories(folder / relative);
+        } else if (relative.generic_string() != left) {
+            std::filesystem::create_symlink(entry.path(), folder / relative);
+        }
+    }
+    return folder;
+}
+
+class BrokenFileTest : public ::testing::TestWithParam<BrokenFile> {
+  protected:
+    TempFolder temp;
+};
+
+TEST_P(BrokenFileTest, IsReportedAndTheLevelIsStillWonWithTheDamagedFileKept) {
+    const BrokenFile& c = GetParam();
+    const std::filesystem::path data = temp.Path() / "data";
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "prefs.json") << c.prefs;
+    const std::filesystem::path assets =
+        c.missingAsset.empty() ? std::filesystem::path(TARN_ASSET_DIR)
+                               : AssetsWithout(temp.Path() / "assets", c.missingAsset);
+
+    const std::filesystem::path err = temp.Path() / "stderr.txt";
+    const std::string command =
+        std::string(TARN_GAME_BINARY) + " --headless --data-dir " + data.string() + " --assets " +
+        assets.string() +
+        " --level 1 --replay " TARN_SOURCE_DIR "/levels/solutions/map1.replay 2>" + err.string();
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        out += buffer;
+    }
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(out.rfind("result: won", 0), 0u) << out;
+
+    const std::string told = ReadAll(err);
+    for (const std::string& words : c.told) {
+        EXPECT_NE(told.find(words), std::string::npos) << "missing \"" << words << "\" in:\n"
+                                                       << told;
+    }
+    if (c.prefs != kGoodPrefs) {
+        // The damaged preferences file is kept beside the new one, byte for byte.
+        bool kept = false;
+        for (const auto& entry : std::filesystem::directory_iterator(data)) {
+            kept = kept ||
+                   (entry.path().filename() != "prefs.json" && ReadAll(entry.path()) == c.prefs);
+        }
+        EXPECT_TRUE(kept) << "the preferences as they were are gone";
+    } else {
+        // The progress stored before stays (the win of level 1 cannot lower it).
+        LogCapture log;
+        FilePrefsStore prefs(data / "prefs.json");
+        EXPECT_EQ(prefs.GetInt("last_completed_level", 0), 7);
+        EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, BrokenFileTest, ::testing::ValuesIn(BrokenFiles()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

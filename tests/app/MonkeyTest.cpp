@@ -33,7 +33,7 @@ struct Level {
     MapInformation map;
 };
 
-// Every level the game ships (assets/Map/mapN.json); until there are any, the corridor of the
+// Every level the game ships (assets/Map/mapN.json); were there none, the corridor of the
 // test fixtures and a level with one of every kind of object.
 std::vector<Level> Levels() {
     std::vector<Level> levels;
@@ -138,6 +138,19 @@ void CheckFrame(GameSession& session, const LogCapture& log, std::size_t& logSee
                                    &states->PlayerOnMovePlatformState()};
     ASSERT_EQ(std::count(std::begin(known), std::end(known), current), 1)
         << "frame " << frame << ": the player is in no state of its own";
+
+    // The outcome panels show only once the level is won or lost; the monkey never presses
+    // pause, so the pause panel never shows.
+    const RunOutcome outcome = session.Result().outcome;
+    auto shown = [&scene](const char* path) {
+        GameObject* panel = scene.Find(path);
+        return panel != nullptr && panel->IsActiveInHierarchy();
+    };
+    ASSERT_TRUE(!shown("Canvas/WinPanel") || outcome == RunOutcome::Won)
+        << "frame " << frame << ": the win panel shows before a win";
+    ASSERT_TRUE(!shown("Canvas/LosePanel") || outcome == RunOutcome::Died)
+        << "frame " << frame << ": the lose panel shows before a death";
+    ASSERT_FALSE(shown("Canvas/PausePanel")) << "frame " << frame << ": the pause panel shows";
 }
 
 using Monkey = PlayFixture;

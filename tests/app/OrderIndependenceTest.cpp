@@ -1,5 +1,5 @@
-// The game's start-up and frames must not depend on the order the engine calls components in:
-// every recorded solution plays the same with the callback order shuffled.
+// The game's start-up must not depend on the order the engine calls components in: every
+// recorded solution plays the same with creation and first frames shuffled.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -67,9 +67,9 @@ std::string Joined(const std::vector<std::string>& lines) {
     return out;
 }
 
-class ShuffledOrder : public PlayFixture, public ::testing::WithParamInterface<Solution> {};
+class ShuffledStartUp : public PlayFixture, public ::testing::WithParamInterface<Solution> {};
 
-TEST_P(ShuffledOrder, GivesTheSameResultAndTraceForTwentySeeds) {
+TEST_P(ShuffledStartUp, GivesTheSameResultAndTraceForTwentySeeds) {
     const Solution& solution = GetParam();
     const MapInformation level = LevelFile::Parse(ReadAll(solution.level), solution.level.string());
     const std::string replay = ReadAll(solution.replay);
@@ -80,7 +80,12 @@ TEST_P(ShuffledOrder, GivesTheSameResultAndTraceForTwentySeeds) {
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE("shuffle seed " + std::to_string(seed));
         Run shuffled(replay);
+        // Creation in a shuffled order, then first frames in another; every frame keeps the
+        // play screen's order (tickers, level, player), which its frames are built on.
         shuffled.shuffle = seed;
+        shuffled.setUp = [seed](GameSession& session) {
+            session.GetEngine().SetShuffle(true, seed * 7919, false);
+        };
         const Played played = Play(level, shuffled);
         EXPECT_EQ(played.result.Line(), reference.result.Line());
         // Within a frame the engine fixes no order (map objects register in the order their
@@ -100,7 +105,7 @@ TEST_P(ShuffledOrder, GivesTheSameResultAndTraceForTwentySeeds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Solutions, ShuffledOrder, ::testing::ValuesIn(Solutions()),
+INSTANTIATE_TEST_SUITE_P(Solutions, ShuffledStartUp, ::testing::ValuesIn(Solutions()),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

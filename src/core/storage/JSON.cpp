@@ -33,10 +33,10 @@ JsonNode JSON::ParseResource(std::string_view filePath) {
                             Resources::AssetRoot().string());
     }
     try {
-        return JsonNode::parse(*text);
-    } catch (const JsonNode::parse_error& e) {
+        return ParseJsonFile<JsonNode>(*text);
+    } catch (const JsonTextError& e) {
         const std::string file = Resources::Locate(filePath).value_or(filePath).string();
-        throw FormatError(file + ": " + JsonErrorPlace(*text, e));
+        throw FormatError(file + ": " + e.what());
     }
 }
 

@@ -21,7 +21,8 @@ class JSON {
 
     // The whole text resource at `filePath` (under the asset root) as a document. FileError
     // when there is no such resource or it cannot be read; FormatError naming the file, line
-    // and column when it is not JSON.
+    // and column when it is not JSON (as for ParseDataFile: numbers beyond a double's range
+    // and nesting deeper than MaxJsonFileDepth included).
     static JsonNode ParseResource(std::string_view filePath);
 
     // The member of an object, or nullptr when the node is no object or has no such member.

@@ -3,6 +3,8 @@
 #include <unordered_map>
 
 #include "engine/backend/Backend.h"
+#include "engine/base/Log.h"
+#include "engine/resources/Resources.h"
 
 namespace tarn {
 
@@ -23,8 +25,19 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath) {
         }
         cache.erase(it);
     }
+    // The game plays on without the file; whoever installed the game should hear of it,
+    // whether or not this audio device can do without (the headless one can).
+    const bool missing = Backend::ResolveFile(resourcePath, {".wav", ".ogg"}).empty();
+    if (missing) {
+        Log::Warning("Sound " + resourcePath + " is missing: no " + resourcePath +
+                     ".wav or .ogg under " + Resources::AssetRoot().string() + "; it stays silent");
+    }
     auto clip = std::make_shared<AudioClip>(resourcePath);
     if (clip->DeviceClip() == kNoClip) {
+        if (!missing) {
+            Log::Warning("Sound " + resourcePath +
+                         " cannot be played by the audio device; it stays silent");
+        }
         return nullptr;
     }
     cache.emplace(resourcePath, clip);

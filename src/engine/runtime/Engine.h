@@ -86,7 +86,9 @@ class Engine {
     void RemoveEndOfFrameHook(int id);
 
     // Test switch: shuffled order within each phase; see Scene::SetShuffle.
-    void SetShuffle(bool enabled, std::uint64_t seed = 0) { _scene->SetShuffle(enabled, seed); }
+    void SetShuffle(bool enabled, std::uint64_t seed = 0, bool everyFrame = true) {
+        _scene->SetShuffle(enabled, seed, everyFrame);
+    }
 
   private:
     void SwitchScreen(const std::string& name, bool deferred);

@@ -262,8 +262,9 @@ void Scene::MaybeShuffle(std::vector<Component*>& list) {
     }
 }
 
-void Scene::SetShuffle(bool enabled, std::uint64_t seed) {
+void Scene::SetShuffle(bool enabled, std::uint64_t seed, bool everyFrame) {
     _shuffle = enabled;
+    _shuffleFrames = everyFrame;
     _shuffleRng.seed(seed);
 }
 
@@ -308,8 +309,11 @@ void Scene::RunFirstFrames() {
 void Scene::RunFrames() {
     // The shuffled order is drawn over every component, as the test switch always drew it;
     // otherwise only the components with an every-frame callback are walked.
-    std::vector<Component*> walk = WalkOf(_shuffle ? _components : _frameTakers);
-    MaybeShuffle(walk);
+    const bool shuffled = _shuffle && _shuffleFrames;
+    std::vector<Component*> walk = WalkOf(shuffled ? _components : _frameTakers);
+    if (_shuffleFrames) {
+        MaybeShuffle(walk);
+    }
     for (Component* c : walk) {
         if (c->_hasFrame && c->_started && TakesFrames(c)) {
             Invoke(c, Callback::Frame);

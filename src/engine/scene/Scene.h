@@ -58,7 +58,9 @@ class Scene {
 
     // Test switch: shuffles the order of creation, first-frame and every-frame callbacks
     // within each phase, from this seed.
-    void SetShuffle(bool enabled, std::uint64_t seed = 0);
+    // With everyFrame false only start-up is shuffled (creation and first frames) and every
+    // frame keeps file order, for screens whose frames rely on the order their file gives.
+    void SetShuffle(bool enabled, std::uint64_t seed = 0, bool everyFrame = true);
     bool IsShuffled() const { return _shuffle; }
 
     // Whether a component callback is running right now.
@@ -105,6 +107,7 @@ class Scene {
     std::vector<std::unique_ptr<GameObject>> _graveyard;
     std::uint64_t _nextOrder = 1;
     bool _shuffle = false;
+    bool _shuffleFrames = true;
     int _callDepth = 0;
     std::mt19937_64 _shuffleRng;
 };

@@ -14,8 +14,8 @@ bool CoinObject::CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestio
         return true;
     }
     _eventSystem->SendEvent(EventId::PlaySound, Value(SoundId::Coin));
-    // From now on the movement query passes over the coin (the container drops it from the
-    // registry on its next frame), so a coin is picked up once.
+    // The container drops the coin from the registry on its next frame, before the next
+    // query, so a coin is picked up once.
     _eventSystem->SendEvent(EventId::DestroyMapObject, Value(static_cast<IMapObject*>(this)));
     GetGameObject()->Destroy();
     return true;

@@ -8,6 +8,8 @@
 #include "core/messaging/KelQuestionSystem.h"
 #include "core/messaging/QuestionId.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/services/Time.h"
 #include "game/map/IMapObject.h"
 
 namespace tarn {
@@ -17,14 +19,10 @@ IMapObject* MapObjectContainer::Find(std::int32_t id) const {
     return found != _mapObjects.end() ? found->second : nullptr;
 }
 
-bool MapObjectContainer::IsRemovalPending(const IMapObject* object) const {
-    return std::find(_destroyListObjects.begin(), _destroyListObjects.end(), object) !=
-           _destroyListObjects.end();
-}
-
 void MapObjectContainer::OnCreate() {
     _mapObjects.clear();
     _order.clear();
+    _places.clear();
     _destroyListObjects.clear();
     KelEventSystem& events = KelEventSystem::Instance();
     events.AddEventConsumer(EventId::RegisterMapObject,
@@ -51,7 +49,26 @@ void MapObjectContainer::RegisterMapObjectHandler(const Value& arg) {
         throw DuplicateMapObjectError("A map object with number " + std::to_string(id) +
                                       " is already registered");
     }
-    _order.push_back(object);
+    Place place;
+    place.frame = Time::FrameCount();
+    for (GameObject* o = object->GetSceneObject(); o != nullptr; o = o->GetParent()) {
+        place.scenePath.push_back(o->GetSiblingIndex());
+    }
+    std::reverse(place.scenePath.begin(), place.scenePath.end());
+    // After every object that comes before it or ties with it: a tie keeps registration order.
+    const auto at = std::upper_bound(_places.begin(), _places.end(), place);
+    _order.insert(_order.begin() + (at - _places.begin()), object);
+    _places.insert(at, std::move(place));
+}
+
+bool MapObjectContainer::Place::operator<(const Place& other) const {
+    if (frame != other.frame) {
+        return frame < other.frame;
+    }
+    if (scenePath.empty() || other.scenePath.empty()) {
+        return !scenePath.empty() && other.scenePath.empty();
+    }
+    return scenePath < other.scenePath;
 }
 
 void MapObjectContainer::DestroyMapObjectHandler(const Value& arg) {
@@ -73,7 +90,9 @@ void MapObjectContainer::OnEndOfFrame() {
         }
         IMapObject* registered = found->second;
         _mapObjects.erase(found);
-        _order.erase(std::find(_order.begin(), _order.end(), registered));
+        const auto at = std::find(_order.begin(), _order.end(), registered);
+        _places.erase(_places.begin() + (at - _order.begin()));
+        _order.erase(at);
     }
     _destroyListObjects.clear();
 }

@@ -23,6 +23,12 @@ class DuplicateMapObjectError : public std::invalid_argument {
 // during a query only take effect at the end of the frame, so the walk never sees the
 // registry change under it, and the next frame's queries never see a collected coin again,
 // whichever order the engine gives the player and the container within the frame.
+//
+// The objects of a level all register in the same first frame, in whatever order the engine
+// runs first frames, which it does not fix. So that the walk (where the first refusal ends the
+// query, and the door may or may not see the last coin taken in the same query) does not
+// depend on that order, objects that register in one frame take their places by their order
+// in the scene, which is the order of the level file; objects without a scene object go last.
 class MapObjectContainer : public Component {
   public:
     // The registered objects in registration order.
@@ -30,11 +36,6 @@ class MapObjectContainer : public Component {
     // The object under a number, or nullptr.
     IMapObject* Find(std::int32_t id) const;
     bool Contains(std::int32_t id) const { return _mapObjects.count(id) != 0; }
-    // Whether the object announced its removal and waits for the container's next frame to
-    // leave the registry. The movement query passes over such objects: the engine fixes no
-    // order within a frame, so the player's next query may come before that frame (a coin
-    // would be picked up twice).
-    bool IsRemovalPending(const IMapObject* object) const;
 
     void RegisterMapObjectHandler(const Value& arg);
     void DestroyMapObjectHandler(const Value& arg);
@@ -49,6 +50,13 @@ class MapObjectContainer : public Component {
     // Lookup by number beside the registration order, which the walk needs.
     std::unordered_map<std::int32_t, IMapObject*> _mapObjects;
     std::vector<IMapObject*> _order;
+    // Beside _order: the frame each object registered in and its place in the scene.
+    struct Place {
+        std::int64_t frame = 0;
+        std::vector<std::size_t> scenePath;  // sibling indices from the top; empty goes last
+        bool operator<(const Place& other) const;
+    };
+    std::vector<Place> _places;
     std::vector<IMapObject*> _destroyListObjects;
 };
 

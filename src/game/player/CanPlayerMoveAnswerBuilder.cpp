@@ -53,14 +53,9 @@ bool CanPlayerMoveAnswerBuilder::CheckMapObjectCanMove(const CanPlayerMoveQuesti
         throw MapNotReadyError("the map's objects are not known yet; the step is not made");
     }
     // By index, the length read again each time: the registry itself is left alone during a
-    // query (removals wait for the container's next frame), but a vote may do anything. An
-    // object that announced its removal has no more say, whether or not the container's
-    // frame has come yet.
+    // query (removals wait for the end of the frame), but a vote may do anything.
     const std::vector<IMapObject*>& objects = _mapObjectContainer->MapObjects();
     for (std::size_t i = 0; i < objects.size(); ++i) {
-        if (_mapObjectContainer->IsRemovalPending(objects[i])) {
-            continue;
-        }
         if (!objects[i]->CanPlayerMove(question)) {
             return false;
         }

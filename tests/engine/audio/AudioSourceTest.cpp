@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/support/PresentationFixture.h"
 
 namespace tarn {
@@ -58,8 +60,12 @@ TEST_F(Audio, TheMasterVolumeReachesTheDeviceAndMissingClipsPlayNothing) {
     EXPECT_FLOAT_EQ(backend.audio.MasterVolume(), 1.0f);
 
     backend.audio.SetMissingFilesLoad(false);
+    LogCapture log;
     AudioSource* missing = MakeSource("Sound/not-there");
     EXPECT_EQ(missing->GetClip(), nullptr);
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Warning, "Sound/not-there.wav or .ogg under " + Resources::AssetRoot().string()))
+        << "the missing file is named";
     missing->Play();
     EXPECT_FALSE(missing->IsPlaying());
 }
