@@ -1,13 +1,20 @@
 #include "app/GameSetup.h"
 
+#include <chrono>
+
+#include "core/i18n/KelI18N.h"
 #include "core/jobs/JobExecutor.h"
 #include "core/messaging/KelEventSystem.h"
 #include "core/messaging/KelQuestionSystem.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/Clock.h"
 #include "engine/services/DataFolder.h"
+#include "engine/services/Time.h"
 #include "game/RegisterGameComponents.h"
+#include "game/editor/LevelEditor.h"
 #include "game/level/CurrentGameState.h"
 #include "game/level/MapInitializer.h"
+#include "game/menus/MenuStartUp.h"
 
 namespace tarn {
 
@@ -15,6 +22,7 @@ namespace {
 constexpr float kDefaultFrameTime = 1.0f / 60.0f;
 constexpr const char* kPlayScreen = "PlayScene";
 constexpr const char* kMainMenu = "MainMenu";
+constexpr const char* kEditor = "LevelEditor";
 }  // namespace
 
 void GameSetup::RegisterComponents(ComponentRegistry& registry) {
@@ -28,6 +36,18 @@ void GameSetup::ApplyOptions(const RunOptions& options) {
     if (options.assets) {
         Resources::SetAssetRootOverride(*options.assets);
     }
+    MenuStartUp::Prepare(options.lang);
+    if (options.headless || options.replay || options.record) {
+        // The adverts' half minute is counted on the run's own clock, so that a replay meets
+        // the same advert at the same frame as the run it was recorded from.
+        const Clock::TimePoint start = std::chrono::system_clock::now();
+        Clock::SetSource([start] {
+            return start + std::chrono::duration_cast<Clock::TimePoint::duration>(
+                               std::chrono::duration<double>(Time::RealTimeSinceStartup()));
+        });
+    } else {
+        Clock::SetSource(nullptr);
+    }
     if (options.level) {
         CurrentGameState::SetCurrentLevelId(*options.level);
     }
@@ -35,6 +55,17 @@ void GameSetup::ApplyOptions(const RunOptions& options) {
         MapInitializer::SetLevelFileOverride(std::filesystem::path(*options.levelFile));
     } else {
         MapInitializer::SetLevelFileOverride(std::nullopt);
+    }
+    if (options.editor) {
+        EditorStart start;
+        if (options.levelFile) {
+            start.levelFile = std::filesystem::path(*options.levelFile);
+            start.fileName = start.levelFile->filename().string();
+        } else if (options.level) {
+            start.levelResource = CurrentGameState::CurrentLevelPath();
+            start.fileName = "map" + std::to_string(*options.level) + ".json";
+        }
+        LevelEditor::SetStart(std::move(start));
     }
 }
 
@@ -54,6 +85,9 @@ std::uint64_t GameSetup::Seed(const RunOptions& options, const Replay* replay,
 }
 
 std::string GameSetup::FirstScreen(const RunOptions& options) {
+    if (options.editor) {
+        return kEditor;
+    }
     if (options.PlaysALevel() || !Resources::Exists(std::string("Scenes/") + kMainMenu)) {
         return kPlayScreen;
     }
@@ -64,6 +98,7 @@ void GameSetup::ResetProcessState() {
     KelEventSystem::Instance().ClearAll();
     KelQuestionSystem::Instance().Clear();
     JobExecutor::Instance().Clear();
+    KelI18N::Reset();
 }
 
 }  // namespace tarn

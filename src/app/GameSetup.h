@@ -17,9 +17,12 @@ class GameSetup {
     // Every component type the game's screens and templates name.
     static void RegisterComponents(ComponentRegistry& registry);
 
-    // Applies the options that reach past one run: the data folder, the asset root, the level
-    // to play (a catalogue level or a level file). Options left out leave things as they are,
-    // except that a run without --level-file plays no level file.
+    // Applies the options that reach past one run: the data folder (and the preference file
+    // in it, whose sound switch takes effect at once), the asset root, the language, the level
+    // to play (a catalogue level or a level file), or with --editor the level to edit. Options
+    // left out leave things as they are, except that a run without --level-file plays no
+    // level file and one without --lang takes the system's language. Runs that are headless,
+    // replayed or recorded count the adverts' time on their own frames.
     static void ApplyOptions(const RunOptions& options);
 
     // Seconds per frame of a fixed-step run: --fixed-dt, else the replay's frame time, else
@@ -29,8 +32,8 @@ class GameSetup {
     static std::uint64_t Seed(const RunOptions& options, const Replay* replay,
                               std::uint64_t fallback);
 
-    // The screen a run starts on: the play screen when a level is named, else the main menu
-    // (the play screen while the game has no main menu).
+    // The screen a run starts on: the level editor with --editor, else the play screen when a
+    // level is named, else the main menu (the play screen while the game has no main menu).
     static std::string FirstScreen(const RunOptions& options);
 
     // Back to a fresh run's state: empty buses, no jobs, the first level choice (tests run many

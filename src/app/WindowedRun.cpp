@@ -1,6 +1,7 @@
 #include "app/WindowedRun.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #if TARN_HAVE_SDL
 #include <memory>
@@ -48,12 +49,18 @@ int RunWindowed(GameSession& session) {
     window.width = o.windowWidth.value_or(window.width);
     window.height = o.windowHeight.value_or(window.height);
     window.fullscreen = o.fullscreen;
-    if (o.replay || o.fixedDt) {
-        // A replay plays frame for frame as it was recorded, at its own frame time.
+    if (o.replay || o.record || o.fixedDt) {
+        // A replay plays frame for frame as it was recorded, at its own frame time; a run
+        // that is recorded keeps the frame time the recording names, so that it plays back
+        // the same.
         window.fixedFrameTime = session.FrameTime();
     }
     if (o.frames) {
         window.frames = *o.frames;
+    }
+    // Measurements compare the window with a program that draws every frame.
+    if (const char* every = std::getenv("TARNHOLLOW_PRESENT_EVERY_FRAME"); every && *every == '1') {
+        window.alwaysPresent = true;
     }
     if (o.screenshot) {
         window.screenshotFile = *o.screenshot;

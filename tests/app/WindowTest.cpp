@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -108,12 +109,12 @@ class Child {
 
 // The centre of an on-screen control in X's window coordinates (origin top-left), from the
 // play screen laid out at the window's size.
-std::pair<int, int> ControlCentre(const std::string& levelFile, const std::string& control) {
+std::pair<int, int> ControlCentre(const std::string& control) {
     TempFolder temp;
     NullBackend backend(kWidth, kHeight);
     RunOptions options;
     options.headless = true;
-    options.levelFile = levelFile;
+    options.level = 1;
     options.dataDir = temp.Path().string();
     options.assets = TARN_ASSET_DIR;
     GameSession session(options, true);
@@ -139,10 +140,6 @@ class WindowTest : public ::testing::Test {
             GTEST_SKIP() << "Xvfb and xdotool are needed for the window tests";
         }
         _xdotool = *xdotool;
-        // The level the window plays: the first level of the game once it ships, else the
-        // corridor of the test fixtures.
-        _levelArgs = {"--level-file", TARN_SOURCE_DIR "/tests/fixtures/play/corridor.json"};
-        _levelFile = _levelArgs[1];
         StartXvfb(*xvfb);
     }
 
@@ -183,13 +180,20 @@ class WindowTest : public ::testing::Test {
     }
 
     // Starts the game in a window and waits for its level to start; false if it did not.
-    bool StartGame() {
+    bool StartGame(const std::vector<std::string>& extra = {}) {
         std::vector<std::string> argv = {TARN_GAME_BINARY};
-        argv.insert(argv.end(), _levelArgs.begin(), _levelArgs.end());
+        argv.insert(argv.end(), extra.begin(), extra.end());
+        // The game's first level: a corridor to the right of the start.
+        argv.insert(argv.end(), {"--level", "1"});
         argv.insert(argv.end(),
                     {"--data-dir", (_temp.Path() / "data").string(), "--assets", TARN_ASSET_DIR,
                      "--trace", TraceFile().string(), "--frames", "3600"});
-        _game = Child(argv, {"DISPLAY=" + _display, "SDL_AUDIODRIVER=dummy"});
+        std::vector<std::string> env = {"DISPLAY=" + _display, "SDL_AUDIODRIVER=dummy"};
+#if defined(__SANITIZE_ADDRESS__)
+        // The system's GL drivers leak at exit; the sanitizer build draws in software.
+        env.insert(env.end(), {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"});
+#endif
+        _game = Child(argv, env);
         for (int i = 0; i < 200; ++i) {
             if (Trace().Count("MovePlayer") > 0 && WindowId().size() > 0) {
                 return true;
@@ -218,7 +222,9 @@ class WindowTest : public ::testing::Test {
         return out;
     }
 
-    std::filesystem::path TraceFile() const { return _temp.Path() / "trace.jsonl"; }
+    std::filesystem::path TraceFile() const {
+        return _temp.Path() / "trace.jsonl";
+    }
 
     Played Trace() const {
         Played played;
@@ -273,8 +279,6 @@ class WindowTest : public ::testing::Test {
     TempFolder _temp;
     std::string _xdotool;
     std::string _display;
-    std::vector<std::string> _levelArgs;
-    std::string _levelFile;
     pid_t _xvfbPid = -1;
     Child _game;
 };
@@ -298,11 +302,23 @@ TEST_F(WindowTest, ArrowKeysAndWasdWalkThePlayerLikeTheDirectionButtons) {
     Xdotool("keyup a");
     std::this_thread::sleep_for(300ms);
     ExpectWalkThenStop(Trace(), "LeftButtonPressed", later, -1);
+
+    // F11 and Alt+Enter switch fullscreen and are not the game's keys.
+    const std::size_t events = Trace().Events().size();
+    Xdotool("key F11");
+    std::this_thread::sleep_for(200ms);
+    Xdotool("key alt+Return");
+    std::this_thread::sleep_for(200ms);
+    std::ifstream logFile(_temp.Path() / "data" / "tarnhollow.log");
+    std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("fullscreen on"), std::string::npos) << log;
+    EXPECT_NE(log.find("fullscreen off"), std::string::npos) << log;
+    EXPECT_EQ(Trace().Events().size(), events);
     EXPECT_EQ(_game.Stop(), 0) << "the window closes cleanly on a termination request";
 }
 
 TEST_F(WindowTest, PressingTheOnScreenButtonWithTheMouseWalksThePlayer) {
-    auto [x, y] = ControlCentre(_levelFile, "Right");
+    auto [x, y] = ControlCentre("Right");
     ASSERT_GE(x, 0) << "no Right control on the play screen";
     ASSERT_TRUE(StartGame()) << "the level did not start in the window";
     std::string window = WindowId();
@@ -313,6 +329,37 @@ TEST_F(WindowTest, PressingTheOnScreenButtonWithTheMouseWalksThePlayer) {
     Xdotool("mouseup 1");
     std::this_thread::sleep_for(300ms);
     ExpectWalkThenStop(Trace(), "RightButtonPressed", 0, +1);
+}
+
+TEST_F(WindowTest, PlayRecordedFromTheKeyboardPlaysBackTheSameHeadless) {
+    const std::string record = (_temp.Path() / "keys.replay").string();
+    ASSERT_TRUE(StartGame({"--record", record})) << "the level did not start in the window";
+    std::string window = WindowId();
+    Xdotool("windowfocus --sync " + window, true);
+    Xdotool("keydown Right");
+    std::this_thread::sleep_for(400ms);
+    Xdotool("keyup Right");
+    std::this_thread::sleep_for(300ms);
+    ASSERT_EQ(_game.Stop(), 0);
+    const Vector2 walked = Trace().LastPosition();
+    EXPECT_GT(walked.x, 0.3f);
+
+    // The recording names the direction button, as if a finger had held it.
+    std::ifstream recorded(record);
+    std::string text((std::istreambuf_iterator<char>(recorded)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("press Right"), std::string::npos) << text;
+    EXPECT_NE(text.find("release Right"), std::string::npos) << text;
+
+    const auto again = _temp.Path() / "again.jsonl";
+    const std::string command =
+        std::string(TARN_GAME_BINARY) + " --headless --level 1 --data-dir " +
+        (_temp.Path() / "data").string() + " --assets " TARN_ASSET_DIR + " --replay " + record +
+        " --trace " + again.string() + " > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::filesystem::rename(again, TraceFile());
+    const Vector2 replayed = Trace().LastPosition();
+    EXPECT_FLOAT_EQ(replayed.x, walked.x) << "the replay walks exactly as far";
+    EXPECT_FLOAT_EQ(replayed.y, walked.y);
 }
 
 }  // namespace

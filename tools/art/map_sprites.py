@@ -3,7 +3,7 @@
 import math
 
 from palette import (BRASS, FLOOR, IRON, KEY_RAMPS, MOSS, OUTLINE, PARCHMENT, RED, SHADOW, STONE,
-                     VIOLET, WOOD)
+                     VIOLET, WHITE, WOOD)
 from pixelart import (Canvas, Rng, arc_arrow, bevel, border, disc, ellipse, grow, line, polygon, rect,
                       ring, shrink, sphere, thick_line, translate)
 
@@ -705,6 +705,15 @@ def map_size_marker():
     return c
 
 
+def editor_frame():
+    """The level editor's cursor and selection: a tile-sized frame, tinted in the game."""
+    c = Canvas(T, T)
+    edge = rect(1, 1, T - 2, 2) | rect(1, T - 3, T - 2, 2) | rect(1, 1, 2, T - 2) | rect(T - 3, 1, 2, T - 2)
+    c.fill(edge, WHITE)
+    c.outline(OUTLINE)
+    return c
+
+
 def build():
     """All map pictures: resource path under Sprites/ -> Canvas."""
     out = {}
@@ -737,4 +746,5 @@ def build():
     out["Map/exit_pointer"] = exit_pointer()
     out["Map/player_start"] = player_start_marker()
     out["Map/map_size"] = map_size_marker()
+    out["Map/editor_frame"] = editor_frame()
     return out

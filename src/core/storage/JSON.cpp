@@ -1,6 +1,7 @@
 #include "core/storage/JSON.h"
 
 #include "core/storage/StorageErrors.h"
+#include "engine/resources/Resources.h"
 #include "engine/services/Files.h"
 #include "engine/services/JsonErrorPlace.h"
 
@@ -21,6 +22,22 @@ JsonNode JSON::ParseDataFile(const std::filesystem::path& dataFile) {
         return JsonNode::object();
     }
     return node;
+}
+
+JsonNode JSON::ParseResource(std::string_view filePath) {
+    std::optional<std::string> text = Resources::LoadText(filePath);
+    if (!text) {
+        throw FileError(std::filesystem::path(filePath),
+                        std::make_error_code(std::errc::no_such_file_or_directory),
+                        std::string(filePath) + ": no such text resource under " +
+                            Resources::AssetRoot().string());
+    }
+    try {
+        return JsonNode::parse(*text);
+    } catch (const JsonNode::parse_error& e) {
+        const std::string file = Resources::Locate(filePath).value_or(filePath).string();
+        throw FormatError(file + ": " + JsonErrorPlace(*text, e));
+    }
 }
 
 const JsonNode* JSON::Member(const JsonNode& node, std::string_view name) {

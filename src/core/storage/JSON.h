@@ -18,6 +18,11 @@ class JSON {
     // line and column when it is not JSON.
     static JsonNode ParseDataFile(const std::filesystem::path& dataFile);
 
+    // The whole text resource at `filePath` (under the asset root) as a document. FileError
+    // when there is no such resource or it cannot be read; FormatError naming the file, line
+    // and column when it is not JSON.
+    static JsonNode ParseResource(std::string_view filePath);
+
     // The member of an object, or nullptr when the node is no object or has no such member.
     static const JsonNode* Member(const JsonNode& node, std::string_view name);
 

@@ -30,7 +30,11 @@ void ShowComponentButton::OnClick() {
 }
 
 void HideOnLoad::OnCreate() {
-    GetGameObject()->SetActive(false);
+    // Switched off (by the rate-me panel, which shows itself as its screen is created, or in
+    // the screen file), it leaves the object as it is.
+    if (IsEnabled()) {
+        GetGameObject()->SetActive(false);
+    }
 }
 
 }  // namespace tarn

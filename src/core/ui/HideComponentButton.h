@@ -30,7 +30,8 @@ class ShowComponentButton : public tarn::Component {
 };
 
 // Hides its own object the moment it is created, after the components of its screen have been
-// made: a panel that waits for its moment, with its consumers already registered.
+// made: a panel that waits for its moment, with its consumers already registered. Disabled
+// before its creation comes, it does nothing.
 class HideOnLoad : public tarn::Component {
   protected:
     void OnCreate() override;

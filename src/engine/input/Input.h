@@ -24,9 +24,22 @@ enum class KeyCode : std::uint8_t {
     D,
     M,
     P,
+    R,
+    T,
+    F,
+    Plus,   // the "+" / "=" key and the keypad's "+"
+    Minus,  // the "-" key and the keypad's "-"
+    Delete,
 };
 
-enum class InputEventType : std::uint8_t { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp };
+enum class InputEventType : std::uint8_t {
+    PointerDown,
+    PointerUp,
+    PointerMove,
+    KeyDown,
+    KeyUp,
+    Wheel  // the mouse wheel turned, over `position`
+};
 
 // The mouse button behind a pointer event; touches are Primary.
 enum class PointerButton : std::uint8_t { Primary, Secondary, Middle };
@@ -39,6 +52,7 @@ struct InputEvent {
     Vector2 position;
     KeyCode key = KeyCode::Unknown;
     PointerButton button = PointerButton::Primary;
+    float wheel = 0.0f;  // wheel steps: positive turned away from the user (up), negative towards
 
     static InputEvent PointerDown(Vector2 p, int id = 0) {
         return {InputEventType::PointerDown, id, p, KeyCode::Unknown};
@@ -51,6 +65,11 @@ struct InputEvent {
     }
     static InputEvent KeyDown(KeyCode k) { return {InputEventType::KeyDown, 0, {}, k}; }
     static InputEvent KeyUp(KeyCode k) { return {InputEventType::KeyUp, 0, {}, k}; }
+    static InputEvent Wheel(Vector2 p, float steps) {
+        InputEvent e{InputEventType::Wheel, 0, p, KeyCode::Unknown};
+        e.wheel = steps;
+        return e;
+    }
 };
 
 // Where a frame's events come from: the window backend, or a script in headless runs.

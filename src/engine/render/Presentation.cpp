@@ -201,7 +201,8 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
         .Field("movementType", &ScrollArea::movementType)
         .Field("elasticity", &ScrollArea::elasticity)
         .Field("inertia", &ScrollArea::inertia)
-        .Field("decelerationRate", &ScrollArea::decelerationRate);
+        .Field("decelerationRate", &ScrollArea::decelerationRate)
+        .Field("scrollSensitivity", &ScrollArea::scrollSensitivity);
     registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup")
         .Custom("padding", [](VerticalLayoutGroup& g, const nlohmann::json& j,
                               FieldContext&) { return ReadPadding(j, g.padding); })

@@ -60,6 +60,8 @@ class Engine {
     bool LoadScreenNow(const std::string& name);
     const std::string& CurrentScreenName() const { return _screenName; }
     bool HasPendingScreen() const { return !_pendingScreen.empty(); }
+    // The screen asked for by LoadScreen, until the switch; empty when none is.
+    const std::string& PendingScreenName() const { return _pendingScreen; }
     // Runs just before a new screen is built, after the old one has ended.
     int AddScreenBuildHook(std::function<void(const std::string& screen)> hook);
     void RemoveScreenBuildHook(int id);

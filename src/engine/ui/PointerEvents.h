@@ -54,4 +54,11 @@ class IDragHandler {
     virtual void OnEndDrag(const PointerEventData& event) {}
 };
 
+// The mouse wheel turned over this object (or inside it): `steps` positive away from the user.
+class IScrollHandler {
+  public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(const PointerEventData& event, float steps) = 0;
+};
+
 }  // namespace tarn

@@ -182,6 +182,23 @@ void ScrollArea::OnEndDrag(const PointerEventData& event) {
     onEndDrag.Invoke(event);
 }
 
+void ScrollArea::OnScroll(const PointerEventData&, float steps) {
+    if (!content || _dragging || steps == 0.0f) {
+        return;
+    }
+    _motion.Stop();
+    Vector2 scale{1, 1};
+    if (RectTransform* parent = content->GetParentRectTransform()) {
+        scale = parent->GetCanvasFrame().scale;
+    }
+    // Turned away from the user, the wheel shows what lies above: the content moves down.
+    float distance = steps * scrollSensitivity * (vertical ? scale.y : scale.x);
+    Vector2 delta = vertical ? Vector2{0.0f, -distance} : Vector2{distance, 0.0f};
+    Vector2 out = OutOfBounds(delta);
+    MoveContent(delta + out);
+    NotifyIfMoved();
+}
+
 void ScrollArea::Step(float dt) {
     if (!content || dt <= 0) {
         return;

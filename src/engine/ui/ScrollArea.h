@@ -20,9 +20,10 @@ enum class ScrollMovement {
 // A view onto a larger content: the user drags the content with a finger along the enabled
 // axes, and when let go it glides on and slows down (inertia). The normalised position runs
 // from 0 to 1 over the part of the content that does not fit: x from its left edge, y from
-// its bottom edge (1 is the top). Other components on the same object receive the same drag
-// callbacks through IDragHandler; code can also listen to onBeginDrag, onDrag and onEndDrag.
-class ScrollArea : public Component, public IDragHandler {
+// its bottom edge (1 is the top). The mouse wheel moves the content too. Other components on the
+// same object receive the same drag callbacks through IDragHandler; code can also listen to
+// onBeginDrag, onDrag and onEndDrag.
+class ScrollArea : public Component, public IDragHandler, public IScrollHandler {
   public:
     RectTransform* content = nullptr;
     RectTransform* viewport = nullptr;  // null: the scroll area's own rectangle
@@ -32,6 +33,7 @@ class ScrollArea : public Component, public IDragHandler {
     float elasticity = 0.1f;  // seconds the content takes to spring most of the way back
     bool inertia = true;
     float decelerationRate = 0.135f;  // fraction of the speed left after one second
+    float scrollSensitivity = 40.0f;  // layout units the content moves per wheel step
 
     UiEvent<Vector2> onValueChanged;  // the normalised position, when the content moved
     UiEvent<const PointerEventData&> onBeginDrag;
@@ -57,6 +59,9 @@ class ScrollArea : public Component, public IDragHandler {
     void OnBeginDrag(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;
     void OnEndDrag(const PointerEventData& event) override;
+    // The wheel moves the content along the vertical axis (the horizontal one when that is
+    // the only one), never past its edges.
+    void OnScroll(const PointerEventData& event, float steps) override;
 
     // One frame of gliding and springing back (the engine runs it at the end of each frame).
     void Step(float dt);

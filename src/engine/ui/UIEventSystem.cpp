@@ -132,6 +132,9 @@ void UIEventSystem::HandleEvent(const InputEvent& event) {
         case InputEventType::PointerUp:
             PointerUp(event);
             break;
+        case InputEventType::Wheel:
+            Wheel(event);
+            break;
         case InputEventType::KeyDown:
             if (InputField* field = InputField::Focused()) {
                 field->HandleKey(event.key);
@@ -233,6 +236,23 @@ void UIEventSystem::PointerUp(const InputEvent& event) {
     if (data.dragging && Alive(p.dragObject)) {
         for (IDragHandler* h : HandlersOn<IDragHandler>(p.dragObject, true)) {
             h->OnEndDrag(data);
+        }
+    }
+    _itemsValid = false;
+}
+
+void UIEventSystem::Wheel(const InputEvent& event) {
+    PointerEventData data;
+    data.pointerId = event.pointerId;
+    data.position = event.position;
+    data.pressPosition = event.position;
+    for (GameObject* o = RaycastUi(event.position, Items()); o != nullptr; o = o->GetParent()) {
+        std::vector<IScrollHandler*> handlers = HandlersOn<IScrollHandler>(o, true);
+        if (!handlers.empty()) {
+            for (IScrollHandler* h : handlers) {
+                h->OnScroll(data, event.wheel);
+            }
+            break;
         }
     }
     _itemsValid = false;

@@ -17,7 +17,8 @@ class GameObject;
 // release goes to that same widget wherever the pointer is by then; a click follows when the
 // pointer comes up over it again without having dragged. A pointer that moves farther than
 // `dragThreshold` pixels inside a draggable widget (a scroll area) starts a drag there, which
-// takes the press away from the widget that had it. Hidden widgets, and selectable widgets
+// takes the press away from the widget that had it. The mouse wheel scrolls the scroll area
+// under the pointer. Hidden widgets, and selectable widgets
 // that are not interactable, take nothing. Keys and typed text go to the text field that has
 // the keyboard.
 class UIEventSystem : public IInputHandler {
@@ -56,6 +57,8 @@ class UIEventSystem : public IInputHandler {
     void PointerDown(const InputEvent& event);
     void PointerMove(const InputEvent& event);
     void PointerUp(const InputEvent& event);
+    // The wheel goes to the nearest scroll handler at or above the topmost widget under it.
+    void Wheel(const InputEvent& event);
     const std::vector<UiItem>& Items();
 
     std::unordered_map<int, Pointer> _pointers;

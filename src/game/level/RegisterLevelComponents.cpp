@@ -4,6 +4,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/level/FileSaver.h"
+#include "game/level/LevelTimer.h"
 #include "game/level/MapInitializer.h"
 #include "game/level/TestInitializer.h"
 
@@ -16,8 +17,11 @@ void RegisterLevelComponents(ComponentRegistry& registry) {
     registry.Register<TestInitializer>("TestInitializer");
     registry.Register<FileSaver>("FileSaver")
         .Field("mapBuilderRoot", &FileSaver::mapBuilderRoot)
-        .Field("filePathInput", &FileSaver::filePathInput);
-    registry.Register<BasePathButton>("BasePathButton");
+        .Field("filePathInput", &FileSaver::filePathInput)
+        .Field("messageText", &FileSaver::messageText);
+    registry.Register<LevelTimer>("LevelTimer");
+    registry.Register<BasePathButton>("BasePathButton")
+        .Field("messageText", &BasePathButton::messageText);
 }
 
 }  // namespace tarn

@@ -1,5 +1,6 @@
 #include "game/replay/RunOptions.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -30,6 +31,21 @@ float ReadSeconds(std::string_view option, const std::string& text) {
                          "'");
     }
     return value;
+}
+
+// A language code or locale as the device gives it: letters first, then letters, digits and
+// the separators of locale names ("de", "pt_BR", "fr_FR.UTF-8", "sr@latin").
+std::string ReadLanguage(std::string_view option, const std::string& text) {
+    bool ok = std::isalpha(static_cast<unsigned char>(text[0])) != 0;
+    for (char c : text) {
+        ok = ok && (std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '-' ||
+                    c == '.' || c == '@');
+    }
+    if (!ok) {
+        throw UsageError(std::string(option) + " needs a language code such as en or de_DE, not '" +
+                         text + "'");
+    }
+    return text;
 }
 
 }  // namespace
@@ -78,6 +94,9 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
         if (name == "--help" || name == "-h") {
             flag();
             o.help = true;
+        } else if (name == "--editor") {
+            flag();
+            o.editor = true;
         } else if (name == "--headless") {
             flag();
             o.headless = true;
@@ -109,6 +128,8 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
             o.dataDir = text();
         } else if (name == "--assets") {
             o.assets = text();
+        } else if (name == "--lang") {
+            o.lang = ReadLanguage(name, text());
         } else if (name == "--window") {
             std::string size = value();
             auto x = size.find('x');
@@ -142,7 +163,7 @@ const char* RunOptions::Usage() {
            "                  [--frames N] [--seed N] [--replay FILE] [--record FILE]\n"
            "                  [--trace FILE] [--data-dir DIR] [--assets DIR] [--shuffle SEED]\n"
            "                  [--window WxH] [--fullscreen] [--screenshot FILE]\n"
-           "                  [--screenshot-frame N]\n"
+           "                  [--screenshot-frame N] [--lang CODE] [--editor]\n"
            "\n"
            "  --level N          play level N (1 to 30)\n"
            "  --level-file PATH  play the level file at PATH\n"
@@ -159,7 +180,11 @@ const char* RunOptions::Usage() {
            "  --window WxH       open the window at that size (default 1280x800)\n"
            "  --fullscreen       start in fullscreen (F11 or Alt+Enter switch)\n"
            "  --screenshot FILE  save a frame of the window as a PNG picture\n"
-           "  --screenshot-frame N  the frame to save (default 60)\n";
+           "  --screenshot-frame N  the frame to save (default 60)\n"
+           "  --lang CODE        show the texts in this language instead of the system's\n"
+           "                     (en, ru, de, es, fr, it; others show English)\n"
+           "  --editor           build levels: open the level of --level or --level-file, or an\n"
+           "                     empty map, in the level editor\n";
 }
 
 }  // namespace tarn

@@ -17,7 +17,7 @@ class UsageError : public std::runtime_error {
 // How one run of the program is set up, from its command line:
 //   tarnhollow [--level N | --level-file PATH] [--headless] [--fixed-dt SECONDS]
 //              [--frames N] [--seed N] [--replay FILE] [--record FILE] [--trace FILE]
-//              [--data-dir DIR] [--assets DIR] [--shuffle SEED]
+//              [--data-dir DIR] [--assets DIR] [--shuffle SEED] [--lang CODE] [--editor]
 //              [--window WxH] [--fullscreen] [--screenshot FILE [--screenshot-frame N]]
 // Every option takes its value as the next word or after "=" ("--frames=600").
 struct RunOptions {
@@ -33,12 +33,16 @@ struct RunOptions {
     std::optional<std::string> dataDir;
     std::optional<std::string> assets;
     std::optional<std::uint64_t> shuffle;  // shuffled callback order within each phase
+    std::optional<std::string> lang;       // the device language to assume ("de", "fr_FR")
     // The window: its size at start ("1280x800"), fullscreen, a picture of one frame.
     std::optional<int> windowWidth;
     std::optional<int> windowHeight;
     bool fullscreen = false;
     std::optional<std::string> screenshot;
     std::optional<int> screenshotFrame;
+    // The level-building screen, on the level named by --level or --level-file (or an empty
+    // map).
+    bool editor = false;
     bool help = false;
 
     bool PlaysALevel() const { return level.has_value() || levelFile.has_value(); }

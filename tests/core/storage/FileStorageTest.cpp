@@ -214,6 +214,29 @@ TEST_F(FileStorageTest, MalformedFilesAreReportedAndTheDocumentKept) {
     }
 }
 
+TEST_F(FileStorageTest, AFailedSaveKeepsTheOldFileAndTheDocument) {
+    FileStorage storage("save.json");
+    storage.SaveInt("coins", 1);
+    storage.Save();
+    storage.SaveInt("coins", 2);
+    for (Files::WriteStep step : {Files::WriteStep::WriteTemporary, Files::WriteStep::Rename}) {
+        Files::SetWriteFaultForTests(Files::WriteFault{step, false});
+        EXPECT_THROW(storage.Save(), FileError);
+        EXPECT_EQ(FileText(), R"({"coins":1})");
+        EXPECT_EQ(storage.GetRootNode()["coins"], 2);
+    }
+    EXPECT_EQ(_data.Names(), (std::set<std::string>{"save.json"})) << "no temporary file left";
+    storage.Save();
+    EXPECT_EQ(FileText(), R"({"coins":2})");
+
+    // A folder where the file should be: reading and deleting fail, and say so.
+    storage.RemoveFile();
+    std::filesystem::create_directory(_data.Path() / "save.json");
+    EXPECT_THROW(storage.Load(), FileError);
+    EXPECT_THROW(storage.RemoveFile(), FileError);
+    EXPECT_EQ(storage.GetRootNode()["coins"], 2);
+}
+
 TEST_F(FileStorageTest, NamesThatLeaveTheDataFolderAreRefused) {
     for (const char* name : {"", ".", "..", "../save.json", "sub/save.json", "/tmp/save.json"}) {
         EXPECT_THROW(FileStorage{name}, FileError) << name;

@@ -150,5 +150,22 @@ TEST_F(Scrolling, TheNormalisedPositionPlacesTheContentAndATapStillClicks) {
     EXPECT_EQ(begins, 0);
 }
 
+TEST_F(Scrolling, TheWheelScrollsTheAreaUnderThePointerWithinItsEdges) {
+    Vector2 over = view->GetComponent<RectTransform>()->GetScreenRect().Center();
+    struct Step {
+        float steps;
+        float shown;  // how far the content's top is above the view's top afterwards
+    } steps[] = {{-2, 80}, {-100, 700}, {1, 660}, {50, 0}};
+    for (const Step& step : steps) {
+        backend.input.PushWheel(over, step.steps);
+        Frame();
+        EXPECT_NEAR(ContentTop() - ViewTop(), step.shown, 1e-3f) << step.steps;
+    }
+    EXPECT_FLOAT_EQ(positions.back(), 1.0f);
+    backend.input.PushWheel({5, 5}, -2);  // outside the view
+    Frame();
+    EXPECT_NEAR(ContentTop() - ViewTop(), 0.0f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace tarn

@@ -17,6 +17,7 @@ class NullInputSource : public IInputSource {
                          PointerButton button = PointerButton::Primary);
     void PushPointerUp(int pointerId, Vector2 position,
                        PointerButton button = PointerButton::Primary);
+    void PushWheel(Vector2 position, float steps) { Push(InputEvent::Wheel(position, steps)); }
     // A key going down and up again within one frame.
     void PushKeyPress(KeyCode key);
 

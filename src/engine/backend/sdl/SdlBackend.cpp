@@ -107,6 +107,7 @@ struct SdlBackend::Impl {
         }
         fullscreen = on;
         SyncScreenSize();
+        Log::Message(std::string("Window: fullscreen ") + (on ? "on" : "off"));
     }
 
     void Pump() {

@@ -43,6 +43,21 @@ KeyCode KeyFromSdl(int scancode, int keycode) {
             return KeyCode::M;
         case SDLK_p:
             return KeyCode::P;
+        case SDLK_r:
+            return KeyCode::R;
+        case SDLK_t:
+            return KeyCode::T;
+        case SDLK_f:
+            return KeyCode::F;
+        case SDLK_PLUS:
+        case SDLK_EQUALS:
+        case SDLK_KP_PLUS:
+            return KeyCode::Plus;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS:
+            return KeyCode::Minus;
+        case SDLK_DELETE:
+            return KeyCode::Delete;
         default:
             return KeyCode::Unknown;
     }
@@ -166,6 +181,17 @@ bool SdlInputSource::Handle(const SDL_Event& e, float scaleX, float scaleY, int 
             InputEvent up = InputEvent::PointerUp(_mousePosition, kMousePointer);
             up.button = ButtonFromSdl(e.button.button);
             _queue.push_back(up);
+            return true;
+        }
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID || e.wheel.y == 0) {
+                return true;
+            }
+            float steps = float(e.wheel.y);
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+                steps = -steps;
+            }
+            _queue.push_back(InputEvent::Wheel(_mousePosition, steps));
             return true;
         }
         case SDL_FINGERDOWN:

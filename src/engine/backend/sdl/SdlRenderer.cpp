@@ -291,9 +291,13 @@ struct SdlRenderer::Impl {
         if (dest.w <= 0 || dest.h <= 0) {
             return;
         }
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        // An opaque fill (a camera's background) replaces what is under it: no blending,
+        // which costs a software renderer dearly over a whole window.
+        const Uint8 alpha = Channel(r.color.a);
+        SDL_SetRenderDrawBlendMode(renderer,
+                                   alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, Channel(r.color.r), Channel(r.color.g), Channel(r.color.b),
-                               Channel(r.color.a));
+                               alpha);
         SDL_RenderFillRect(renderer, &dest);
     }
 
@@ -341,16 +345,42 @@ struct SdlRenderer::Impl {
     }
 
     // Puts a frame's draws into the window's back buffer.
+    // Whether a draw paints the whole target over with one opaque colour.
+    static bool CoversTarget(const DrawCommand& c, int width, int height) {
+        if (c.kind != DrawCommand::Kind::Rect || Channel(c.rect.color.a) != 255) {
+            return false;
+        }
+        SDL_Rect r = Snap(c.rect.dest, height);
+        bool covers = r.x <= 0 && r.y <= 0 && r.x + r.w >= width && r.y + r.h >= height;
+        if (c.clip) {
+            SDL_Rect k = Snap(*c.clip, height);
+            covers = covers && k.x <= 0 && k.y <= 0 && k.x + k.w >= width && k.y + k.h >= height;
+        }
+        return covers;
+    }
+
     void Paint(const FrameList& frame) {
         const int height = Height();
+        // A fill over the whole window (a camera's background) hides everything before it:
+        // the frame starts there, with that colour as its clearing colour, which costs far
+        // less than filling.
+        std::size_t first = 0;
+        Color clear = frame.clear;
+        for (std::size_t i = frame.commands.size(); i-- > 0;) {
+            if (CoversTarget(frame.commands[i], frame.width, height)) {
+                first = i + 1;
+                clear = frame.commands[i].rect.color;
+                break;
+            }
+        }
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, Channel(frame.clear.r), Channel(frame.clear.g),
-                               Channel(frame.clear.b), 255);
+        SDL_SetRenderDrawColor(renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
         SDL_RenderClear(renderer);
         std::optional<Rect> clip;
         bool clippedAway = false;
-        for (const DrawCommand& c : frame.commands) {
+        for (std::size_t i = first; i < frame.commands.size(); ++i) {
+            const DrawCommand& c = frame.commands[i];
             if (!(c.clip == clip)) {
                 clip = c.clip;
                 clippedAway = false;

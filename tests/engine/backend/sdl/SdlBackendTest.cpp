@@ -2,6 +2,7 @@
 // the window's pixels, which frames are presented, sound channels, links.
 #if TARN_HAVE_SDL
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -14,6 +15,8 @@
 #include "engine/backend/MediaInfo.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlEventInjection.h"
+#include "engine/backend/sdl/SdlInputSource.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Presentation.h"
@@ -46,10 +49,17 @@ class SdlDrivers {
     SdlDrivers(const char* video, const char* audio) {
         setenv("SDL_VIDEODRIVER", video, 1);
         setenv("SDL_AUDIODRIVER", audio, 1);
+#if defined(__SANITIZE_ADDRESS__)
+        // The system's GL drivers leak at exit; the sanitizer build draws in software.
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+#endif
     }
     ~SdlDrivers() {
         unsetenv("SDL_VIDEODRIVER");
         unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_RENDER_DRIVER");
+        unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
     }
 };
 
@@ -157,6 +167,19 @@ TEST_F(SdlWindow, SortingOrderDecidesWhatIsOnTopAndOpacityShowsWhatIsUnder) {
     EXPECT_NEAR(halfWhite.b, 255, 2);
 }
 
+TEST_F(SdlWindow, ACameraFillsOnlyItsViewportAndTheBarsStayBlack) {
+    auto* camera = engine->GetScene().Find("Camera")->GetComponent<Camera>();
+    camera->backgroundColor = Color(0, 0, 1, 1);
+    Frame();
+    EXPECT_EQ(At(160, 100), (Pixel{0, 0, 255})) << "a camera over the whole window";
+    camera->rect = Rect(0.25f, 0, 0.5f, 1);  // bars at the sides, as on a wide screen
+    Frame();
+    pixels.clear();
+    EXPECT_EQ(At(10, 100), (Pixel{0, 0, 0}));
+    EXPECT_EQ(At(310, 100), (Pixel{0, 0, 0}));
+    EXPECT_EQ(At(160, 100), (Pixel{0, 0, 255}));
+}
+
 TEST_F(SdlWindow, AFrameThatLooksLikeTheLastOneIsNotPresented) {
     SpriteRenderer* sprite = MakeSprite({0, 0, 0}, 0);
     for (int i = 0; i < 5; ++i) {
@@ -226,6 +249,80 @@ TEST_F(SdlWindow, TextsAreSetInDejaVuSansLatinAndCyrillic) {
     }
     EXPECT_GT(lit, 100) << "yellow letters in the middle of the window";
     EXPECT_EQ(At(5, 5).r, 0) << "nothing outside the text's box";
+}
+
+// What the window's devices give, as the engine's input events.
+std::vector<InputEvent> Events(SdlBackend& window) {
+    window.PumpEvents();
+    std::vector<InputEvent> out;
+    window.Input().Poll(out);
+    return out;
+}
+
+void ExpectPointer(const InputEvent& e, InputEventType type, int pointer, Vector2 at) {
+    EXPECT_EQ(e.type, type);
+    EXPECT_EQ(e.pointerId, pointer);
+    EXPECT_NEAR(e.position.x, at.x, 0.5f);
+    EXPECT_NEAR(e.position.y, at.y, 0.5f) << "y counts up from the bottom";
+}
+
+TEST_F(SdlWindow, EachFingerIsAPointerOfItsOwnAndAFreedNumberIsTakenAgain) {
+    using T = InputEventType;
+    namespace inject = SdlEventInjection;
+    inject::FingerDown(71, 0.25f, 0.25f);
+    inject::FingerDown(72, 0.75f, 0.5f);
+    inject::FingerMove(72, 0.5f, 0.5f);
+    std::vector<InputEvent> e = Events(*window);
+    ASSERT_EQ(e.size(), 3u);
+    ExpectPointer(e[0], T::PointerDown, 1, {80, 150});
+    ExpectPointer(e[1], T::PointerDown, 2, {240, 100});
+    ExpectPointer(e[2], T::PointerMove, 2, {160, 100});
+
+    inject::FingerUp(71, 0.25f, 0.25f);
+    inject::FingerDown(73, 0.1f, 0.9f);  // a third finger takes the first one's number
+    inject::FingerUp(72, 0.5f, 0.5f);
+    e = Events(*window);
+    ASSERT_EQ(e.size(), 3u);
+    ExpectPointer(e[0], T::PointerUp, 1, {80, 150});
+    ExpectPointer(e[1], T::PointerDown, 1, {32, 20});
+    ExpectPointer(e[2], T::PointerUp, 2, {160, 100});
+}
+
+TEST_F(SdlWindow, TheMouseIsPointerZeroHeldByTheButtonThatPressedIt) {
+    using T = InputEventType;
+    namespace inject = SdlEventInjection;
+    inject::MouseButton(3, true, 10, 20);  // right button
+    inject::MouseButton(1, true, 10, 20);  // left meanwhile: no second press
+    inject::MouseButton(1, false, 12, 20);
+    inject::MouseButton(3, false, 14, 20);
+    std::vector<InputEvent> e = Events(*window);
+    ASSERT_EQ(e.size(), 2u);
+    ExpectPointer(e[0], T::PointerDown, 0, {10, 180});
+    EXPECT_EQ(e[0].button, PointerButton::Secondary);
+    ExpectPointer(e[1], T::PointerUp, 0, {14, 180});
+}
+
+TEST_F(SdlWindow, TheDPadIsTheArrowKeysAndBIsTheBackKeyAndLosingFocusLetsGo) {
+    namespace inject = SdlEventInjection;
+    inject::ControllerButton(0, true);  // up
+    inject::ControllerButton(0, false);
+    inject::ControllerButton(3, true);  // right, held
+    inject::ControllerButton(4, true);  // B
+    inject::FocusLost();
+    std::vector<InputEvent> e = Events(*window);
+    std::vector<std::pair<InputEventType, KeyCode>> keys;
+    for (const InputEvent& i : e) {
+        keys.emplace_back(i.type, i.key);
+    }
+    using T = InputEventType;
+    EXPECT_EQ(keys, (std::vector<std::pair<InputEventType, KeyCode>>{
+                        {T::KeyDown, KeyCode::Up},
+                        {T::KeyUp, KeyCode::Up},
+                        {T::KeyDown, KeyCode::Right},
+                        {T::KeyDown, KeyCode::Escape},
+                        {T::KeyUp, KeyCode::Escape},
+                        {T::KeyUp, KeyCode::Right},
+                    }));
 }
 
 TEST(SdlAudio, EffectsPlayOnChannelsOfTheirOwnAndOnePieceOfMusicSoundsAtATime) {
@@ -314,6 +411,44 @@ TEST(SdlPlatform, OnlyWebAndMailLinksAreOpened) {
     LogCapture log;
     EXPECT_FALSE(platform.OpenLink("file:///etc/passwd"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "only web and mail links"));
+}
+
+TEST(SdlInput, TheWheelAndTheLevelEditorsKeys) {
+    const std::pair<SDL_Keycode, KeyCode> keys[] = {
+        {SDLK_r, KeyCode::R},
+        {SDLK_t, KeyCode::T},
+        {SDLK_f, KeyCode::F},
+        {SDLK_EQUALS, KeyCode::Plus},
+        {SDLK_KP_PLUS, KeyCode::Plus},
+        {SDLK_MINUS, KeyCode::Minus},
+        {SDLK_KP_MINUS, KeyCode::Minus},
+        {SDLK_DELETE, KeyCode::Delete},
+    };
+    for (auto [sdl, key] : keys) {
+        EXPECT_EQ(KeyFromSdl(SDL_GetScancodeFromKey(sdl), sdl), key) << SDL_GetKeyName(sdl);
+    }
+
+    SdlInputSource input;
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = 100;
+    e.motion.y = 50;
+    input.Handle(e, 1.0f, 1.0f, 800, 600);
+    e = SDL_Event{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = 2;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    EXPECT_TRUE(input.Handle(e, 1.0f, 1.0f, 800, 600));
+    e.wheel.y = 1;
+    e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    input.Handle(e, 1.0f, 1.0f, 800, 600);
+    std::vector<InputEvent> events;
+    input.Poll(events);
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[1].type, InputEventType::Wheel);
+    EXPECT_EQ(events[1].wheel, 2.0f);
+    EXPECT_EQ(events[1].position, Vector2(100, 550)) << "where the mouse is";
+    EXPECT_EQ(events[2].wheel, -1.0f) << "a flipped wheel turns the other way";
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace tarn {
+
+// A won level's time: the frames from the level's start to the win and their length.
+struct LevelTime {
+    int frames = 0;
+    double seconds = 0.0;
+
+    bool operator==(const LevelTime&) const = default;
+};
+
+// The best time of every won level, kept in a storage file of the data folder:
+//   {"bestFrames":{"keyType":"int","valueType":"int","data":[{"key":"3","value":"1520"}]},
+//    "bestMilliseconds":{"keyType":"int","valueType":"int","data":[{"key":"3","value":"25333"}]}}
+// Times are stored in whole milliseconds, so the file reads the same under every language.
+// A missing file means no records yet. A damaged one is reported in the log and the game goes
+// on with no records; the next record moves the damaged file aside ("<name>.damaged") before
+// writing a new one, so nothing is lost. A file that cannot be written is reported and the
+// records stay for this run.
+class LevelRecords {
+  public:
+    static constexpr const char* DefaultFileName = "level_records.json";
+
+    explicit LevelRecords(std::string fileName = DefaultFileName);
+
+    // A win of `level` after `frames` frames of `dt` seconds. True when it beats the level's
+    // best (fewer seconds; at equal seconds, fewer frames) and became the new best.
+    bool Record(int level, int frames, float dt);
+    std::optional<LevelTime> Best(int level) const;
+    const std::map<int, LevelTime>& All() const { return _best; }
+
+    // Whether the file was there but could not be read.
+    bool WasDamaged() const { return _damaged; }
+
+    // The records of the data folder, read once per run (and again when the data folder
+    // changes), so a damaged file is reported once; every screen sees the same records.
+    static LevelRecords& Shared();
+
+    // "1:05.25": minutes, seconds and hundredths, alike in every language.
+    static std::string FormatTime(double seconds);
+
+  private:
+    void Load();
+    void Save();
+
+    std::string _fileName;
+    std::map<int, LevelTime> _best;
+    bool _damaged = false;
+};
+
+}  // namespace tarn

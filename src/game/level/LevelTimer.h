@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "core/messaging/Value.h"
+#include "engine/scene/Component.h"
+#include "game/level/LevelRecords.h"
+
+namespace tarn {
+
+// On the play screen: times the level from its first frame to the win and keeps the best
+// time of every level of the game in the level records. Levels played from a file (the
+// --level-file option, the level editor) are timed but not recorded.
+class LevelTimer : public Component {
+  public:
+    // This run so far (or up to the win), and whether the level is won.
+    LevelTime Elapsed() const { return {_frames, _seconds}; }
+    bool Won() const { return _won; }
+    // After a win of a level of the game: its best time, this run included, and whether
+    // this run set it.
+    const std::optional<LevelTime>& Best() const { return _best; }
+    bool NewBest() const { return _newBest; }
+
+  protected:
+    void OnCreate() override;
+    void OnFrame() override;
+
+  private:
+    void OnWin(const Value& value);
+
+    int _frames = 0;
+    double _seconds = 0.0;
+    bool _won = false;
+    bool _newBest = false;
+    std::optional<LevelTime> _best;
+};
+
+}  // namespace tarn

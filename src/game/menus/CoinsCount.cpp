@@ -1,0 +1,39 @@
+#include "game/menus/CoinsCount.h"
+
+#include <string>
+
+#include "core/messaging/EventId.h"
+#include "core/messaging/KelEventSystem.h"
+#include "core/messaging/KelQuestionSystem.h"
+#include "core/messaging/QuestionId.h"
+#include "engine/ui/Text.h"
+#include "game/map/CoinCountDto.h"
+
+namespace tarn {
+
+void CoinsCount::OnFirstFrame() {
+    KelEventSystem::Instance().AddEventConsumer(
+        EventId::DestroyMapObject, Event::Bind<&CoinsCount::OnMapObjectDestroyed>(this));
+    _coinCountText = GetComponent<Text>();
+}
+
+void CoinsCount::OnFrame() {
+    // The first frame after the start: by then every coin of the map has announced itself.
+    if (!_isInitialzed) {
+        _isInitialzed = true;
+        Refresh();
+    }
+}
+
+void CoinsCount::OnMapObjectDestroyed(const Value&) {
+    Refresh();
+}
+
+void CoinsCount::Refresh() {
+    auto* count = KelQuestionSystem::Instance().Question<CoinCountDto*>(QuestionId::CoinCount);
+    if (_coinCountText != nullptr && count != nullptr) {
+        _coinCountText->SetText(std::to_string(count->coinCount));
+    }
+}
+
+}  // namespace tarn

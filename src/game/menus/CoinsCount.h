@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/messaging/Value.h"
+#include "engine/scene/Component.h"
+
+namespace tarn {
+
+class Text;
+
+// The play screen's coin label: how many coins are still on the map.
+class CoinsCount : public Component {
+  protected:
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+  private:
+    void OnMapObjectDestroyed(const Value& arg);
+    void Refresh();
+
+    Text* _coinCountText = nullptr;
+    bool _isInitialzed = false;
+};
+
+}  // namespace tarn

@@ -1,0 +1,54 @@
+#include "game/menus/LevelNameLabel.h"
+
+#include "core/i18n/KelI18N.h"
+#include "engine/scene/GameObject.h"
+#include "engine/services/Time.h"
+#include "engine/ui/Text.h"
+#include "game/level/CurrentGameState.h"
+#include "game/menus/GameTexts.h"
+
+namespace tarn {
+
+void LevelNameLabel::OnFirstFrame() {
+    _label = GetComponent<Text>();
+    if (_label != nullptr) {
+        _label->SetText(LevelName());
+    }
+    _isShown = true;
+}
+
+std::string LevelNameLabel::LevelName() const {
+    if (!NameTextId.empty()) {
+        std::string text = KelI18N::GetLocale(NameTextId);
+        if (text.find("{0}") != std::string::npos) {
+            return GameTexts::Fill(text, CurrentGameState::CurrentLevelId());
+        }
+    }
+    return CurrentGameState::CurrentLevelName();
+}
+
+void LevelNameLabel::OnFrame() {
+    if (!_isShown) {
+        return;
+    }
+    const float t = _elapsedTime + Time::DeltaTime();
+    _elapsedTime = t;
+    if (!_displayTimePassed) {
+        if (t > DisplayTime) {
+            _displayTimePassed = true;
+            _elapsedTime = 0.0f;
+        }
+    } else if (!_fadeOutTimePassed) {
+        if (_label != nullptr) {
+            _label->color.a = (FadeoutTime - t) / FadeoutTime;
+        }
+        if (t > FadeoutTime) {
+            _fadeOutTimePassed = true;
+            _elapsedTime = 0.0f;
+        }
+    } else {
+        _isShown = false;
+    }
+}
+
+}  // namespace tarn

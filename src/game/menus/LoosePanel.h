@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/messaging/Value.h"
+#include "engine/scene/Component.h"
+
+namespace tarn {
+
+// The play screen's lose panel: appears one second after the player dies.
+class LoosePanel : public Component {
+  public:
+    void RestartLevel();
+    void GoToMainMenu();
+
+  protected:
+    void OnCreate() override;
+
+  private:
+    void OnDie(const Value& arg);
+    void Show();
+};
+
+}  // namespace tarn

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tarn {
+
+// What the menus, the stored settings and the texts need before the first screen of a run.
+class MenuStartUp {
+  public:
+    // Opens the preference file of the data folder as the game's store, takes `language` (a
+    // code such as "de" or a locale such as "fr_FR.UTF-8") as the device's language when one
+    // is given, builds in the English texts for a localization file that cannot be read, and
+    // sets the master volume from the stored sound switch, so the switch holds from the first
+    // frame whichever screen the run starts on.
+    static void Prepare(const std::optional<std::string>& language);
+};
+
+}  // namespace tarn

@@ -1,0 +1,34 @@
+#include "game/menus/PauseMenu.h"
+
+#include "core/messaging/EventId.h"
+#include "core/messaging/KelEventSystem.h"
+#include "engine/scene/GameObject.h"
+#include "game/menus/MenuSupport.h"
+#include "game/menus/SceneUtils.h"
+
+namespace tarn {
+
+void PauseMenu::OnCreate() {
+    KelEventSystem::Instance().AddEventConsumer(EventId::PauseButtonPressed,
+                                                Event::Bind<&PauseMenu::OnPause>(this));
+}
+
+void PauseMenu::OnPause(const Value&) {
+    GetGameObject()->SetActive(true);
+}
+
+void PauseMenu::RestartLevel() {
+    menus::PlayClickSound();
+    SceneUtils::LoadScreen(SceneUtils::PlaySceneId);
+}
+
+void PauseMenu::GoToMainMenu() {
+    menus::PlayClickSound();
+    SceneUtils::LoadScreen(SceneUtils::MainMenuScreenId);
+}
+
+void PauseMenu::PlayClickSound() {
+    menus::PlayClickSound();
+}
+
+}  // namespace tarn

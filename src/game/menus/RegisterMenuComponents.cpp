@@ -1,0 +1,107 @@
+#include "game/menus/RegisterMenuComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBindings.h"
+#include "game/ads/CardAdvertService.h"
+#include "game/ads/GoogleInterstitialAd.h"
+#include "game/audio/MainMenuBackground.h"
+#include "game/audio/SoundManager.h"
+#include "game/level/LevelTimer.h"
+#include "game/menus/BackButtonChooseLevel.h"
+#include "game/menus/BackButtonPlayScene.h"
+#include "game/menus/ChooseLevelButton.h"
+#include "game/menus/CoinsCount.h"
+#include "game/menus/ContinueButton.h"
+#include "game/menus/LevelNameLabel.h"
+#include "game/menus/LevelTimeTexts.h"
+#include "game/menus/LoosePanel.h"
+#include "game/menus/MainMenuButtons.h"
+#include "game/menus/PauseMenu.h"
+#include "game/menus/PauseMenuButton.h"
+#include "game/menus/RateMePanel.h"
+#include "game/menus/SoundOnOffButton.h"
+#include "game/menus/WinLevelPanel.h"
+#include "game/prefs/PrefsManager.h"
+
+namespace tarn {
+
+namespace {
+
+void RegisterBindings() {
+    UiBindings::Method<MainMenuButtons>("MainMenuButtons", "LoadChooseLevelScene",
+                                        &MainMenuButtons::LoadChooseLevelScene);
+    UiBindings::Method<MainMenuButtons>("MainMenuButtons", "ExitButton",
+                                        &MainMenuButtons::ExitButton);
+    UiBindings::Method<MainMenuButtons>("MainMenuButtons", "OpenShareIt",
+                                        &MainMenuButtons::OpenShareIt);
+    UiBindings::Method<BackButtonChooseLevel>("BackButtonChooseLevel", "GoBack",
+                                              &BackButtonChooseLevel::GoBack);
+    UiBindings::Method<BackButtonPlayScene>("BackButtonPlayScene", "GoBack",
+                                            &BackButtonPlayScene::GoBack);
+    UiBindings::Method<WinLevelPanel>("WinLevelPanel", "NextLevel", &WinLevelPanel::NextLevel);
+    UiBindings::Method<LoosePanel>("LoosePanel", "RestartLevel", &LoosePanel::RestartLevel);
+    UiBindings::Method<LoosePanel>("LoosePanel", "GoToMainMenu", &LoosePanel::GoToMainMenu);
+    UiBindings::Method<PauseMenu>("PauseMenu", "RestartLevel", &PauseMenu::RestartLevel);
+    UiBindings::Method<PauseMenu>("PauseMenu", "GoToMainMenu", &PauseMenu::GoToMainMenu);
+    UiBindings::Method<PauseMenu>("PauseMenu", "PlayClickSound", &PauseMenu::PlayClickSound);
+    UiBindings::Method<RateMePanel>("RateMePanel", "OnRateItClick", &RateMePanel::OnRateItClick);
+    UiBindings::Method<RateMePanel>("RateMePanel", "SendFeedback", &RateMePanel::SendFeedback);
+    UiBindings::Method<RateMePanel>("RateMePanel", "CancelClick", &RateMePanel::CancelClick);
+    UiBindings::Method<RateMePanel>("RateMePanel", "LaterClick", &RateMePanel::LaterClick);
+    UiBindings::Method<SoundManager>("SoundManager", "PlayButtonClick",
+                                     &SoundManager::PlayButtonClick);
+    UiBindings::Method<GoogleInterstitialAd>("GoogleInterstitialAd", "ShowBanner100Percent",
+                                             &GoogleInterstitialAd::ShowBanner100Percent);
+    UiBindings::Method<AdvertCard>("AdvertCard", "Close", &AdvertCard::Close);
+}
+
+}  // namespace
+
+void RegisterMenuComponents(ComponentRegistry& registry) {
+    // Main menu and level choice.
+    registry.Register<MainMenuButtons>("MainMenuButtons");
+    registry.Register<ContinueButton>("ContinueButton");
+    registry.Register<SoundOnOffButton>("SoundOnOffButton")
+        .Field("SoundOnSprite", &SoundOnOffButton::SoundOnSprite)
+        .Field("SoundOffSprite", &SoundOnOffButton::SoundOffSprite);
+    registry.Register<ChooseLevelButton>("ChooseLevelButton")
+        .Field("LevelId", &ChooseLevelButton::LevelId)
+        .Field("LockedSprite", &ChooseLevelButton::LockedSprite)
+        .Field("NumberLabel", &ChooseLevelButton::NumberLabel);
+    registry.Register<BackButtonChooseLevel>("BackButtonChooseLevel");
+    registry.Register<RateMePanel>("RateMePanel");
+
+    // Play screen.
+    registry.Register<BackButtonPlayScene>("BackButtonPlayScene");
+    registry.Register<LevelNameLabel>("LevelNameLabel")
+        .Field("DisplayTime", &LevelNameLabel::DisplayTime)
+        .Field("FadeoutTime", &LevelNameLabel::FadeoutTime)
+        .Field("NameTextId", &LevelNameLabel::NameTextId);
+    registry.Register<WinLevelPanel>("WinLevelPanel")
+        .Field("NextLevelButton", &WinLevelPanel::NextLevelButton)
+        .Field("GameCompletedText", &WinLevelPanel::GameCompletedText);
+    registry.Register<WinTimeText>("WinTimeText")
+        .Field("Timer", &WinTimeText::Timer)
+        .Field("TimeText", &WinTimeText::TimeText)
+        .Field("BestText", &WinTimeText::BestText);
+    registry.Register<BestTimeLabel>("BestTimeLabel").Field("LevelId", &BestTimeLabel::LevelId);
+    registry.Register<LoosePanel>("LoosePanel");
+    registry.Register<PauseMenu>("PauseMenu");
+    registry.Register<PauseMenuButton>("PauseMenuButton");
+    registry.Register<CoinsCount>("CoinsCount");
+
+    // What several screens hold.
+    registry.Register<PrefsManager>("PrefsManager");
+    registry.Register<SoundManager>("SoundManager");
+    registry.Register<MainMenuBackground>("MainMenuBackground");
+    registry.Register<GoogleInterstitialAd>("GoogleInterstitialAd");
+    registry.Register<AdvertCard>("AdvertCard")
+        .Field("TitleText", &AdvertCard::TitleText)
+        .Field("BodyText", &AdvertCard::BodyText);
+
+    RegisterBindings();
+}
+
+}  // namespace tarn

@@ -1,0 +1,62 @@
+#include "game/menus/SceneUtils.h"
+
+#include "core/messaging/KelEventSystem.h"
+#include "core/messaging/KelQuestionSystem.h"
+#include "engine/backend/Backend.h"
+#include "engine/base/Log.h"
+#include "engine/runtime/Engine.h"
+#include "game/ads/GoogleInterstitialAd.h"
+#include "game/editor/LevelEditor.h"
+#include "game/settings/GameSettings.h"
+
+namespace tarn {
+
+const std::string& SceneUtils::AppUrl() {
+    return GameSettings::Current().AppUrl;
+}
+
+std::string SceneUtils::FeedbackMailLink() {
+    return "mailto:" + GameSettings::Current().FeedbackEmail +
+           "?subject=Review&body=I don't like " + std::string(AppName) + ". Feedback";
+}
+
+void SceneUtils::LoadScreen(std::string_view screenId) {
+    // A level tried out from the level editor goes back to the editor, whichever way its run
+    // ends (back key, pause menu, win or lose panel).
+    if (LevelEditor::IsPlaytesting()) {
+        if (Engine* engine = Engine::Current()) {
+            LevelEditor::ReturnFromPlay(*engine);
+            return;
+        }
+    }
+    KelEventSystem::Instance().ClearAll();
+    KelQuestionSystem::Instance().Clear();
+    if (Engine* engine = Engine::Current()) {
+        engine->LoadScreen(std::string(screenId));
+    } else {
+        Log::Error("No engine to load the screen " + std::string(screenId));
+    }
+    if (screenId == PlaySceneId) {
+        if (GoogleInterstitialAd* ad = GoogleInterstitialAd::Instance()) {
+            ad->ShowBanner();
+        }
+    }
+}
+
+ShareRequest SceneUtils::BuildShareRequest() {
+    return {std::string(AppName), AppUrl(), "text/plain"};
+}
+
+void SceneUtils::OpenSharerItApp() {
+    const ShareRequest request = BuildShareRequest();
+    Backend::Platform().SetClipboardText(request.text);
+    Log::Message("Share: " + request.subject + " link copied to the clipboard");
+}
+
+void SceneUtils::ShowRateItWindow() {
+    if (!Backend::Platform().OpenLink(AppUrl())) {
+        Log::Warning("Could not open the store page " + AppUrl());
+    }
+}
+
+}  // namespace tarn

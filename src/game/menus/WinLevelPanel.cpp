@@ -1,0 +1,65 @@
+#include "game/menus/WinLevelPanel.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "core/jobs/JobExecutor.h"
+#include "core/jobs/StartMethodJob.h"
+#include "core/messaging/EventId.h"
+#include "core/messaging/KelEventSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/audio/SoundId.h"
+#include "game/level/CurrentGameState.h"
+#include "game/level/LevelIdToPath.h"
+#include "game/menus/MenuSupport.h"
+#include "game/menus/SceneUtils.h"
+#include "game/prefs/PrefsDTO.h"
+
+namespace tarn {
+
+namespace {
+
+constexpr float kShowDelay = 1.0f;  // seconds between the win and the panel
+
+}  // namespace
+
+void WinLevelPanel::OnCreate() {
+    // Registered at creation: before the preferences manager's consumer, which comes on its
+    // first frame.
+    KelEventSystem::Instance().AddEventConsumer(EventId::GoToWinState,
+                                                Event::Bind<&WinLevelPanel::OnWin>(this));
+}
+
+void WinLevelPanel::OnWin(const Value&) {
+    KelEventSystem::Instance().SendEvent(EventId::StopSound, Value(SoundId::PlayerMove));
+    JobExecutor::Instance().AddJobToExecute(
+        std::make_shared<StartMethodJob>(RunMethod::Bind<&WinLevelPanel::Show>(this), kShowDelay));
+    // The panel runs before the preferences manager has raised the progress for this win, so
+    // it works out the progress this win leaves: the game is completed once that passes the
+    // last level. Winning the next-to-last level thus still offers the last one, also when it
+    // is won a second time.
+    PrefsDTO* prefs = menus::AskPrefs();
+    const int progress = prefs != nullptr ? prefs->lastCompletedLevel : 0;
+    const int afterWin = std::max(progress, CurrentGameState::CurrentLevelId() + 1);
+    const bool completed = afterWin > LevelIdToPath::MaxLevel;
+    if (NextLevelButton != nullptr) {
+        NextLevelButton->GetGameObject()->SetActive(!completed);
+    }
+    if (GameCompletedText != nullptr) {
+        GameCompletedText->GetGameObject()->SetActive(completed);
+    }
+}
+
+void WinLevelPanel::Show() {
+    GetGameObject()->SetActive(true);
+}
+
+void WinLevelPanel::NextLevel() {
+    CurrentGameState::SetCurrentLevelId(CurrentGameState::CurrentLevelId() + 1);
+    menus::PlayClickSound();
+    SceneUtils::LoadScreen(SceneUtils::PlaySceneId);
+}
+
+}  // namespace tarn

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tarn {
+
+// The three stored settings of the player, shared by reference: the preferences manager of a
+// screen owns the one record, and every component that asks `Prefs` reads and changes it in
+// place.
+struct PrefsDTO {
+    PrefsDTO() = default;
+    PrefsDTO(bool soundEnabled, bool rateMeClosed, std::int32_t lastCompletedLevel)
+        : soundEnabled(soundEnabled),
+          rateMeClosed(rateMeClosed),
+          lastCompletedLevel(lastCompletedLevel) {}
+
+    bool soundEnabled = true;
+    // Rated, declined or feedback sent: the rate-me panel is not offered again.
+    bool rateMeClosed = false;
+    // The highest level open to play: one more than the highest level won, 31 after all.
+    std::int32_t lastCompletedLevel = 1;
+
+    // Whether the level is open to play.
+    bool LevelCompleted(int levelId) const { return levelId <= lastCompletedLevel; }
+};
+
+}  // namespace tarn

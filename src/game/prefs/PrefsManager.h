@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/messaging/Value.h"
+#include "engine/scene/Component.h"
+#include "game/prefs/PrefsDTO.h"
+
+namespace tarn {
+
+// Holds the screen's copy of the player's settings. It loads the record from the preference
+// store when it is created, answers `Prefs` with that one record, raises the progress when a
+// level is won and writes the record back when the screen ends.
+//
+// Order on a win: the win panel must see the progress as it was before the win, so that the
+// first win of the next-to-last level still offers the last one. Panels register their
+// `GoToWinState` consumers when they are created; the manager registers its own on its first
+// frame, which comes after every creation of the screen, so it always runs after the panels.
+//
+// A raised progress is written and flushed at once, so a crash right after a win loses
+// nothing; the rest of the record is written when the screen ends.
+class PrefsManager : public Component {
+  public:
+    static constexpr std::string_view SoundState = "sound_state";
+    static constexpr std::string_view RateMe = "rate_me";
+    static constexpr std::string_view LastCompletedLevel = "last_completed_level";
+
+    // The record loaded from the store (what askers of `Prefs` get).
+    PrefsDTO& Dto() { return _dto; }
+
+    // Sets the master volume from the stored sound switch: the program calls it at start-up,
+    // and every manager does when it is created, so the switch holds whatever screen comes
+    // first.
+    static void ApplyStoredSoundPreference();
+    static void ApplySound(bool soundEnabled);
+
+  protected:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+  private:
+    Value PrefsAnswer(const Value& arg);
+    void OnWin(const Value& arg);
+    void IncrementCompletedLevelIfNeeded();
+    void SaveState();
+
+    PrefsDTO _dto;
+};
+
+}  // namespace tarn

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/messaging/EventId.h"
+#include "core/messaging/KelEventSystem.h"
+#include "engine/base/Log.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/services/Files.h"
+#include "game/level/CurrentGameState.h"
+#include "game/level/LevelRecords.h"
+#include "game/level/LevelTimer.h"
+#include "game/level/MapInitializer.h"
+#include "support/TempFolder.h"
+
+namespace tarn {
+namespace {
+
+class LevelRecordsTest : public ::testing::Test {
+  protected:
+    std::filesystem::path File() const { return _data.Path() / "level_records.json"; }
+    std::string FileText() const { return Files::ReadText(File()).value_or("<no file>"); }
+    void WriteFile(const std::string& text) const {
+        std::ofstream(File(), std::ios::binary) << text;
+    }
+
+    test::ScopedDataFolder _data;
+};
+
+TEST_F(LevelRecordsTest, KeepsTheBestWinOfEachLevel) {
+    LogCapture log;
+    LevelRecords records;
+    EXPECT_FALSE(records.Best(3));
+    EXPECT_FALSE(records.WasDamaged());
+    EXPECT_EQ(log.Lines().size(), 0u);
+    EXPECT_TRUE(_data.Names().empty()) << "nothing is written before the first win";
+
+    EXPECT_TRUE(records.Record(3, 1520, 1.0f / 60));
+    EXPECT_EQ(records.Best(3), (LevelTime{1520, 25.333}));
+    EXPECT_EQ(
+        FileText(),
+        R"({"bestFrames":{"keyType":"int","valueType":"int","data":[{"key":"3","value":"1520"}]},)"
+        R"("bestMilliseconds":{"keyType":"int","valueType":"int","data":[{"key":"3","value":"25333"}]}})");
+
+    EXPECT_FALSE(records.Record(3, 1600, 1.0f / 60)) << "slower";
+    EXPECT_FALSE(records.Record(3, 1520, 1.0f / 60)) << "as fast";
+    EXPECT_TRUE(records.Record(3, 700, 1.0f / 30)) << "faster in seconds, though more frames";
+    EXPECT_TRUE(records.Record(12, 90, 0.5f));
+    EXPECT_FALSE(records.Record(4, 0, 1.0f / 60));
+    EXPECT_FALSE(records.Record(4, 10, 0.0f));
+
+    LevelRecords reread;
+    EXPECT_EQ(reread.Best(3), (LevelTime{700, 23.333}));
+    EXPECT_EQ(reread.Best(12), (LevelTime{90, 45.0}));
+    EXPECT_FALSE(reread.Best(4));
+    EXPECT_FALSE(reread.Record(3, 700, 1.0f / 30)) << "a time read back is not beaten by itself";
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(LevelRecordsTest, ADamagedFileIsReportedAndSetAsideAtTheNextWin) {
+    const char* damaged[] = {
+        "{\"bestFrames\": ",
+        "[1, 2]",
+        R"({"bestFrames":{"keyType":"int","valueType":"int","data":[{"key":"3","value":"many"}]}})",
+        R"({"bestFrames":{"keyType":"int","valueType":"int","data":[{"key":"3","value":"9"}]}})",
+        R"({"bestFrames":"soon"})",
+    };
+    for (const char* text : damaged) {
+        std::filesystem::remove(File().string() + ".damaged");
+        WriteFile(text);
+        LogCapture log;
+        LevelRecords records;
+        EXPECT_TRUE(records.WasDamaged()) << text;
+        EXPECT_TRUE(records.All().empty()) << text;
+        ASSERT_EQ(log.Count(LogLevel::Error), 1) << text;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, File().string())) << log.Lines()[0].text;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "goes on without them"));
+        EXPECT_EQ(FileText(), text) << "reading changes nothing";
+
+        EXPECT_TRUE(records.Record(5, 60, 1.0f / 60));
+        EXPECT_EQ(Files::ReadText(File().string() + ".damaged"), std::string(text));
+        EXPECT_EQ(LevelRecords().Best(5), (LevelTime{60, 1.0}));
+    }
+}
+
+TEST_F(LevelRecordsTest, AFileThatCannotBeWrittenKeepsTheRecordsForTheRun) {
+    std::filesystem::create_directory(File());  // a folder stands where the file should be
+    LogCapture log;
+    LevelRecords records;
+    EXPECT_TRUE(records.WasDamaged());
+    log.Clear();
+    EXPECT_TRUE(records.Record(1, 100, 0.1f));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Level records cannot be saved"));
+    EXPECT_EQ(records.Best(1), (LevelTime{100, 10.0}));
+}
+
+// The play screen's timer: from the first frame to the win, recorded for levels of the game.
+class LevelTimerTest : public LevelRecordsTest {
+  protected:
+    LevelTimerTest() { KelEventSystem::Instance().ClearAll(); }
+    ~LevelTimerTest() override {
+        engine.Shutdown();
+        KelEventSystem::Instance().ClearAll();
+        CurrentGameState::Reset();
+        MapInitializer::SetLevelFileOverride(std::nullopt);
+    }
+
+    LevelTimer* Play(int framesToWin, float dt) {
+        auto* timer = engine.GetScene().CreateObject("Level")->AddComponent<LevelTimer>();
+        for (int i = 0; i < framesToWin; ++i) {
+            engine.Tick(dt);
+        }
+        KelEventSystem::Instance().SendEvent(EventId::GoToWinState);
+        engine.Tick(dt);  // frames after the win do not count
+        return timer;
+    }
+
+    ComponentRegistry registry;
+    Engine engine{registry};
+};
+
+TEST_F(LevelTimerTest, AWinOfALevelOfTheGameIsRecorded) {
+    CurrentGameState::SetCurrentLevelId(4);
+    LevelTimer* timer = Play(90, 0.05f);
+    EXPECT_TRUE(timer->Won());
+    EXPECT_EQ(timer->Elapsed().frames, 90);
+    EXPECT_NEAR(timer->Elapsed().seconds, 4.5, 1e-4);
+    EXPECT_TRUE(timer->NewBest());
+    EXPECT_EQ(timer->Best(), (LevelTime{90, 4.5}));
+    EXPECT_EQ(LevelRecords().Best(4), (LevelTime{90, 4.5}));
+}
+
+TEST_F(LevelTimerTest, ALevelFromAFileIsNotRecorded) {
+    MapInitializer::SetLevelFileOverride(std::filesystem::path("/somewhere/level.json"));
+    LevelTimer* timer = Play(30, 0.05f);
+    EXPECT_TRUE(timer->Won());
+    EXPECT_FALSE(timer->Best());
+    EXPECT_TRUE(_data.Names().empty());
+}
+
+}  // namespace
+}  // namespace tarn

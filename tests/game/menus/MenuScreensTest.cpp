@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "core/messaging/EventId.h"
+#include "core/ui/MySnapRect.h"
+#include "engine/ui/Image.h"
+#include "game/audio/SoundId.h"
+#include "game/level/MapInitializer.h"
+#include "game/menus/ChooseLevelButton.h"
+#include "game/menus/MenuFixture.h"
+#include "game/support/GameSceneFixture.h"
+
+namespace tarn {
+namespace {
+
+class MenuScreens : public test::MenuFixture {};
+
+TEST_F(MenuScreens, TheScreensLoadWithoutFaults) {
+    MapInitializer::SetLevelFileOverride(
+        std::filesystem::path(TARN_SOURCE_DIR "/tests/fixtures/play/corridor.json"));
+    for (const char* screen : {"MainMenu", "ChooseLevelScene", "PlayScene"}) {
+        LogCapture log;
+        Open(screen);
+        for (const LogCapture::Line& line : log.Lines()) {
+            EXPECT_NE(line.level, LogLevel::Error) << screen << ": " << line.text;
+            EXPECT_NE(line.level, LogLevel::Warning) << screen << ": " << line.text;
+        }
+    }
+    MapInitializer::SetLevelFileOverride(std::nullopt);
+}
+
+TEST_F(MenuScreens, TheContinueButtonIsShownOnlyWhileALevelIsLeftToContinueWith) {
+    const std::pair<int, bool> cases[] = {{1, false}, {2, true}, {30, true}, {31, false}};
+    for (auto [progress, shown] : cases) {
+        SCOPED_TRACE("progress " + std::to_string(progress));
+        Restart();
+        StoreProgress(progress);
+        Open("MainMenu");
+        EXPECT_EQ(Shown("Canvas/Menu/Continue"), shown);
+    }
+}
+
+TEST_F(MenuScreens, ContinueStartsTheHighestOpenLevelAfterTheClick) {
+    StoreProgress(5);
+    Open("MainMenu");
+    test::EventRecorder events;
+    Tap("Canvas/Menu/Continue");
+    ASSERT_GE(events.Count(EventId::PlaySound), 1);
+    EXPECT_EQ(events.Payloads(EventId::PlaySound)[0].As<Guid>(), SoundId::ButtonClick);
+    EXPECT_EQ(CurrentGameState::CurrentLevelId(), 5);
+}
+
+TEST_F(MenuScreens, OnlyOpenLevelsAreClickableAndTheRestLookLocked) {
+    for (int progress : {1, 5, 31}) {
+        SCOPED_TRACE("progress " + std::to_string(progress));
+        Restart();
+        StoreProgress(progress);
+        Open("ChooseLevelScene");
+        for (int level = 1; level <= 30; ++level) {
+            const std::string path = "Canvas/Pager/Content/Page " +
+                                     std::to_string((level - 1) / 10 + 1) + "/Level " +
+                                     std::to_string(level);
+            auto* button = Get<Button>(path);
+            ASSERT_NE(button, nullptr) << path;
+            ASSERT_EQ(Get<ChooseLevelButton>(path)->LevelId, level);
+            const bool open = level <= progress;
+            EXPECT_EQ(button->interactable, open) << path;
+            EXPECT_EQ(Get<Image>(path)->sprite,
+                      open ? "Sprites/UI/level_unlocked" : "Sprites/UI/level_locked")
+                << path;
+            EXPECT_EQ(Shown(path + "/Number"), open) << path;
+        }
+    }
+}
+
+TEST_F(MenuScreens, ALevelButtonStartsItsLevelAndALockedOneDoesNothing) {
+    StoreProgress(5);
+    Open("ChooseLevelScene");
+    Tap("Canvas/Pager/Content/Page 1/Level 6");
+    EXPECT_EQ(engine->PendingScreenName(), "");
+    EXPECT_EQ(CurrentGameState::CurrentLevelId(), 22) << "the level of a fresh run";
+
+    test::EventRecorder events;
+    // Taps land at the end of input, so the switch the click asks for is still pending.
+    Get<Button>("Canvas/Pager/Content/Page 1/Level 4")->Click();
+    EXPECT_EQ(events.Count(EventId::PlaySound), 1);
+    EXPECT_EQ(CurrentGameState::CurrentLevelId(), 4);
+    EXPECT_EQ(engine->PendingScreenName(), "PlayScene");
+}
+
+TEST_F(MenuScreens, PlayLeadsToTheLevelChoiceAndTheBackKeyLeadsBack) {
+    Open("MainMenu");
+    PressBack();
+    EXPECT_EQ(ScreenAfterFrame(), "MainMenu") << "the main menu has no way back";
+
+    test::EventRecorder events;
+    Tap("Canvas/Menu/Play");
+    EXPECT_EQ(events.Count(EventId::PlaySound), 1);
+    EXPECT_EQ(engine->CurrentScreenName(), "ChooseLevelScene");
+
+    events.Clear();
+    PressBack();
+    EXPECT_EQ(engine->CurrentScreenName(), "MainMenu");
+    EXPECT_EQ(events.Count(EventId::PlaySound), 0) << "the back key makes no sound";
+
+    Tap("Canvas/Menu/Play");
+    Tap("Canvas/Back");
+    EXPECT_EQ(engine->CurrentScreenName(), "MainMenu") << "the on-screen back button";
+}
+
+TEST_F(MenuScreens, ExitQuitsAndShareHandsOverTheStoreLink) {
+    Open("MainMenu");
+    test::EventRecorder events;
+    Tap("Canvas/Menu/Share");
+    EXPECT_EQ(events.Count(EventId::PlaySound), 0) << "sharing makes no click";
+    EXPECT_EQ(backend.platform.ClipboardText(), "https://store.example/tarnhollow");
+    EXPECT_FALSE(engine->IsQuitRequested());
+
+    Tap("Canvas/Menu/Exit");
+    EXPECT_EQ(events.Count(EventId::PlaySound), 1);
+    EXPECT_TRUE(engine->IsQuitRequested());
+}
+
+TEST_F(MenuScreens, TheSoundSwitchTurnsOverAndIsStoredWhenTheScreenEnds) {
+    Open("MainMenu");
+    EXPECT_EQ(Get<Image>("Canvas/Sound/Icon")->sprite, "Sprites/UI/icon_sound_on");
+
+    // The click is heard before the sound goes off.
+    float volumeAtClick = -1;
+    KelEventSystem::Instance().AddEventConsumer(
+        EventId::PlaySound,
+        Event::FromCallable([&](const Value&) { volumeAtClick = AudioListener::GetVolume(); }));
+    Tap("Canvas/Sound");
+    EXPECT_EQ(volumeAtClick, 1.0f);
+    EXPECT_EQ(AudioListener::GetVolume(), 0.0f);
+    EXPECT_EQ(backend.audio.MasterVolume(), 0.0f);
+    EXPECT_EQ(Get<Image>("Canvas/Sound/Icon")->sprite, "Sprites/UI/icon_sound_off");
+
+    Tap("Canvas/Sound");
+    EXPECT_EQ(AudioListener::GetVolume(), 1.0f);
+    Tap("Canvas/Sound");
+    Tap("Canvas/Menu/Play");
+    EXPECT_EQ(store->GetString(PrefsManager::SoundState), "False");
+    EXPECT_EQ(AudioListener::GetVolume(), 0.0f) << "the level choice keeps the sound off";
+}
+
+}  // namespace
+}  // namespace tarn
+
+namespace tarn {
+namespace {
+
+TEST_F(MenuScreens, TheLevelChoiceTurnsItsThreePagesWithTheButtonsAndDots) {
+    StoreProgress(31);
+    Open("ChooseLevelScene");
+    auto* pager = Get<MySnapRect>("Canvas/Pager");
+    ASSERT_NE(pager, nullptr);
+    EXPECT_EQ(pager->GetPageCount(), 3);
+    EXPECT_FALSE(Get<Button>("Canvas/Previous")->interactable) << "on the first page";
+    EXPECT_EQ(Get<Image>("Canvas/Pages/Page 1")->sprite, "Sprites/UI/dot_on");
+
+    Tap("Canvas/Next");
+    RunFor(1.0f);
+    EXPECT_EQ(pager->GetCurrentPage(), 1);
+    EXPECT_EQ(Get<Image>("Canvas/Pages/Page 2")->sprite, "Sprites/UI/dot_on");
+    Tap("Canvas/Pages/Page 3");
+    RunFor(1.0f);
+    EXPECT_EQ(pager->GetCurrentPage(), 2);
+    EXPECT_FALSE(Get<Button>("Canvas/Next")->interactable) << "on the last page";
+
+    // The page in view takes the touches: level 25 sits where level 5 sat.
+    Tap("Canvas/Pager/Content/Page 3/Level 25");
+    EXPECT_EQ(CurrentGameState::CurrentLevelId(), 25);
+}
+
+}  // namespace
+}  // namespace tarn
+
+namespace tarn {
+namespace {
+
+TEST_F(MenuScreens, TheBackKeyOnEachScreen) {
+    MapInitializer::SetLevelFileOverride(
+        std::filesystem::path(TARN_SOURCE_DIR "/tests/fixtures/play/corridor.json"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"MainMenu", "MainMenu"},
+        {"ChooseLevelScene", "MainMenu"},
+        {"PlayScene", "ChooseLevelScene"},
+    };
+    for (auto [screen, after] : cases) {
+        SCOPED_TRACE(screen);
+        Open(screen);
+        Frame(3);
+        PressBack();
+        EXPECT_EQ(ScreenAfterFrame(), after);
+    }
+    MapInitializer::SetLevelFileOverride(std::nullopt);
+}
+
+}  // namespace
+}  // namespace tarn

@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""Prints a markdown table of the levels: size, mechanics, coins and solution length.
+
+    python3 tools/levels/report.py [--game BINARY | --model] [--update]
+
+The solution length is the frame in which the recorded solution (levels/solutions/mapN.replay)
+wins. It comes from the real game (build/release/tarnhollow, played headless) when that is
+built, else from the frame model of tools/levels/sim.py, which times the game exactly. With
+--update the table replaces the one in docs/LEVELS.md, between its two marker lines.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import geometry  # noqa: E402
+import levelsrc  # noqa: E402
+import sim  # noqa: E402
+import solve  # noqa: E402
+
+DOC = os.path.join(levelsrc.REPO, "docs", "LEVELS.md")
+BEGIN = "<!-- level table: made by tools/levels/report.py -->"
+END = "<!-- end of level table -->"
+
+MECHANICS = [
+    ("key", "keys"),
+    ("lock", "locks"),
+    ("stakes", "spikes"),
+    ("stakesup", "raised spikes"),
+    ("platform", "platforms"),
+    ("pbutton", "platform buttons"),
+    ("block", "rotating blocks"),
+    ("rbutton", "rotate button"),
+    ("obstacle", "crates"),
+]
+
+
+def mechanics(level):
+    counts = {}
+    colours = set()
+    for t in level.tiles():
+        counts[t.kind] = counts.get(t.kind, 0) + 1
+        if t.kind in ("key", "lock"):
+            colours.add(levelsrc.COLOUR_NAMES[levelsrc.COLOURS[t.char.lower()]].lower())
+    words = []
+    for kind, name in MECHANICS:
+        if counts.get(kind):
+            if kind == "key":
+                words.append("%d %s (%s)" % (counts[kind], name, ", ".join(
+                    c for c in ("blue", "yellow", "black", "red") if c in colours)))
+            else:
+                words.append("%d %s" % (counts[kind], name))
+    return ", ".join(words) or "walking", counts.get("coin", 0)
+
+
+def read_replay(path):
+    steps = []
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            parts = line.split()
+            if len(parts) == 3 and parts[0].isdigit():
+                steps.append((int(parts[0]), parts[1], parts[2]))
+    return steps
+
+
+def model_frames(level, shapes, steps):
+    last = steps[-1][0] if steps else 0
+    world = sim.run_replay(level, shapes, steps, last + 10 * 60)
+    return world.frame if world.won else None
+
+
+def game_frames(game, n, replay):
+    rc, result, _ = solve.run_game(game, n, replay, 100000)
+    m = re.match(r"result: won frame=(\d+)", result)
+    return int(m.group(1)) if m else None
+
+
+def table(numbers, game):
+    shapes = geometry.Shapes()
+    lines = ["| Level | Title | Size | Mechanics | Coins | Solution (frames) |",
+             "|---:|---|---|---|---:|---:|"]
+    for n in numbers:
+        level = levelsrc.load(levelsrc.source_path(n))
+        what, coins = mechanics(level)
+        replay = os.path.join(levelsrc.SOLUTION_DIR, "map%d.replay" % n)
+        frames = None
+        if os.path.exists(replay):
+            if game:
+                frames = game_frames(game, n, replay)
+            else:
+                frames = model_frames(level, shapes, read_replay(replay))
+        lines.append("| %d | %s | %d x %d | %s | %d | %s |" % (
+            n, level.title, level.width, level.height, what, coins,
+            frames if frames is not None else "not won"))
+    return "\n".join(lines) + "\n"
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--game", default=solve.DEFAULT_GAME)
+    parser.add_argument("--model", action="store_true", help="time with the frame model only")
+    parser.add_argument("--update", action="store_true", help="rewrite the table in docs/LEVELS.md")
+    args = parser.parse_args(argv)
+    game = None if args.model or not os.path.exists(args.game) else args.game
+    text = table(levelsrc.available_levels(), game)
+    if not args.update:
+        sys.stdout.write(text)
+        return 0
+    with open(DOC, encoding="utf-8") as f:
+        doc = f.read()
+    if BEGIN not in doc or END not in doc:
+        print("report.py: %s has no table markers" % DOC, file=sys.stderr)
+        return 1
+    head, rest = doc.split(BEGIN, 1)
+    _, tail = rest.split(END, 1)
+    with open(DOC, "w", encoding="utf-8", newline="\n") as f:
+        f.write(head + BEGIN + "\n" + text + END + tail)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

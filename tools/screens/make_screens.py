@@ -1,0 +1,298 @@
+#!/usr/bin/env python3
+"""Writes the menu screens of Tarnhollow: assets/Scenes/MainMenu.json and ChooseLevelScene.json.
+
+The screens are data; this script only saves typing the repetitive parts (the tiled background,
+thirty level buttons, labelled buttons) and keeps the look of both screens in one place.
+Run it after changing it and commit the JSON it writes:
+
+    python3 tools/screens/make_screens.py [--out DIR]
+
+Layout units are those of the 1280x800 reference screen, y up. Every fixed text is a text id
+of assets/I18N.json, replaced by the player's language through an I18NText.
+"""
+
+import argparse
+import json
+import pathlib
+
+REFERENCE = (1280, 800)
+LEVELS = 30
+LEVELS_PER_PAGE = 10
+PARCHMENT = "#e8dab8"
+GOLD = "#eec458"
+DIM = [0.047, 0.031, 0.063, 0.72]  # the palette's shadow, most of the way opaque
+I18N_FILE = "I18N"
+
+
+def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=None, anchor_max=None):
+    return {
+        "type": "RectTransform",
+        "anchorMin": list(anchor),
+        "anchorMax": list(anchor_max if anchor_max else anchor),
+        "pivot": list(pivot if pivot else anchor),
+        "anchoredPosition": list(pos),
+        "sizeDelta": list(size),
+    }
+
+
+def stretch(margin=0):
+    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+            "pivot": [0.5, 0.5], "anchoredPosition": [0, 0],
+            "sizeDelta": [-2 * margin, -2 * margin]}
+
+
+def obj(name, components, children=None, active=None):
+    o = {"name": name, "components": components}
+    if children:
+        o["children"] = children
+    if active is not None:
+        o["active"] = active
+    return o
+
+
+def text(name, text_id, r, size=32, color=PARCHMENT, align="MiddleCenter", localized=True):
+    components = [r, {"type": "Text", "text": text_id, "fontSize": size, "alignment": align,
+                      "color": color}]
+    if localized:
+        components.append({"type": "I18NText"})
+    return obj(name, components)
+
+
+def image(name, sprite, r, raycast=False, sliced=False):
+    i = {"type": "Image", "sprite": sprite, "raycastTarget": raycast}
+    if sliced:
+        i["imageType"] = "Sliced"
+    return obj(name, [r, i])
+
+
+def bind(path, component, method):
+    return {"object": path, "component": component, "method": method}
+
+
+def wide_button(path, r, label_id, icon, on_click, extra=None):
+    """A wooden button with an icon at its left and a label."""
+    name = path.rsplit("/", 1)[-1]
+    components = [r, {"type": "Image", "sprite": "Sprites/UI/button_wide", "imageType": "Sliced"},
+                  {"type": "Button", "onClick": on_click}]
+    components += extra or []
+    height = r["sizeDelta"][1]
+    children = [
+        image("Icon", "Sprites/UI/" + icon, rect((0, 0.5), (20, 0), (48, 48))),
+        text("Label", label_id, stretch() | {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                                            "sizeDelta": [-96, 0], "anchoredPosition": [28, 0]},
+             size=int(height * 0.45)),
+    ]
+    return obj(name, components, children)
+
+
+def round_button(path, r, icon, on_click=None, extra=None, icon_name="Icon"):
+    name = path.rsplit("/", 1)[-1]
+    button = {"type": "Button", "targetGraphic": path + "/" + icon_name}
+    if on_click:
+        button["onClick"] = on_click
+    components = [r, {"type": "Image", "sprite": "Sprites/UI/button_round"}, button]
+    components += extra or []
+    return obj(name, components, [image(icon_name, "Sprites/UI/" + icon,
+                                        rect(size=(48, 48)))])
+
+
+def background():
+    """The stone wall behind the menus, tiled from its 128x128 picture."""
+    tiles = []
+    columns = -(-REFERENCE[0] // 128)
+    rows = -(-REFERENCE[1] // 128)
+    for row in range(rows):
+        for column in range(columns):
+            tiles.append(image(f"Tile {column},{row}", "Sprites/UI/menu_background",
+                               rect((0, 0), (column * 128, row * 128), (128, 128), (0, 0))))
+    return obj("Background", [stretch()], tiles)
+
+
+def systems(*extra):
+    """What every menu screen runs: the bus and job tickers, the settings, the texts."""
+    return obj("Systems", [
+        {"type": "KelEventUpdater"},
+        {"type": "JobExecutorUpdater"},
+        {"type": "PrefsManager"},
+        {"type": "DefaultI18NInitializer", "FilePath": I18N_FILE},
+        *extra,
+    ])
+
+
+def sound_objects():
+    """The sound effects (four channels) and the background music; the first screen's copies
+    live on, later ones only renew the bus registrations."""
+    return [
+        obj("SoundManager", [{"type": "SoundManager"}] + [{"type": "AudioSource"}] * 4),
+        obj("Music", [{"type": "AudioSource", "clip": "Music/background", "loop": True,
+                       "music": True, "volume": 0.8},
+                      {"type": "MainMenuBackground"}]),
+    ]
+
+
+# Panels carry HideOnLoad; without it they are saved inactive, which hides them the same way
+# (their components are still created and register themselves).
+HIDE_ON_LOAD = True
+
+
+def hidden_panel(name, components, children):
+    """A panel hidden from the moment its screen is created."""
+    if HIDE_ON_LOAD:
+        return obj(name, components + [{"type": "HideOnLoad"}], children)
+    return obj(name, components, children, active=False)
+
+
+def rate_me_panel():
+    path = "Canvas/RateMe"
+    panel = "RateMePanel"
+    buttons = [
+        ("Rate", "rate_rate", "icon_star", "OnRateItClick", (-170, -60)),
+        ("Feedback", "rate_feedback", "icon_share", "SendFeedback", (170, -60)),
+        ("Later", "rate_later", "icon_back", "LaterClick", (-170, -150)),
+        ("Never", "rate_never", "icon_exit", "CancelClick", (170, -150)),
+    ]
+    box = obj("Box", [rect(size=(760, 460)),
+                      {"type": "Image", "sprite": "Sprites/UI/panel", "imageType": "Sliced"}], [
+        text("Title", "rate_title", rect((0.5, 1), (0, -50), (680, 60), (0.5, 0.5)), size=40,
+             color=GOLD),
+        text("Body", "rate_body", rect((0.5, 1), (0, -130), (680, 100), (0.5, 0.5)), size=26),
+    ] + [
+        wide_button(f"{path}/Box/{name}", rect((0.5, 0.5), pos, (320, 72)), label, icon,
+                    [bind(path, panel, method)])
+        for name, label, icon, method, pos in buttons
+    ])
+    return hidden_panel("RateMe", [stretch(), {"type": "Image", "color": DIM}, {"type": panel}],
+                        [box])
+
+
+def main_menu():
+    menu = "Canvas/Menu"
+    column = [
+        ("Play", "menu_play", "icon_play",
+         [{"type": "Button", "onClick": [bind(menu, "MainMenuButtons", "LoadChooseLevelScene")]}],
+         70),
+        ("Continue", "menu_continue", "icon_continue", [{"type": "ContinueButton"}], -20),
+        ("Share", "menu_share", "icon_share",
+         [{"type": "Button", "onClick": [bind(menu, "MainMenuButtons", "OpenShareIt")]}], -110),
+        ("Exit", "menu_exit", "icon_exit",
+         [{"type": "Button", "onClick": [bind(menu, "MainMenuButtons", "ExitButton")]}], -200),
+    ]
+    buttons = []
+    for name, label, icon, components, y in column:
+        on_click = components[0].get("onClick", []) if components[0]["type"] == "Button" else []
+        extra = [] if components[0]["type"] == "Button" else components
+        buttons.append(wide_button(f"{menu}/{name}", rect((0.5, 0.5), (0, y), (400, 80)), label,
+                                   icon, on_click, extra))
+    canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": list(REFERENCE)}], [
+        background(),
+        image("Logo", "Sprites/UI/logo", rect((0.5, 1), (0, -150), (574, 92), (0.5, 0.5))),
+        obj("Menu", [stretch(), {"type": "MainMenuButtons"}], buttons),
+        round_button("Canvas/Sound", rect((1, 1), (-80, -80), (96, 96), (0.5, 0.5)),
+                     "icon_sound_on", extra=[{"type": "SoundOnOffButton",
+                                              "SoundOnSprite": "Sprites/UI/icon_sound_on",
+                                              "SoundOffSprite": "Sprites/UI/icon_sound_off"}]),
+        rate_me_panel(),
+    ])
+    return {"objects": [
+        systems(),
+        *sound_objects(),
+        obj("Adverts", [{"type": "GoogleInterstitialAd"}]),
+        canvas,
+    ]}
+
+
+def level_button(level):
+    column = (level - 1) % 5
+    row = ((level - 1) % LEVELS_PER_PAGE) // 5
+    x = (column - 2) * 190
+    y = 100 - row * 200
+    return obj(f"Level {level}", [
+        rect((0.5, 0.5), (x, y), (160, 160)),
+        {"type": "Image", "sprite": "Sprites/UI/level_unlocked"},
+        {"type": "Button"},
+        {"type": "ChooseLevelButton", "LevelId": level, "LockedSprite": "Sprites/UI/level_locked",
+         "NumberLabel": f"Canvas/Pager/Content/Page {(level - 1) // LEVELS_PER_PAGE + 1}"
+                        f"/Level {level}/Number"},
+    ], [text("Number", str(level), stretch(), size=64, color=PARCHMENT, localized=False)])
+
+
+def choose_level():
+    pages = LEVELS // LEVELS_PER_PAGE
+    page_size = (1000, 440)
+    page_objects = []
+    for page in range(pages):
+        first = page * LEVELS_PER_PAGE + 1
+        # The pager lays the pages out side by side when it starts.
+        page_objects.append(obj(f"Page {page + 1}", [rect(size=page_size)],
+            [level_button(level) for level in range(first, first + LEVELS_PER_PAGE)]))
+    pager = obj("Pager", [
+        rect((0.5, 0.5), (0, 0), page_size),
+        {"type": "Image", "color": [0, 0, 0, 0]},
+        {"type": "RectMask"},
+        {"type": "ScrollArea", "content": "Canvas/Pager/Content", "horizontal": True,
+         "vertical": False},
+        {"type": "MySnapRect", "PrevButton": "Canvas/Previous", "NextButton": "Canvas/Next",
+         "UnselectedPage": "Sprites/UI/dot_off", "SelectedPage": "Sprites/UI/dot_on",
+         "PageSelectionIcons": "Canvas/Pages"},
+    ], [obj("Content", [rect(size=(page_size[0] * pages, page_size[1]))], page_objects)])
+    dots = obj("Pages", [rect((0.5, 0.5), (0, -270), (48 * pages, 48))], [
+        obj(f"Page {page + 1}", [rect((0.5, 0.5), ((page - (pages - 1) / 2) * 48, 0), (24, 24)),
+                                 {"type": "Image", "sprite": "Sprites/UI/dot_off"},
+                                 {"type": "Button"}])
+        for page in range(pages)])
+    canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": list(REFERENCE)}], [
+        background(),
+        text("Title", "choose_title", rect((0.5, 1), (0, -90), (900, 80), (0.5, 0.5)), size=52,
+             color=GOLD),
+        round_button("Canvas/Back", rect((0, 1), (80, -80), (96, 96), (0.5, 0.5)), "icon_back",
+                     [bind("Systems", "BackButtonChooseLevel", "GoBack")]),
+        pager,
+        round_button("Canvas/Previous", rect((0.5, 0.5), (-580, 0), (96, 96)), "icon_page_prev"),
+        round_button("Canvas/Next", rect((0.5, 0.5), (580, 0), (96, 96)), "icon_page_next"),
+        dots,
+    ])
+    return {"objects": [
+        systems({"type": "BackButtonChooseLevel"}),
+        *sound_objects(),
+        canvas,
+    ]}
+
+
+def dump(o, indent=0):
+    """One object per block, each component on a line of its own."""
+    pad = "  " * indent
+    compact = {"separators": (", ", ": "), "ensure_ascii": False}
+    lines = [pad + "{ \"name\": " + json.dumps(o["name"], **compact) + ","]
+    if "active" in o:
+        lines.append(pad + "  \"active\": " + json.dumps(o["active"]) + ",")
+    lines.append(pad + "  \"components\": [")
+    lines.append(",\n".join(pad + "    " + json.dumps(c, **compact) for c in o["components"]))
+    lines.append(pad + "  ]" + ("," if o.get("children") else ""))
+    if o.get("children"):
+        lines.append(pad + "  \"children\": [")
+        lines.append(",\n".join(dump(c, indent + 2) for c in o["children"]))
+        lines.append(pad + "  ]")
+    lines.append(pad + "}")
+    return "\n".join(lines)
+
+
+def write(path, screen, title):
+    body = "{\n\"objects\": [\n" + ",\n".join(dump(o, 1) for o in screen["objects"]) + "\n]\n}"
+    json.loads(body)  # the file must stay plain JSON
+    path.write_text(f"// {title}\n// Written by tools/screens/make_screens.py; change the script, "
+                    f"not this file.\n{body}\n", encoding="utf-8")
+    print(f"make_screens: {path}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    root = pathlib.Path(__file__).resolve().parents[2]
+    parser.add_argument("--out", type=pathlib.Path, default=root / "assets" / "Scenes")
+    args = parser.parse_args()
+    args.out.mkdir(parents=True, exist_ok=True)
+    write(args.out / "MainMenu.json", main_menu(), "The main menu.")
+    write(args.out / "ChooseLevelScene.json", choose_level(), "The level choice.")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""The texts of Tarnhollow's screens in its six languages, written to assets/I18N.json.
+
+    python3 tools/texts/texts.py [--out FILE]
+
+Language codes are the game's own: ru Russian, en English, ge German, sp Spanish, fr French,
+it Italian. "{0}" stands for what the game puts in (a level's number, a time). Every id here is used by a
+screen, the advert card or the level name; the English texts are also built into the game
+(src/game/menus/GameTexts.cpp, written by this script too) for when the file cannot be read,
+and a test keeps the two equal.
+"""
+
+import argparse
+import json
+import pathlib
+
+LANGUAGES = ["en", "ru", "ge", "sp", "fr", "it"]
+
+TEXTS = [
+    # Main menu.
+    ("menu_play", "Play", "Играть", "Spielen", "Jugar", "Jouer", "Gioca"),
+    ("menu_continue", "Continue", "Продолжить", "Weiterspielen", "Continuar", "Continuer",
+     "Continua"),
+    ("menu_share", "Share", "Поделиться", "Teilen", "Compartir", "Partager", "Condividi"),
+    ("menu_exit", "Exit", "Выход", "Beenden", "Salir", "Quitter", "Esci"),
+    # Rate-me panel.
+    ("rate_title", "Enjoying Tarnhollow?", "Нравится Tarnhollow?", "Gefällt dir Tarnhollow?",
+     "¿Te gusta Tarnhollow?", "Vous aimez Tarnhollow ?", "Ti piace Tarnhollow?"),
+    ("rate_body", "If you like the game, please rate it in the store. It helps us a lot!",
+     "Если вам нравится игра, оцените её в магазине. Это нам очень поможет!",
+     "Wenn dir das Spiel gefällt, bewerte es bitte im Store. Das hilft uns sehr!",
+     "Si te gusta el juego, valóralo en la tienda. ¡Nos ayuda mucho!",
+     "Si le jeu vous plaît, notez-le dans la boutique. Cela nous aide beaucoup !",
+     "Se il gioco ti piace, valutalo nello store. Ci aiuta molto!"),
+    ("rate_rate", "Rate", "Оценить", "Bewerten", "Valorar", "Noter", "Valuta"),
+    ("rate_feedback", "Feedback", "Отзыв", "Feedback", "Opinión", "Avis", "Parere"),
+    ("rate_later", "Later", "Позже", "Später", "Más tarde", "Plus tard", "Più tardi"),
+    ("rate_never", "No, thanks", "Нет, спасибо", "Nein, danke", "No, gracias", "Non merci",
+     "No, grazie"),
+    # Level choice.
+    ("choose_title", "Choose a level", "Выберите уровень", "Wähle ein Level", "Elige un nivel",
+     "Choisissez un niveau", "Scegli un livello"),
+    # Play screen.
+    ("level_name", "Level {0}", "Уровень {0}", "Level {0}", "Nivel {0}", "Niveau {0}",
+     "Livello {0}"),
+    ("pause_title", "Paused", "Пауза", "Pause", "Pausa", "Pause", "Pausa"),
+    ("pause_resume", "Resume", "Продолжить", "Weiter", "Reanudar", "Reprendre", "Riprendi"),
+    ("button_restart", "Restart", "Заново", "Neu starten", "Reiniciar", "Recommencer",
+     "Ricomincia"),
+    ("button_main_menu", "Main menu", "Главное меню", "Hauptmenü", "Menú principal",
+     "Menu principal", "Menu principale"),
+    ("win_title", "Level complete!", "Уровень пройден!", "Level geschafft!", "¡Nivel superado!",
+     "Niveau terminé !", "Livello completato!"),
+    ("win_next", "Next level", "Следующий уровень", "Nächstes Level", "Siguiente nivel",
+     "Niveau suivant", "Livello successivo"),
+    ("win_completed", "You have found the way out of every maze. Well done!",
+     "Вы нашли выход из всех лабиринтов. Отлично!",
+     "Du hast aus jedem Labyrinth herausgefunden. Gut gemacht!",
+     "Has encontrado la salida de todos los laberintos. ¡Bien hecho!",
+     "Vous avez trouvé la sortie de tous les labyrinthes. Bravo !",
+     "Hai trovato l'uscita di ogni labirinto. Ben fatto!"),
+    # "{0}" is a time, "1:05.25".
+    ("win_time", "Your time: {0}", "Ваше время: {0}", "Deine Zeit: {0}", "Tu tiempo: {0}",
+     "Votre temps : {0}", "Il tuo tempo: {0}"),
+    ("win_best", "Best time: {0}", "Лучшее время: {0}", "Bestzeit: {0}", "Mejor tiempo: {0}",
+     "Meilleur temps : {0}", "Miglior tempo: {0}"),
+    ("win_new_best", "A new best time!", "Новый рекорд!", "Neue Bestzeit!", "¡Nuevo récord!",
+     "Nouveau record !", "Nuovo record!"),
+    ("lose_title", "The spikes got you!", "Вас поймали шипы!", "Die Stacheln haben dich erwischt!",
+     "¡Te han atrapado los pinchos!", "Les pointes vous ont eu !", "Le punte ti hanno preso!"),
+    ("lose_restart", "Try again", "Ещё раз", "Nochmal", "Reintentar", "Réessayer", "Riprova"),
+    # The advert card (the desktop's stand-in for adverts).
+    ("ad_close", "Close", "Закрыть", "Schließen", "Cerrar", "Fermer", "Chiudi"),
+    ("ad_title_tip", "Tip", "Совет", "Tipp", "Consejo", "Astuce", "Suggerimento"),
+    ("ad_tip_1", "Collect every coin: only then does the exit door open.",
+     "Соберите все монеты: только тогда откроется дверь выхода.",
+     "Sammle alle Münzen: Erst dann öffnet sich die Ausgangstür.",
+     "Recoge todas las monedas: solo entonces se abre la puerta de salida.",
+     "Ramassez toutes les pièces : alors seulement la porte de sortie s'ouvre.",
+     "Raccogli tutte le monete: solo allora si apre la porta d'uscita."),
+    ("ad_tip_2", "A key opens every lock of its colour.",
+     "Ключ открывает все замки своего цвета.",
+     "Ein Schlüssel öffnet jedes Schloss seiner Farbe.",
+     "Una llave abre todas las cerraduras de su color.",
+     "Une clé ouvre toutes les serrures de sa couleur.",
+     "Una chiave apre tutte le serrature del suo colore."),
+    ("ad_tip_3", "Spikes rise once you step off them. Never walk back over a raised trap.",
+     "Шипы поднимаются, когда вы сходите с ловушки. Не возвращайтесь на поднятые шипы.",
+     "Die Stacheln fahren aus, sobald du die Falle verlässt. Lauf nie über eine "
+     "ausgefahrene Falle zurück.",
+     "Los pinchos salen en cuanto dejas la trampa. Nunca vuelvas a pisar una trampa activada.",
+     "Les pointes sortent dès que vous quittez le piège. Ne repassez jamais sur un piège levé.",
+     "Le punte si alzano appena lasci la trappola. Non ripassare mai su una trappola alzata."),
+    ("ad_tip_4", "Floor buttons reverse every conveyor belt of the maze.",
+     "Кнопки на полу меняют направление всех движущихся дорожек.",
+     "Bodenschalter kehren jedes Förderband des Labyrinths um.",
+     "Los botones del suelo invierten todas las cintas transportadoras del laberinto.",
+     "Les boutons au sol inversent tous les tapis roulants du labyrinthe.",
+     "I pulsanti sul pavimento invertono tutti i nastri trasportatori del labirinto."),
+    ("ad_tip_5", "Lost? The eye button lets you look over the whole map.",
+     "Заблудились? Кнопка с глазом позволяет осмотреть всю карту.",
+     "Verlaufen? Mit dem Augen-Knopf überblickst du die ganze Karte.",
+     "¿Perdido? El botón del ojo te deja ver todo el mapa.",
+     "Perdu ? Le bouton en forme d'œil montre toute la carte.",
+     "Ti sei perso? Il pulsante con l'occhio ti mostra tutta la mappa."),
+    ("ad_title_level", "Back for more?", "Ещё разок?", "Noch eine Runde?", "¿Otra vuelta?",
+     "Encore un tour ?", "Ancora un giro?"),
+    ("ad_try_level", "Level {0} is waiting for you. Can you do it faster?",
+     "Уровень {0} ждёт вас. Сможете пройти его быстрее?",
+     "Level {0} wartet auf dich. Schaffst du es schneller?",
+     "El nivel {0} te espera. ¿Puedes hacerlo más rápido?",
+     "Le niveau {0} vous attend. Saurez-vous le finir plus vite ?",
+     "Il livello {0} ti aspetta. Riesci a farlo più in fretta?"),
+]
+
+
+def main():
+    root = pathlib.Path(__file__).resolve().parents[2]
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", type=pathlib.Path, default=root / "assets" / "I18N.json")
+    parser.add_argument("--cpp", type=pathlib.Path,
+                        default=root / "src" / "game" / "menus" / "GameTexts.cpp")
+    args = parser.parse_args()
+    ids = [t[0] for t in TEXTS]
+    assert len(ids) == len(set(ids)), "a text id is given twice"
+    lines = ['{ "I18N": [']
+    entries = []
+    for entry in TEXTS:
+        assert len(entry) == 1 + len(LANGUAGES), entry[0]
+        members = {"id": entry[0]} | dict(zip(LANGUAGES, entry[1:]))
+        entries.append("  " + json.dumps(members, ensure_ascii=False))
+    lines.append(",\n".join(entries))
+    lines.append("] }")
+    args.out.write_text("\n".join(lines) + "\n", encoding="utf-8")
+    print(f"texts: {len(TEXTS)} texts in {len(LANGUAGES)} languages -> {args.out}")
+    english = LANGUAGES.index("en") + 1
+    rows = "\n".join(f"        {{{json.dumps(t[0])}, {json.dumps(t[english])}}},"
+                     for t in TEXTS)
+    args.cpp.write_text(CPP.format(rows=rows), encoding="utf-8")
+    print(f"texts: English built-in texts -> {args.cpp}")
+
+
+CPP = """// Written by tools/texts/texts.py from the same table as assets/I18N.json; change the script.
+#include "game/menus/GameTexts.h"
+
+namespace tarn {{
+
+const std::unordered_map<std::string, std::string>& GameTexts::English() {{
+    static const std::unordered_map<std::string, std::string> texts = {{
+{rows}
+    }};
+    return texts;
+}}
+
+}}  // namespace tarn
+"""
+
+
+if __name__ == "__main__":
+    main()
