@@ -3,10 +3,14 @@
 // One movement query (`CanPlayerMove`, asked through the question bus and answered by the
 // answer builder walking the registry of 1,000 walls, none of which refuses) beside a plain
 // loop doing the same rectangle tests over the same rectangles: the ratio is the price of the
-// bus, the registry walk and the virtual votes. Then whole headless frames of a level with
-// the player walking, as frames per second.
+// bus, the registry walk and the virtual votes. The world positions of 1,000 tiles asked of
+// their transforms beside the same positions read from a plain array: the price of a placement
+// query on a still object. Then whole headless frames of a level with the player walking, as
+// frames per second, with the frame's drawing recorded (as tests look at it) and not (as the
+// headless program runs).
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -22,6 +26,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "game/RegisterGameComponents.h"
 #include "game/level/LevelFile.h"
 #include "game/map/MapObjectContainer.h"
@@ -119,6 +124,49 @@ void BM_CanPlayerMove_PlainLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_CanPlayerMove_PlainLoop);
 
+// 1,000 tiles under a map object (itself placed), as a level has them.
+void BM_WorldPosition_Tiles(benchmark::State& state) {
+    Scene scene;
+    GameObject* map = scene.CreateObject("Map");
+    map->GetTransform().SetLocalPosition({0.5f, 0.5f, 0});
+    std::vector<const Transform*> tiles;
+    for (int i = 0; i < kObjects; ++i) {
+        GameObject* tile = scene.CreateObject("Tile", map);
+        const Vector2 at = WallAt(i);
+        tile->GetTransform().SetLocalPosition({at.x, at.y, 0});
+        tiles.push_back(&tile->GetTransform());
+    }
+    for (auto _ : state) {
+        Vector3 sum;
+        for (const Transform* t : tiles) {
+            sum = sum + t->GetPosition();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kObjects);
+}
+BENCHMARK(BM_WorldPosition_Tiles);
+
+// The yardstick: the same world positions in a plain vector.
+void BM_WorldPosition_FlatArray(benchmark::State& state) {
+    std::vector<Vector3> positions;
+    for (int i = 0; i < kObjects; ++i) {
+        const Vector2 at = WallAt(i);
+        positions.push_back({at.x + 0.5f, at.y + 0.5f, 0});
+    }
+    benchmark::DoNotOptimize(positions.data());
+    for (auto _ : state) {
+        Vector3 sum;
+        for (const Vector3& p : positions) {
+            sum = sum + p;
+        }
+        benchmark::DoNotOptimize(sum);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kObjects);
+}
+BENCHMARK(BM_WorldPosition_FlatArray);
+
 // A 40 x 25 room (about 1,100 tiles with its walls, coins along the way) walked from one end
 // to the other and back, through the real play screen headless.
 std::string RoomLevel(const std::string& folder) {
@@ -153,7 +201,7 @@ std::string RoomLevel(const std::string& folder) {
     return file;
 }
 
-void BM_HeadlessFrames_Room(benchmark::State& state) {
+void HeadlessFrames(benchmark::State& state, bool recording) {
     const std::string folder = std::filesystem::temp_directory_path().string();
     const std::string replay = folder + "/bench-room.replay";
     std::ofstream(replay) << "tarnhollow-replay 1\nframe-time 0.016666668\nseed 0\n"
@@ -166,6 +214,7 @@ void BM_HeadlessFrames_Room(benchmark::State& state) {
     options.assets = TARN_ASSET_DIR;
     LogCapture quiet;
     NullBackend backend;
+    backend.renderer.SetRecording(recording);
     GameSession session(options, true);
     if (!session.Start()) {
         state.SkipWithError(session.Error().c_str());
@@ -178,7 +227,16 @@ void BM_HeadlessFrames_Room(benchmark::State& state) {
     state.counters["frames/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+void BM_HeadlessFrames_Room(benchmark::State& state) {
+    HeadlessFrames(state, true);
+}
 BENCHMARK(BM_HeadlessFrames_Room)->Unit(benchmark::kMicrosecond);
+
+void BM_HeadlessFrames_Room_Unrecorded(benchmark::State& state) {
+    HeadlessFrames(state, false);
+}
+BENCHMARK(BM_HeadlessFrames_Room_Unrecorded)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tarn

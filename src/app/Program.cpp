@@ -20,6 +20,8 @@ constexpr int kExitUsage = 2;
 
 int RunHeadless(GameSession& session) {
     NullBackend backend;
+    // Nobody looks at what a headless run draws.
+    backend.renderer.SetRecording(false);
     if (!session.Start()) {
         std::fprintf(stderr, "tarnhollow: %s\n", session.Error().c_str());
         session.Finish();

@@ -96,16 +96,22 @@ bool SpriteRenderer::IsVisible() const {
     return false;
 }
 
+SpriteRenderer::DrawKey SpriteRenderer::KeyOf(const SpriteRenderer* s) {
+    return {s->sortingOrder, s->GetTransform().GetPosition().z, s->_age};
+}
+
+bool SpriteRenderer::Before(const DrawKey& a, const DrawKey& b) {
+    if (a.sortingOrder != b.sortingOrder) {
+        return a.sortingOrder < b.sortingOrder;
+    }
+    if (a.z != b.z) {
+        return a.z > b.z;
+    }
+    return a.age < b.age;
+}
+
 bool SpriteRenderer::DrawsBefore(const SpriteRenderer* a, const SpriteRenderer* b) {
-    if (a->sortingOrder != b->sortingOrder) {
-        return a->sortingOrder < b->sortingOrder;
-    }
-    float za = a->GetTransform().GetPosition().z;
-    float zb = b->GetTransform().GetPosition().z;
-    if (za != zb) {
-        return za > zb;
-    }
-    return a->_age < b->_age;
+    return Before(KeyOf(a), KeyOf(b));
 }
 
 std::vector<SpriteRenderer*> SpriteRenderer::DrawList() {
@@ -121,8 +127,13 @@ void SpriteRenderer::DrawList(std::vector<SpriteRenderer*>& out) {
     // order is one strict order and the sorted list is the only one there is); otherwise the
     // enabled list is sorted afresh.
     bool holds = order.enabledVersion == EnabledVersion();
-    for (std::size_t i = 1; holds && i < order.sorted.size(); ++i) {
-        holds = DrawsBefore(order.sorted[i - 1], order.sorted[i]);
+    if (holds && !order.sorted.empty()) {
+        DrawKey previous = KeyOf(order.sorted.front());
+        for (std::size_t i = 1; holds && i < order.sorted.size(); ++i) {
+            DrawKey key = KeyOf(order.sorted[i]);
+            holds = Before(previous, key);
+            previous = key;
+        }
     }
     if (!holds) {
         order.sorted = Enabled();

@@ -46,6 +46,13 @@ class SpriteRenderer : public Component {
 
   private:
     // Drawing order: sorting order, then farther first, then older first.
+    struct DrawKey {
+        int sortingOrder;
+        float z;
+        unsigned long long age;
+    };
+    static DrawKey KeyOf(const SpriteRenderer* s);
+    static bool Before(const DrawKey& a, const DrawKey& b);
     static bool DrawsBefore(const SpriteRenderer* a, const SpriteRenderer* b);
 
     unsigned long long _age = 0;

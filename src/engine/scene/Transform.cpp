@@ -42,10 +42,7 @@ void Transform::InvalidateWorld() {
     }
 }
 
-void Transform::UpdateWorld() const {
-    if (_worldValid) {
-        return;
-    }
+void Transform::RecomputeWorld() const {
     const Transform* parent = GetParent();
     if (parent == nullptr) {
         _worldPosition = _localPosition;
@@ -71,11 +68,6 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Transform* parent = GetParent();
     Vector3 q = parent != nullptr ? parent->InverseTransformPoint(world) : world;
     return Divide(LocalMatrix().Transposed() * (q - _localPosition), _localScale);
-}
-
-Vector3 Transform::GetPosition() const {
-    UpdateWorld();
-    return _worldPosition;
 }
 
 void Transform::SetPosition(Vector3 world) {

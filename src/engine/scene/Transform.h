@@ -48,7 +48,10 @@ class Transform {
         InvalidateWorld();
     }
 
-    Vector3 GetPosition() const;  // world
+    Vector3 GetPosition() const {  // world
+        UpdateWorld();
+        return _worldPosition;
+    }
     void SetPosition(Vector3 world);
     // World rotation as Euler degrees in [0, 360), from the rotations of this object and its
     // ancestors (scales do not turn it).
@@ -102,7 +105,12 @@ class Transform {
         return _localMatrix;
     }
     // Brings the kept world values up to date (the ancestors' first).
-    void UpdateWorld() const;
+    void UpdateWorld() const {
+        if (!_worldValid) {
+            RecomputeWorld();
+        }
+    }
+    void RecomputeWorld() const;
     // The kept world values of this object and of its whole subtree are stale: its placement
     // or its parent changed. An object whose values are stale has a stale subtree already
     // (its values are worked out only after its parent's), so the walk stops there.

@@ -132,5 +132,27 @@ TEST(NullBackend, ItIsTheBackendWhileItLivesAndRecordsWhatTheFramesShowAndAsk) {
     EXPECT_EQ(&Backend::Renderer(), before) << "what was there before is back";
 }
 
+TEST(NullBackend, FramesKeepTheirDrawsUntilRecordingIsTurnedOff) {
+    NullRenderer r(320, 200);
+    auto frame = [&r](const char* text, const Color& clear) {
+        r.BeginFrame(clear);
+        r.DrawText({text, "", 24, Color::White(), TextAlign::MiddleCenter, {0, 0, 320, 50}});
+        r.FillRect({{0, 0, 10, 10}, Color::White()});
+        r.EndFrame();
+    };
+    for (const char* text : {"one", "two", "three"}) {
+        frame(text, Color::Black());
+        ASSERT_EQ(r.LastFrame().commands.size(), 2u) << text << ": nothing of earlier frames";
+        EXPECT_NE(r.LastFrame().FindText(text), nullptr);
+        EXPECT_TRUE(r.CurrentFrame().commands.empty());
+    }
+    r.SetRecording(false);
+    frame("four", Color::White());
+    EXPECT_EQ(r.FramesPresented(), 4);
+    EXPECT_TRUE(r.LastFrame().commands.empty());
+    EXPECT_EQ(r.LastFrame().clear, Color::White());
+    EXPECT_EQ(r.LastFrame().width, 320);
+}
+
 }  // namespace
 }  // namespace tarn

@@ -86,7 +86,7 @@ void NullRenderer::SetTextureSize(const std::string& texture, Vector2 size) {
 }
 
 void NullRenderer::BeginFrame(const Color& clear) {
-    _current = RecordedFrame{};
+    _current.commands.clear();  // the storage of an earlier frame is kept
     _current.width = _width;
     _current.height = _height;
     _current.clear = clear;
@@ -94,6 +94,9 @@ void NullRenderer::BeginFrame(const Color& clear) {
 }
 
 void NullRenderer::DrawSprite(const SpriteDraw& sprite) {
+    if (!_recording) {
+        return;
+    }
     DrawCommand c;
     c.kind = DrawCommand::Kind::Sprite;
     c.sprite = sprite;
@@ -102,6 +105,9 @@ void NullRenderer::DrawSprite(const SpriteDraw& sprite) {
 }
 
 void NullRenderer::FillRect(const RectDraw& rect) {
+    if (!_recording) {
+        return;
+    }
     DrawCommand c;
     c.kind = DrawCommand::Kind::Rect;
     c.rect = rect;
@@ -110,6 +116,9 @@ void NullRenderer::FillRect(const RectDraw& rect) {
 }
 
 void NullRenderer::DrawText(const TextDraw& text) {
+    if (!_recording) {
+        return;
+    }
     DrawCommand c;
     c.kind = DrawCommand::Kind::Text;
     c.text = text;
@@ -122,8 +131,12 @@ void NullRenderer::SetClip(const std::optional<Rect>& clip) {
 }
 
 void NullRenderer::EndFrame() {
-    _last = std::move(_current);
-    _current = RecordedFrame{};
+    // The frame ended becomes the last one; the one before lends its storage to the next.
+    std::swap(_last, _current);
+    _current.width = 0;
+    _current.height = 0;
+    _current.clear = Color();
+    _current.commands.clear();
     _clip.reset();
     ++_framesPresented;
 }

@@ -46,6 +46,10 @@ class NullRenderer : public IRenderer {
     void SetTargetSize(int width, int height);
     // Declares the size of a picture, whether or not a file exists for it.
     void SetTextureSize(const std::string& texture, Vector2 size);
+    // Whether the frames keep what is drawn (they do unless told otherwise). A run that nobody
+    // looks at turns it off: frames are still begun, sized, counted and ended, with no draws.
+    void SetRecording(bool recording) { _recording = recording; }
+    bool IsRecording() const { return _recording; }
 
     int TargetWidth() const override { return _width; }
     int TargetHeight() const override { return _height; }
@@ -72,6 +76,7 @@ class NullRenderer : public IRenderer {
     RecordedFrame _last;
     std::optional<Rect> _clip;
     int _framesPresented = 0;
+    bool _recording = true;
     std::unordered_map<std::string, std::optional<Vector2>> _textureSizes;
 };
 
