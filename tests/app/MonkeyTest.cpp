@@ -66,8 +66,8 @@ std::vector<Level> Levels() {
     return levels;
 }
 
-// Random presses and releases of the direction buttons, now and then a click on the map
-// view button, at random gaps.
+// Random presses and releases of the direction buttons in any overlap, now and then a click
+// on the map view button, at random gaps.
 std::string RandomReplay(std::mt19937_64& random, float frameTime) {
     static const char* const directions[] = {"Up", "Down", "Left", "Right"};
     std::ostringstream out;
@@ -83,9 +83,9 @@ std::string RandomReplay(std::mt19937_64& random, float frameTime) {
             continue;
         }
         const std::string control = directions[roll % 4];
-        // Mostly the sensible thing, sometimes a release of a button that is up or a second
-        // press of one that is down.
-        const bool press = held.count(control) == 0 ? roll < 90 : roll >= 95;
+        // A button that is up goes down, one that is down comes up (the replay reader warns
+        // of anything else, and a finger cannot do it); several may be held at once.
+        const bool press = held.count(control) == 0;
         out << frame << (press ? " press " : " release ") << control << "\n";
         if (press) {
             held.insert(control);
