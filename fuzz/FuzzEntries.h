@@ -39,6 +39,9 @@ const Target* FindTarget(std::string_view name);
 // --level-file (the play screen, built through the map initializer) for a few frames with no
 // window.
 void LevelFileEntry(std::string_view input);
+// The same level file only read, written back and read again: thousands of inputs a second
+// where playing each one allows a few.
+void LevelTextEntry(std::string_view input);
 // A stored preference text read as every kind the preference storage knows (the first byte
 // picks the culture), and each value that reads written back.
 void PrefsTextEntry(std::string_view input);

@@ -36,18 +36,20 @@ for target in "${targets[@]}"; do
   mkdir -p "$work" "$findings"
   rm -f "$findings"/*
   # Tokens of the format help the fuzzer past the reader's first checks.
+  # (The level text fuzzer reads the level file's format.)
   dict="$build/fuzz-$target.dict"
+  tokens="fuzz/dict/${target/level_text/level_file}.dict"
   : >"$dict"
-  if [ -f "fuzz/dict/$target.dict" ]; then
-    cat "fuzz/dict/$target.dict" >>"$dict"
-    if grep -q '^# with json.dict' "fuzz/dict/$target.dict"; then
+  if [ -f "$tokens" ]; then
+    cat "$tokens" >>"$dict"
+    if grep -q '^# with json.dict' "$tokens"; then
       cat fuzz/dict/json.dict >>"$dict"
     fi
   fi
   # The shipped files seed the fuzzers too.
   seeds=("fuzz/corpus/$target")
   case "$target" in
-    level_file) extra=(assets/Map tests/fixtures/play) ;;
+    level_file | level_text) extra=(assets/Map tests/fixtures/play) ;;
     replay) extra=(levels/solutions tests/fixtures/play) ;;
     *) extra=() ;;
   esac

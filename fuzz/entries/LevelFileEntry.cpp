@@ -101,6 +101,12 @@ void PlayInScene(std::string_view input, bool readable) {
 
 }  // namespace
 
+void LevelTextEntry(std::string_view input) {
+    if (std::optional<MapInformation> info = Read(input)) {
+        CheckRoundTrip(*info);
+    }
+}
+
 void LevelFileEntry(std::string_view input) {
     std::optional<MapInformation> info = Read(input);
     if (info) {

@@ -9,9 +9,10 @@ namespace tarn::fuzz {
 namespace {
 
 constexpr std::array kTargets = {
-    Target{"level_file", &LevelFileEntry}, Target{"prefs_text", &PrefsTextEntry},
-    Target{"prefs_file", &PrefsFileEntry}, Target{"file_storage", &FileStorageEntry},
-    Target{"replay", &ReplayEntry},        Target{"localization", &LocalizationEntry},
+    Target{"level_file", &LevelFileEntry},      Target{"level_text", &LevelTextEntry},
+    Target{"prefs_text", &PrefsTextEntry},      Target{"prefs_file", &PrefsFileEntry},
+    Target{"file_storage", &FileStorageEntry},  Target{"replay", &ReplayEntry},
+    Target{"localization", &LocalizationEntry},
 };
 
 void RemoveScratch() {

@@ -169,24 +169,28 @@ def main_menu():
     menu = "Canvas/Menu"
     column = [
         ("Play", "menu_play", "icon_play",
-         [{"type": "Button", "onClick": [bind(menu, "MainMenuButtons", "LoadChooseLevelScene")]}],
-         70),
-        ("Continue", "menu_continue", "icon_continue", [{"type": "ContinueButton"}], -20),
+         [{"type": "Button", "onClick": [bind(menu, "MainMenuButtons", "LoadChooseLevelScene")]}]),
+        ("Continue", "menu_continue", "icon_continue", [{"type": "ContinueButton"}]),
         ("Share", "menu_share", "icon_share",
-         [{"type": "Button", "onClick": [bind(menu, "MainMenuButtons", "OpenShareIt")]}], -110),
+         [{"type": "Button", "onClick": [bind(menu, "MainMenuButtons", "OpenShareIt")]}]),
         ("Exit", "menu_exit", "icon_exit",
-         [{"type": "Button", "onClick": [bind(menu, "MainMenuButtons", "ExitButton")]}], -200),
+         [{"type": "Button", "onClick": [bind(menu, "MainMenuButtons", "ExitButton")]}]),
     ]
     buttons = []
-    for name, label, icon, components, y in column:
+    for name, label, icon, components in column:
         on_click = components[0].get("onClick", []) if components[0]["type"] == "Button" else []
         extra = [] if components[0]["type"] == "Button" else components
-        buttons.append(wide_button(f"{menu}/{name}", rect((0.5, 0.5), (0, y), (400, 80)), label,
+        buttons.append(wide_button(f"{menu}/{name}", rect((0.5, 0.5), (0, 0), (400, 80)), label,
                                    icon, on_click, extra))
+    # The buttons stack below the title with no gap where Continue hides itself; the column is
+    # centred 65 below the middle of the screen.
+    stack = {"type": "VerticalLayoutGroup", "padding": {"top": 130}, "spacing": 10,
+             "childAlignment": "MiddleCenter", "childControlWidth": False,
+             "childControlHeight": False}
     canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": list(REFERENCE)}], [
         background(),
         image("Logo", "Sprites/UI/logo", rect((0.5, 1), (0, -150), (574, 92), (0.5, 0.5))),
-        obj("Menu", [stretch(), {"type": "MainMenuButtons"}], buttons),
+        obj("Menu", [stretch(), stack, {"type": "MainMenuButtons"}], buttons),
         round_button("Canvas/Sound", rect((1, 1), (-80, -80), (96, 96), (0.5, 0.5)),
                      "icon_sound_on", extra=[{"type": "SoundOnOffButton",
                                               "SoundOnSprite": "Sprites/UI/icon_sound_on",
@@ -213,7 +217,16 @@ def level_button(level):
         {"type": "ChooseLevelButton", "LevelId": level, "LockedSprite": "Sprites/UI/level_locked",
          "NumberLabel": f"Canvas/Pager/Content/Page {(level - 1) // LEVELS_PER_PAGE + 1}"
                         f"/Level {level}/Number"},
-    ], [text("Number", str(level), stretch(), size=64, color=PARCHMENT, localized=False)])
+    ], [
+        text("Number", str(level), stretch(), size=64, color=PARCHMENT, localized=False),
+        # The best time, under the button once the level is won.
+        obj("Best", [
+            rect((0, 0), (0, -4), (40, 30), (0.5, 1), anchor_max=(1, 0)),
+            {"type": "Text", "text": "", "fontSize": 24, "alignment": "UpperCenter",
+             "wrap": False, "color": GOLD, "raycastTarget": False},
+            {"type": "BestTimeLabel", "LevelId": level},
+        ]),
+    ])
 
 
 def choose_level():

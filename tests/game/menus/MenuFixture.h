@@ -25,6 +25,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/RegisterGameComponents.h"
 #include "game/level/CurrentGameState.h"
 #include "game/menus/GameTexts.h"
@@ -147,6 +148,7 @@ class MenuFixture : public ::testing::Test {
         ASSERT_NE(object, nullptr) << path;
         auto* rect = object->GetComponent<RectTransform>();
         ASSERT_NE(rect, nullptr) << path;
+        VerticalLayoutGroup::RebuildAll();  // where the screen shows it, as a hit test sees it
         const Vector2 at = rect->GetScreenRect().Center();
         backend.input.PushPointerDown(1, at);
         backend.input.PushPointerUp(1, at);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/messaging/EventId.h"
 #include "core/ui/MySnapRect.h"
 #include "engine/ui/Image.h"
@@ -36,6 +38,12 @@ TEST_F(MenuScreens, TheContinueButtonIsShownOnlyWhileALevelIsLeftToContinueWith)
         StoreProgress(progress);
         Open("MainMenu");
         EXPECT_EQ(Shown("Canvas/Menu/Continue"), shown);
+        // The column closes up where Continue is hidden: Share sits one button below Play,
+        // or two with Continue between them.
+        VerticalLayoutGroup::RebuildAll();
+        const float play = Get<RectTransform>("Canvas/Menu/Play")->GetScreenRect().Center().y;
+        const float share = Get<RectTransform>("Canvas/Menu/Share")->GetScreenRect().Center().y;
+        EXPECT_NEAR(std::abs(play - share), shown ? 180.0f : 90.0f, 0.5f);
     }
 }
 
@@ -102,6 +110,7 @@ TEST_F(MenuScreens, PlayLeadsToTheLevelChoiceAndTheBackKeyLeadsBack) {
     EXPECT_EQ(engine->CurrentScreenName(), "MainMenu");
     EXPECT_EQ(events.Count(EventId::PlaySound), 0) << "the back key makes no sound";
 
+    Frame();  // the menu as the player sees it, Continue hidden
     Tap("Canvas/Menu/Play");
     Tap("Canvas/Back");
     EXPECT_EQ(engine->CurrentScreenName(), "MainMenu") << "the on-screen back button";
