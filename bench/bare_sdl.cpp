@@ -1,9 +1,11 @@
 // The least a program can do to show what a level shows: a bare SDL2 window of the game's
 // size drawing the same number of pixel-art sprites every frame at the game's frame-rate cap,
 // with nothing else (no scene, no UI, no game logic). bench/window_cpu.sh runs it beside the
-// game to see what the game's own machinery costs.
+// game to see what the game's own machinery costs; with --sprites 0 it is a window and cleared
+// frames only, the start-up baseline of bench/startup.py.
 //
 //   bare_sdl [--sprites N] [--frames N] [--assets DIR] [--fps N]
+// It writes "First frame presented" to standard error once its first frame is on the screen.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -49,6 +51,9 @@ int main(int argc, char** argv) {
     // The tiles a level is made of: floors and walls, 32 pixels a side, scaled to 80.
     std::vector<SDL_Texture*> textures;
     for (const char* name : {"floor_0", "floor_1", "wall_0", "wall_1"}) {
+        if (sprites <= 0) {
+            break;
+        }
         std::string file = assets + "/Sprites/Map/" + name + ".png";
         if (SDL_Texture* t = IMG_LoadTexture(renderer, file.c_str())) {
             SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
@@ -56,7 +61,7 @@ int main(int argc, char** argv) {
             textures.push_back(t);
         }
     }
-    if (textures.empty()) {
+    if (sprites > 0 && textures.empty()) {
         std::fprintf(stderr, "bare_sdl: no tile pictures under %s\n", assets.c_str());
         return 1;
     }
@@ -77,6 +82,9 @@ int main(int argc, char** argv) {
             SDL_RenderCopy(renderer, textures[std::size_t(i) % textures.size()], nullptr, &dest);
         }
         SDL_RenderPresent(renderer);
+        if (frame == 0) {
+            std::fprintf(stderr, "First frame presented\n");
+        }
         const auto deadline = start + period;
         if (Clock::now() + std::chrono::milliseconds(1) < deadline) {
             std::this_thread::sleep_until(deadline);

@@ -533,6 +533,10 @@ void SdlRenderer::EndFrame() {
         m.invalid = false;
         ++m.stats.presented;
         m.stats.sprites += sprites;
+        if (m.stats.presented == 1) {
+            // bench/startup.py times the start of the program up to this line.
+            Log::Message("First frame presented: " + std::to_string(sprites) + " sprites");
+        }
         std::swap(m.shown, m.current);
     }
     m.current.commands.clear();
