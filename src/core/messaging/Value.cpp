@@ -12,8 +12,8 @@ namespace tarn {
 namespace detail {
 std::string DemangledName(const char* mangled) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                               std::free);
+    std::unique_ptr<char, void (*)(void*)> out(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     std::string name = (status == 0 && out) ? out.get() : mangled;
     // Our own namespace adds nothing to a message.
     for (const std::string prefix : {"(anonymous namespace)::", "tarn::"}) {

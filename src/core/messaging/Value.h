@@ -14,7 +14,7 @@ namespace tarn {
 
 // Raised when a payload or answer is read as a type it does not hold.
 class TypeError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -27,6 +27,17 @@ struct ValueTypeInfo {
 
 namespace detail {
 std::string DemangledName(const char* mangled);
+
+// What the templated constructors and readers of `Value` take.
+template <class T>
+concept IdentifierEntry =
+    !std::is_same_v<T, tarn::Guid> && std::is_convertible_v<const T&, const tarn::Guid&>;
+template <class T>
+concept Enumeration = std::is_enum_v<T>;
+template <class T>
+concept NotCharacter = !std::is_same_v<std::remove_cv_t<T>, char>;
+template <class T>
+concept Pointer = std::is_pointer_v<T>;
 
 template <class T>
 const char* TypeNameOf() {
@@ -66,8 +77,19 @@ const ValueTypeInfo* InfoOf() {
 // value, never allocates. Records travel as pointers; enumerations and pointers remember their
 // exact type, so `Is<KeyType>()` or `Is<IMapObject*>()` is a pointer comparison.
 class Value {
-public:
-    enum class Kind : std::uint8_t { None, Bool, Int, Float, Double, Vector2, Vector3, Guid, Enum, Pointer };
+  public:
+    enum class Kind : std::uint8_t {
+        None,
+        Bool,
+        Int,
+        Float,
+        Double,
+        Vector2,
+        Vector3,
+        Guid,
+        Enum,
+        Pointer
+    };
 
     Value() = default;
     Value(bool b) : _kind(Kind::Bool) { _u.b = b; }
@@ -78,21 +100,17 @@ public:
     Value(tarn::Vector3 v) : _kind(Kind::Vector3) { _u.v3 = v; }
     Value(const tarn::Guid& g) : _kind(Kind::Guid) { _u.g = g; }
     // An entry of an identifier table (`SoundId::PlayerMove`) travels as its identifier.
-    template <class T>
-        requires(!std::is_same_v<T, tarn::Guid> &&
-                 std::is_convertible_v<const T&, const tarn::Guid&>)
+    template <detail::IdentifierEntry T>
     Value(const T& id) : Value(static_cast<const tarn::Guid&>(id)) {}
 
-    template <class E>
-        requires std::is_enum_v<E>
+    template <detail::Enumeration E>
     Value(E e) : _kind(Kind::Enum), _type(detail::InfoOf<E>()) {
         _u.e = static_cast<std::int64_t>(e);
     }
 
     // A pointer is stored with the exact type it was given as; send the interface type the
     // receivers ask for (for example `static_cast<IMapObject*>(this)`).
-    template <class T>
-        requires(!std::is_same_v<std::remove_cv_t<T>, char>)
+    template <detail::NotCharacter T>
     Value(T* p) : _type(detail::InfoOf<std::remove_cv_t<T>>()) {
         if (p != nullptr) {
             _kind = Kind::Pointer;
@@ -151,8 +169,7 @@ public:
     }
 
     // The held T, or nullptr / `fallback` when the value holds something else.
-    template <class T>
-        requires std::is_pointer_v<T>
+    template <detail::Pointer T>
     T TryAs() const {
         return Is<T>() ? Get<T>() : nullptr;
     }
@@ -166,7 +183,7 @@ public:
     // Two values are equal when they hold the same kind, type and bits.
     bool operator==(const Value& o) const;
 
-private:
+  private:
     template <class T>
     T Get() const {
         if constexpr (std::is_same_v<T, bool>) {

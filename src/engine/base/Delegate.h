@@ -18,7 +18,7 @@ class Delegate;
 
 template <class R, class... Args>
 class Delegate<R(Args...)> {
-public:
+  public:
     using Stub = R (*)(void*, Args...);
 
     Delegate() = default;
@@ -42,8 +42,8 @@ public:
 
     // Takes a copy of any callable; the copy lives as long as the last copy of the delegate.
     template <class F>
-        requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_invocable_r_v<R, F&, Args...>)
-    static Delegate FromCallable(F&& f) {
+    static Delegate FromCallable(F&& f) requires(!std::is_same_v<std::decay_t<F>, Delegate> &&
+                                                 std::is_invocable_r_v<R, F&, Args...>) {
         using Holder = std::decay_t<F>;
         Delegate d;
         auto owned = std::make_shared<Holder>(std::forward<F>(f));
@@ -64,7 +64,7 @@ public:
     const void* Target() const { return _target; }
     bool operator==(const Delegate& o) const { return _target == o._target && _stub == o._stub; }
 
-private:
+  private:
     template <class C, auto Method>
     static R MethodStub(void* target, Args... args) {
         return (static_cast<C*>(target)->*Method)(std::forward<Args>(args)...);

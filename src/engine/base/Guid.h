@@ -10,7 +10,7 @@ namespace tarn {
 
 // A 128-bit identifier. Fresh ones are random version-4 UUIDs; compared by value.
 class Guid {
-public:
+  public:
     constexpr Guid() = default;
     constexpr Guid(std::uint64_t hi, std::uint64_t lo) : _hi(hi), _lo(lo) {}
 
@@ -25,7 +25,7 @@ public:
 
     constexpr bool operator==(const Guid&) const = default;
 
-private:
+  private:
     std::uint64_t _hi = 0;
     std::uint64_t _lo = 0;
 };

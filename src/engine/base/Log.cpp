@@ -75,7 +75,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(_sinkId); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(_sinkId);
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
     return std::any_of(_lines.begin(), _lines.end(), [&](const Line& line) {
@@ -84,8 +86,8 @@ bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
 }
 
 int LogCapture::Count(LogLevel level) const {
-    return static_cast<int>(
-        std::count_if(_lines.begin(), _lines.end(), [&](const Line& l) { return l.level == level; }));
+    return static_cast<int>(std::count_if(_lines.begin(), _lines.end(),
+                                          [&](const Line& l) { return l.level == level; }));
 }
 
 }  // namespace tarn

@@ -15,7 +15,7 @@ const char* LogLevelName(LogLevel level);  // "error", "warning", "message"
 // installed they go to standard error. Sinks are added by the program (a log file, a test
 // capture) and removed by the id they were given.
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -32,7 +32,7 @@ public:
 
 // Collects every log line written while it lives, and keeps them off standard error.
 class LogCapture {
-public:
+  public:
     struct Line {
         LogLevel level;
         std::string text;
@@ -49,7 +49,7 @@ public:
     int Count(LogLevel level) const;
     void Clear() { _lines.clear(); }
 
-private:
+  private:
     std::vector<Line> _lines;
     int _sinkId;
 };

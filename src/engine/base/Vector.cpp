@@ -14,8 +14,12 @@ std::string Format(const char* fmt, float a, float b, float c = 0.0f, float d = 
 }
 }  // namespace
 
-std::string Vector2::ToString() const { return Format("(%g, %g)", x, y); }
-std::string Vector3::ToString() const { return Format("(%g, %g, %g)", x, y, z); }
+std::string Vector2::ToString() const {
+    return Format("(%g, %g)", x, y);
+}
+std::string Vector3::ToString() const {
+    return Format("(%g, %g, %g)", x, y, z);
+}
 std::string Rect::ToString() const {
     return Format("(x:%g, y:%g, width:%g, height:%g)", x, y, width, height);
 }

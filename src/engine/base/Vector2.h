@@ -34,6 +34,8 @@ struct Vector2 {
     std::string ToString() const;
 };
 
-constexpr Vector2 operator*(float k, Vector2 v) { return v * k; }
+constexpr Vector2 operator*(float k, Vector2 v) {
+    return v * k;
+}
 
 }  // namespace tarn

@@ -34,6 +34,8 @@ std::filesystem::path DataFolder() {
     return folder;
 }
 
-void SetDataFolderOverride(const std::filesystem::path& folder) { Override() = folder; }
+void SetDataFolderOverride(const std::filesystem::path& folder) {
+    Override() = folder;
+}
 
 }  // namespace tarn

@@ -17,9 +17,8 @@ namespace {
 
 void SkipEntry(std::string_view source, std::size_t index, const MapObjectInformation& entry,
                const std::string& problem) {
-    Log::Error(std::string(source.empty() ? "level" : source) + ": entry " +
-               std::to_string(index) + " (\"" + entry.prefabPath + "\"): " + problem +
-               "; the entry is left out");
+    Log::Error(std::string(source.empty() ? "level" : source) + ": entry " + std::to_string(index) +
+               " (\"" + entry.prefabPath + "\"): " + problem + "; the entry is left out");
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ void MapInitializer::OnCreate() {
         }
     }
     KelQuestionSystem::Instance().AddAnswerProducer(
-        QuestionId::MapInformation, QuestionAnswer::Bind<&MapInitializer::MapInformationAnswer>(this));
+        QuestionId::MapInformation,
+        QuestionAnswer::Bind<&MapInitializer::MapInformationAnswer>(this));
 }
 
 void MapInitializer::Fail(std::string reason) {

@@ -21,8 +21,8 @@ class Text;
 // for ever.
 class MapInitializer : public Component {
   public:
-    GameObject* MapRoot = nullptr;    // the objects of the level are created under it
-    Text* LoadErrorText = nullptr;    // shown with the reason when the level cannot be read
+    GameObject* MapRoot = nullptr;  // the objects of the level are created under it
+    Text* LoadErrorText = nullptr;  // shown with the reason when the level cannot be read
 
     // Plays a level file from anywhere on disk instead of the current level's resource
     // (the --level-file option); nothing goes back to the current level.

@@ -25,11 +25,11 @@ struct CanPlayerMoveQuestion {
 
 // The answer to a movement query; the answer builder owns one and hands it out every time.
 class CanPlayerMoveAnswerDto {
-public:
+  public:
     bool CanMove() const { return _canMove; }
     void SetCanMove(bool canMove) { _canMove = canMove; }
 
-private:
+  private:
     bool _canMove = true;
 };
 

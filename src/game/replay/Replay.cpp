@@ -85,8 +85,8 @@ Replay Replay::Parse(std::string_view text, std::string_view source) {
                      std::to_string(FormatVersion) + "\"");
             }
             if (version != FormatVersion) {
-                fail("replay format " + std::to_string(version) + " is not known (this game reads " +
-                     std::to_string(FormatVersion) + ")");
+                fail("replay format " + std::to_string(version) +
+                     " is not known (this game reads " + std::to_string(FormatVersion) + ")");
             }
             sawMagic = true;
             continue;

@@ -23,7 +23,8 @@ const char* ToString(ReplayAction action);
 struct ReplayStep {
     std::int64_t frame = 0;
     ReplayAction action = ReplayAction::Press;
-    std::string control;  // a control name (Up, Down, Left, Right, MapView, Pause) or an object path
+    std::string
+        control;  // a control name (Up, Down, Left, Right, MapView, Pause) or an object path
 
     bool operator==(const ReplayStep&) const = default;
 };

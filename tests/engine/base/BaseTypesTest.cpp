@@ -35,11 +35,11 @@ TEST(Rect, DerivedMeasuresAndStrictOverlap) {
         Rect other;
         bool overlaps;
     } cases[] = {
-        {{5, 2, 1, 1}, false},     // touches the right edge
-        {{4.99f, 2, 1, 1}, true},  // just inside
-        {{1, 8, 1, 1}, false},     // touches the top edge
+        {{5, 2, 1, 1}, false},          // touches the right edge
+        {{4.99f, 2, 1, 1}, true},       // just inside
+        {{1, 8, 1, 1}, false},          // touches the top edge
         {{-1, 0, 2.01f, 2.01f}, true},  // overlaps a corner by a hair
-        {{0, 0, 1, 1}, false},  // touches a corner only
+        {{0, 0, 1, 1}, false},          // touches a corner only
     };
     for (const Case& c : cases) {
         EXPECT_EQ(r.Overlaps(c.other), c.overlaps) << c.other.ToString();
@@ -61,7 +61,7 @@ TEST(Delegate, EqualWhenSameMethodOnSameTarget) {
     EXPECT_FALSE(addA == D::Bind<&Counter::Add>(&b));
     EXPECT_FALSE(addA == D::Bind<&Counter::Sub>(&a));
     addA(3);
-    D::Bind<&Counter::Sub>(&a)(1);
+    D::Bind<&Counter::Sub> (&a)(1);
     EXPECT_EQ(a.total, 2);
 
     int calls = 0;

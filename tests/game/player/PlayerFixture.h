@@ -42,9 +42,7 @@ class PlayerFixture : public GameSceneFixture {
     PlayerStateContainer& States() const { return *Player().PlayerStates(); }
     IPlayerState* Current() const { return Player().CurrentPlayerState(); }
     Vector2 Position() const { return Player().PlayerState().playerPosition; }
-    int Animation() const {
-        return Get<Animator>("Player/Picture")->GetInteger("AnimationState");
-    }
+    int Animation() const { return Get<Animator>("Player/Picture")->GetInteger("AnimationState"); }
     static int Number(PlayerAnimationStateEnum state) { return static_cast<int>(state); }
 
     int SoundsSent(const Guid& eventId, const Guid& sound) const {

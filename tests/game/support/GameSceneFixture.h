@@ -19,8 +19,8 @@
 #include "game/level/MapInformation.h"
 #include "game/map/IMapObject.h"
 #include "game/map/MapObjectContainer.h"
-#include "game/map/RegisterMapComponents.h"
 #include "game/map/RectUtils.h"
+#include "game/map/RegisterMapComponents.h"
 #include "game/player/RegisterPlayerInputComponents.h"
 
 namespace tarn::test {
@@ -90,9 +90,7 @@ class StandInMapObject : public IMapObject {
     }
     std::string GetTemplatePath() const override { return "Prefab/Test/StandIn"; }
     GameObject* GetSceneObject() const override { return nullptr; }
-    std::optional<std::vector<Map2DCollider>> GetColliders() const override {
-        return std::nullopt;
-    }
+    std::optional<std::vector<Map2DCollider>> GetColliders() const override { return std::nullopt; }
     void SetColliders(const std::vector<Map2DCollider>&) override {}
 
     // Announces itself to the container, as the real kinds do on their first frame.
