@@ -73,7 +73,8 @@ def wide_button(path, r, label_id, icon, on_click, extra=None):
     """A wooden button with an icon at its left and a label."""
     name = path.rsplit("/", 1)[-1]
     components = [r, {"type": "Image", "sprite": "Sprites/UI/button_wide", "imageType": "Sliced"},
-                  {"type": "Button", "onClick": on_click}]
+                  {"type": "Button", "pressedSprite": "Sprites/UI/button_wide_pressed",
+                   "onClick": on_click}]
     components += extra or []
     height = r["sizeDelta"][1]
     children = [
@@ -87,7 +88,8 @@ def wide_button(path, r, label_id, icon, on_click, extra=None):
 
 def round_button(path, r, icon, on_click=None, extra=None, icon_name="Icon"):
     name = path.rsplit("/", 1)[-1]
-    button = {"type": "Button", "targetGraphic": path + "/" + icon_name}
+    button = {"type": "Button", "targetGraphic": path + "/" + icon_name,
+              "pressedSprite": "Sprites/UI/button_round_pressed"}
     if on_click:
         button["onClick"] = on_click
     components = [r, {"type": "Image", "sprite": "Sprites/UI/button_round"}, button]

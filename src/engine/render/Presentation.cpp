@@ -152,7 +152,8 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
         .Field("normalColor", &Selectable::normalColor)
         .Field("pressedColor", &Selectable::pressedColor)
         .Field("disabledColor", &Selectable::disabledColor)
-        .Field("targetGraphic", &Selectable::targetGraphic);
+        .Field("targetGraphic", &Selectable::targetGraphic)
+        .Field("pressedSprite", &Selectable::pressedSprite);
 
     registry.Register<Image>("Image")
         .Inherits<Graphic>()

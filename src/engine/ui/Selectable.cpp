@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 namespace tarn {
 
@@ -52,7 +53,24 @@ void Selectable::OnPointerUp(const PointerEventData& event) {
     PressUp(event);
 }
 
+void Selectable::UpdatePicture() {
+    Image* image = GetComponent<Image>();
+    const bool pressed = IsPressed() && IsInteractable() && !pressedSprite.empty();
+    if (image == nullptr || pressed == _showingPressed) {
+        return;
+    }
+    if (pressed) {
+        _releasedSprite = image->sprite;
+        image->SetSprite(pressedSprite);
+    } else if (image->sprite == pressedSprite) {
+        // (A picture changed by the game while held is left as the game set it.)
+        image->SetSprite(_releasedSprite);
+    }
+    _showingPressed = pressed;
+}
+
 void Selectable::UpdateTint() {
+    UpdatePicture();
     if (targetGraphic == nullptr) {
         // Widgets built by code may get their picture after the button.
         targetGraphic = GetComponent<Graphic>();
@@ -62,7 +80,7 @@ void Selectable::UpdateTint() {
     }
     if (!interactable) {
         targetGraphic->SetTint(disabledColor);
-    } else if (IsPressed()) {
+    } else if (IsPressed() && pressedSprite.empty()) {
         targetGraphic->SetTint(pressedColor);
     } else {
         targetGraphic->SetTint(normalColor);

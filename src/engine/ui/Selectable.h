@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -12,7 +13,9 @@ class Graphic;
 
 // A widget the user can press: it takes pointers only while `interactable` (and enabled and
 // active), and tints its target graphic (by default the graphic on its own object) by state.
-// Several pointers may hold it at once; it looks pressed while any of them does.
+// With a `pressedSprite`, the picture of the image on its own object changes to that one while
+// it is held instead of taking the pressed tint. Several pointers may hold it at once; it looks
+// pressed while any of them does.
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
   public:
     bool interactable = true;
@@ -20,6 +23,7 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     Graphic* targetGraphic = nullptr;
+    std::string pressedSprite;  // resource path; empty: the pressed tint
 
     bool IsInteractable() const { return interactable && IsActiveAndEnabled(); }
     void SetInteractable(bool value);
@@ -40,7 +44,11 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
     void UpdateTint();
 
   private:
+    void UpdatePicture();
+
     std::vector<int> _pointersDown;
+    std::string _releasedSprite;  // the picture to put back when the last pointer lets go
+    bool _showingPressed = false;
 };
 
 }  // namespace tarn

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/support/PresentationFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace tarn {
@@ -179,6 +181,41 @@ TEST_F(PointerRouting, APressHeldThroughAScreenChangeIsForgotten) {
     Frame();
     EXPECT_EQ(seen.size(), 1u);  // the press only
     EXPECT_FALSE(presentation.GetEventSystem().IsPointerDown(1));
+}
+
+TEST_F(PointerRouting, AButtonWithAPressedPictureShowsItWhileAnyFingerHoldsIt) {
+    LogCapture quiet;  // the test's assets have neither picture
+    GameObject* o = MakeWidget(canvas, "Wide", {0, 0}, {200, 80});
+    auto* image = o->GetComponent<Image>();
+    image->SetSprite("Sprites/UI/button_wide");
+    auto* button = o->AddComponent<Button>();
+    button->pressedSprite = "Sprites/UI/button_wide_pressed";
+    Frame();
+
+    backend.input.PushPointerDown(1, At(o));
+    backend.input.PushPointerDown(2, At(o));
+    Frame();
+    EXPECT_EQ(image->sprite, "Sprites/UI/button_wide_pressed");
+    EXPECT_EQ(image->GetTint(), button->normalColor) << "the picture replaces the pressed tint";
+    backend.input.PushPointerUp(1, At(o));
+    Frame();
+    EXPECT_EQ(image->sprite, "Sprites/UI/button_wide_pressed") << "finger 2 still holds it";
+    backend.input.PushPointerUp(2, At(o));
+    Frame();
+    EXPECT_EQ(image->sprite, "Sprites/UI/button_wide");
+
+    // Hidden or made inert while held, it lets go and looks released again.
+    backend.input.PushPointerDown(1, At(o));
+    Frame();
+    button->SetInteractable(false);
+    EXPECT_EQ(image->sprite, "Sprites/UI/button_wide");
+    EXPECT_EQ(image->GetTint(), button->disabledColor);
+    button->SetInteractable(true);
+    backend.input.PushPointerUp(1, At(o));
+    backend.input.PushPointerDown(1, At(o));
+    Frame();
+    o->SetActive(false);
+    EXPECT_EQ(image->sprite, "Sprites/UI/button_wide");
 }
 
 }  // namespace
