@@ -461,6 +461,80 @@ TEST_F(LevelEditorTest, MouseAndKeys) {
     EXPECT_EQ(editor.Objects().size(), start);
 }
 
+TEST_F(LevelEditorTest, UndoAndRedoStepThroughTheChangesAndLastOverATryOut) {
+    LevelEditor& editor = Open(kCorridor.Build());
+    auto level = [this] { return LevelFile::Write(FileSaver::Export(*Editor().MapRoot)); };
+    std::vector<std::string> states{level()};
+    EXPECT_FALSE(editor.Undo()) << "nothing done yet";
+    EXPECT_EQ(Message(), "Nothing to undo");
+
+    GameObject* coin = editor.Place("Prefab/Map/Coin", {2, 1});
+    ASSERT_NE(coin, nullptr);
+    states.push_back(level());
+    editor.Turn(coin);
+    states.push_back(level());
+    // A drag over two tiles is one change; a refused move and placing onto an object of the
+    // same template change nothing and leave no step.
+    editor.BeginDrag();
+    editor.Move(coin, {3, 1});
+    editor.Move(coin, {4, 1});
+    editor.EndDrag();
+    states.push_back(level());
+    EXPECT_FALSE(editor.Move(coin, {3, 1})) << "the corridor's own coin stands there";
+    EXPECT_EQ(editor.Place("Prefab/Map/Coin", {4, 1}), coin);
+    ASSERT_EQ(editor.UndoCount(), 3u);
+
+    for (int step = 2; step >= 0; --step) {
+        ASSERT_TRUE(editor.Undo());
+        Frames(1);
+        EXPECT_EQ(level(), states[std::size_t(step)]) << "after undoing to step " << step;
+    }
+    EXPECT_FALSE(editor.Undo());
+    ASSERT_TRUE(editor.Redo());
+    ASSERT_TRUE(editor.Redo());
+    Frames(1);
+    EXPECT_EQ(level(), states[2]);
+
+    // A new change drops what was undone; Ctrl+Z and Ctrl+Y are the keys.
+    ASSERT_TRUE(editor.Delete(editor.ObjectAt({2, 1})));
+    Frames(1);
+    EXPECT_FALSE(editor.Redo());
+    NullInputSource& input = backend->input;
+    input.Push(InputEvent::KeyDown(KeyCode::Control));
+    input.PushKeyPress(KeyCode::Z);
+    Frames(1);
+    EXPECT_EQ(level(), states[2]);
+    input.PushKeyPress(KeyCode::Y);
+    Frames(1);
+    const auto coinThere = [this] {
+        GameObject* top = Editor().ObjectAt({2, 1});
+        return top != nullptr && LevelEditor::TemplateOf(*top) == "Prefab/Map/Coin";
+    };
+    EXPECT_FALSE(coinThere()) << "the delete is back";
+    input.Push(InputEvent::KeyUp(KeyCode::Control));
+    input.PushKeyPress(KeyCode::Z);
+    Frames(1);
+    EXPECT_FALSE(coinThere()) << "Z alone is no undo";
+
+    // Trying the level out and coming back keeps the history.
+    const std::string tried = level();
+    editor.Saver->filePathInput->SetText("trial.json");
+    ASSERT_TRUE(editor.PlayLevel());
+    Frames(2);
+    input.PushKeyPress(KeyCode::Escape);
+    Frames(2);
+    ASSERT_EQ(session->GetEngine().CurrentScreenName(), "LevelEditor");
+    EXPECT_EQ(level(), tried);
+    ASSERT_TRUE(Editor().Undo());
+    Frames(1);
+    EXPECT_EQ(level(), states[2]);
+
+    // Opening a level starts afresh.
+    ASSERT_TRUE(Editor().Load(LevelFile::Write(kCorridor.Build()), "corridor"));
+    EXPECT_EQ(Editor().UndoCount(), 0u);
+    EXPECT_EQ(Editor().RedoCount(), 0u);
+}
+
 TEST_F(LevelEditorTest, PlayingFromTheEditorComesBackToTheLevel) {
     LevelEditor& editor = Open(kCorridor.Build());
     editor.Place("Prefab/Map/BlueKey", {2, 1});

@@ -30,6 +30,10 @@ enum class KeyCode : std::uint8_t {
     Plus,   // the "+" / "=" key and the keypad's "+"
     Minus,  // the "-" key and the keypad's "-"
     Delete,
+    Z,
+    Y,
+    Control,  // either Ctrl key
+    // (the number of keys follows from the last one)
 };
 
 enum class InputEventType : std::uint8_t {

@@ -46,6 +46,7 @@ struct EditorState {
     std::string hand;
     std::optional<Vector3> cameraPosition;
     float cameraSize = 0.0f;
+    std::vector<std::string> undo, redo;  // the history, kept over a try-out
 };
 
 EditorState& State() {
@@ -149,7 +150,12 @@ void LevelEditor::OnCreate() {
     }
     std::string name = state.start.fileName;
     if (state.reopen) {
-        LoadFile(*state.reopen);
+        if (LoadFile(*state.reopen)) {
+            _undo = std::move(state.undo);
+            _redo = std::move(state.redo);
+        }
+        state.undo.clear();
+        state.redo.clear();
         state.reopen.reset();
         name = state.fileName;
         if (!state.hand.empty()) {
@@ -199,6 +205,17 @@ void LevelEditor::OnFrame() {
 // --- loading ---
 
 bool LevelEditor::Load(std::string_view text, std::string_view source) {
+    _undo.clear();
+    _redo.clear();
+    if (!Rebuild(text, source)) {
+        return false;
+    }
+    ShowMessage("Opened " + std::string(source) + ": " + std::to_string(Objects().size()) +
+                " objects");
+    return true;
+}
+
+bool LevelEditor::Rebuild(std::string_view text, std::string_view source) {
     _selected = nullptr;
     if (MapRoot == nullptr) {
         return false;
@@ -217,8 +234,6 @@ bool LevelEditor::Load(std::string_view text, std::string_view source) {
             }
         }
     }
-    ShowMessage("Opened " + std::string(source) + ": " + std::to_string(Objects().size()) +
-                " objects");
     return true;
 }
 
@@ -260,6 +275,84 @@ void LevelEditor::NewLevel() {
     Load(LevelFile::Write(empty), "a new level");
 }
 
+// --- history ---
+
+// One change of the map for the history. The outermost scope of an operation takes the map as
+// it was (an operation that uses another, as fitting the map size may place its object, is
+// one change), and Commit keeps it once the operation has changed the map. Within a drag only
+// the first move keeps the map as it was.
+class LevelEditor::Change {
+  public:
+    explicit Change(LevelEditor& editor)
+        : _editor(editor),
+          _outer(editor._changeDepth++ == 0 && !(editor._dragging && editor._dragRemembered)) {
+        if (_outer) {
+            _before = editor.Snapshot();
+        }
+    }
+    ~Change() { --_editor._changeDepth; }
+    Change(const Change&) = delete;
+    Change& operator=(const Change&) = delete;
+
+    void Commit() {
+        if (!_outer) {
+            return;
+        }
+        _outer = false;
+        std::vector<std::string>& undo = _editor._undo;
+        undo.push_back(std::move(_before));
+        if (undo.size() > HistoryLength) {
+            undo.erase(undo.begin());
+        }
+        _editor._redo.clear();
+        _editor._dragRemembered = _editor._dragging;
+    }
+
+  private:
+    LevelEditor& _editor;
+    bool _outer;
+    std::string _before;
+};
+
+std::string LevelEditor::Snapshot() const {
+    return MapRoot != nullptr ? LevelFile::Write(FileSaver::Export(*MapRoot)) : std::string();
+}
+
+bool LevelEditor::Restore(std::vector<std::string>& from, std::vector<std::string>& to,
+                          const std::string& done) {
+    if (from.empty()) {
+        ShowMessage(&from == &_undo ? "Nothing to undo" : "Nothing to redo", false, false);
+        return false;
+    }
+    std::string text = std::move(from.back());
+    from.pop_back();
+    to.push_back(Snapshot());
+    if (!Rebuild(text, "the editor's history")) {
+        return false;
+    }
+    ShowMessage(done + ": " + std::to_string(Objects().size()) + " objects", false, false);
+    UpdateInfo();
+    return true;
+}
+
+bool LevelEditor::Undo() {
+    return Restore(_undo, _redo, "Undone");
+}
+
+bool LevelEditor::Redo() {
+    return Restore(_redo, _undo, "Redone");
+}
+
+void LevelEditor::BeginDrag() {
+    _dragging = true;
+    _dragRemembered = false;
+}
+
+void LevelEditor::EndDrag() {
+    _dragging = false;
+    _dragRemembered = false;
+}
+
 // --- editing ---
 
 bool LevelEditor::IsMapObject(const GameObject* object) const {
@@ -292,6 +385,7 @@ GameObject* LevelEditor::Place(const std::string& templatePath, Vector2 world) {
         Select(there);
         return there;
     }
+    Change change(*this);
     Engine* engine = GetScene()->GetEngine();
     GameObject* object = engine->Instantiate(templatePath, {tile.x, tile.y, 0.0f}, {}, MapRoot);
     if (object == nullptr) {
@@ -311,6 +405,7 @@ GameObject* LevelEditor::Place(const std::string& templatePath, Vector2 world) {
             sprite->sortingOrder = -1;
         }
     }
+    change.Commit();
     Select(object);
     ShowMessage("Placed " + EditorPalette::DisplayName(templatePath) + " at " + TileText(tile));
     return object;
@@ -328,7 +423,12 @@ bool LevelEditor::Move(GameObject* object, Vector2 world) {
         return false;
     }
     Vector3 p = object->GetTransform().GetPosition();
+    if (Vector2{p.x, p.y} == tile) {
+        return true;
+    }
+    Change change(*this);
     object->GetTransform().SetPosition({tile.x, tile.y, p.z});
+    change.Commit();
     return true;
 }
 
@@ -336,9 +436,11 @@ bool LevelEditor::Turn(GameObject* object) {
     if (!IsMapObject(object)) {
         return false;
     }
+    Change change(*this);
     Vector3 r = object->GetTransform().GetRotation();
     r.z = std::fmod(std::round(r.z) + 90.0f, 360.0f);
     object->GetTransform().SetRotation(r);
+    change.Commit();
     ShowMessage(Describe(*object) + " turned to " +
                 std::to_string(static_cast<int>(std::lround(r.z))) + " degrees");
     return true;
@@ -353,6 +455,7 @@ bool LevelEditor::CycleType(GameObject* object) {
         ShowMessage("Only a rotating block has a type to change", true);
         return false;
     }
+    Change change(*this);
     const int next = (static_cast<int>(block->RotatePlatformType) + 1) % 6;
     block->RotatePlatformType = static_cast<RotatePlatformType>(next);
     // A block that has started knows its variants and shows the new one at once; one that has
@@ -360,6 +463,7 @@ bool LevelEditor::CycleType(GameObject* object) {
     if (block->CurrentVariant() != nullptr) {
         block->ChangePlatformType();
     }
+    change.Commit();
     ShowMessage(Describe(*object) + " is now " + ToString(block->RotatePlatformType));
     return true;
 }
@@ -368,15 +472,18 @@ bool LevelEditor::Delete(GameObject* object) {
     if (!IsMapObject(object)) {
         return false;
     }
+    Change change(*this);
     ShowMessage("Removed " + Describe(*object));
     if (object == _selected) {
         _selected = nullptr;
     }
     object->Destroy();
+    change.Commit();
     return true;
 }
 
 bool LevelEditor::FitMapSize() {
+    Change change(*this);
     GameObject* extent = nullptr;
     bool any = false;
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
@@ -410,6 +517,7 @@ bool LevelEditor::FitMapSize() {
     }
     extent->GetTransform().SetPosition({center.x, center.y, 0.0f});
     extent->GetTransform().SetLocalScale({size.x, size.y, 0.0f});
+    change.Commit();
     Select(extent);
     ShowMessage("The map is " + std::to_string(static_cast<int>(size.x)) + " x " +
                 std::to_string(static_cast<int>(size.y)) + " tiles");
@@ -462,6 +570,8 @@ bool LevelEditor::PlayLevel() {
     state.previousOverride = MapInitializer::LevelFileOverride();
     state.fileName = name;
     state.hand = _selectedTemplate;
+    state.undo = _undo;
+    state.redo = _redo;
     if (EditorCamera != nullptr) {
         state.cameraPosition = EditorCamera->GetTransform().GetPosition();
         state.cameraSize = EditorCamera->orthographicSize;

@@ -96,6 +96,19 @@ class LevelEditor : public Component {
     void FitMapSizeNow() { FitMapSize(); }
     void PlayLevelNow() { PlayLevel(); }
 
+    // --- history ---
+    // Takes the last change of the map back, or puts the last change taken back in again;
+    // false (with a message) when there is none. Every successful editing operation above is
+    // one change, and so are all the moves between BeginDrag and EndDrag. Opening a level
+    // starts a fresh history; the last HistoryLength changes are kept.
+    bool Undo();
+    bool Redo();
+    void BeginDrag();
+    void EndDrag();
+    std::size_t UndoCount() const { return _undo.size(); }
+    std::size_t RedoCount() const { return _redo.size(); }
+    static constexpr std::size_t HistoryLength = 100;
+
     // --- queries ---
     // The objects of the map, in hierarchy order (nothing that is being destroyed).
     std::vector<GameObject*> Objects() const;
@@ -132,6 +145,14 @@ class LevelEditor : public Component {
     void OnFrame() override;
 
   private:
+    class Change;
+
+    // The map as a level file's text.
+    std::string Snapshot() const;
+    // Builds the map from a level file's text; false with the reason on screen.
+    bool Rebuild(std::string_view text, std::string_view source);
+    bool Restore(std::vector<std::string>& from, std::vector<std::string>& to,
+                 const std::string& done);
     GameObject* FindSameTemplateAt(const std::string& templatePath, Vector2 tile,
                                    const GameObject* except) const;
     bool IsMapObject(const GameObject* object) const;
@@ -143,6 +164,11 @@ class LevelEditor : public Component {
     std::string _selectedTemplate = "Prefab/Map/Wall";
     std::string _message;
     int _placed = 0;
+    std::vector<std::string> _undo;  // the map before each change, oldest first
+    std::vector<std::string> _redo;  // the map before each Undo, latest last
+    int _changeDepth = 0;            // Change scopes open now (an operation inside another)
+    bool _dragging = false;
+    bool _dragRemembered = false;  // the map before this drag is in _undo already
 };
 
 }  // namespace tarn

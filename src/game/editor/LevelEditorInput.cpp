@@ -85,6 +85,7 @@ void LevelEditorInput::PointerMove(const InputEvent& e) {
         press.dragging = true;
         if (press.button == PointerButton::Primary && press.grabbed != nullptr) {
             Editor->Select(press.grabbed);
+            Editor->BeginDrag();  // the whole drag is one change to undo
         }
     }
     if (press.dragging) {
@@ -116,6 +117,9 @@ void LevelEditorInput::PointerUp(const InputEvent& e) {
     Press press = it->second;
     _presses.erase(it);
     if (press.dragging) {
+        if (press.button == PointerButton::Primary && press.grabbed != nullptr) {
+            Editor->EndDrag();
+        }
         return;
     }
     auto world = ScreenToWorld(e.position);
@@ -137,6 +141,16 @@ void LevelEditorInput::PointerUp(const InputEvent& e) {
 void LevelEditorInput::Keys() {
     if (InputField::Focused() != nullptr) {
         return;  // the keys are typing a name
+    }
+    if (Input::GetKey(KeyCode::Control)) {
+        // Ctrl+Z takes the last change back, Ctrl+Y puts it in again.
+        if (Input::GetKeyDown(KeyCode::Z)) {
+            Editor->Undo();
+        }
+        if (Input::GetKeyDown(KeyCode::Y)) {
+            Editor->Redo();
+        }
+        return;
     }
     if (Input::GetKeyDown(KeyCode::R)) {
         Editor->TurnSelected();

@@ -58,6 +58,13 @@ KeyCode KeyFromSdl(int scancode, int keycode) {
             return KeyCode::Minus;
         case SDLK_DELETE:
             return KeyCode::Delete;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+            return KeyCode::Control;
+        case SDLK_z:
+            return KeyCode::Z;
+        case SDLK_y:
+            return KeyCode::Y;
         default:
             return KeyCode::Unknown;
     }

@@ -423,6 +423,10 @@ TEST(SdlInput, TheWheelAndTheLevelEditorsKeys) {
         {SDLK_MINUS, KeyCode::Minus},
         {SDLK_KP_MINUS, KeyCode::Minus},
         {SDLK_DELETE, KeyCode::Delete},
+        {SDLK_z, KeyCode::Z},
+        {SDLK_y, KeyCode::Y},
+        {SDLK_LCTRL, KeyCode::Control},
+        {SDLK_RCTRL, KeyCode::Control},
     };
     for (auto [sdl, key] : keys) {
         EXPECT_EQ(KeyFromSdl(SDL_GetScancodeFromKey(sdl), sdl), key) << SDL_GetKeyName(sdl);
