@@ -171,6 +171,7 @@ void FilePrefsStore::Open() {
     }
     try {
         _entries = Parse(*text);
+        _onDisk = std::move(*text);
         return;
     } catch (const std::runtime_error& e) {
         const std::string aside = AsideName(_file);
@@ -200,7 +201,12 @@ bool FilePrefsStore::Flush() {
             std::error_code ignored;
             std::filesystem::create_directories(_file.parent_path(), ignored);
         }
-        Files::WriteText(_file, Render(_entries));
+        std::string text = Render(_entries);
+        if (text == _onDisk) {
+            return true;  // nothing changed since the file was read or written
+        }
+        Files::WriteText(_file, text);
+        _onDisk = std::move(text);
         return true;
     } catch (const FileError& e) {
         Log::Error(std::string("Preferences not saved: ") + e.what());

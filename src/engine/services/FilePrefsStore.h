@@ -12,8 +12,9 @@ namespace tarn {
 
 // The preferences kept in one JSON file, by default "prefs.json" in the data folder:
 //   {"float": {"volume": 0.5}, "int": {"last_completed_level": 3}, "text": {"rate_me": "True"}}
-// The file is read when the store opens and rewritten as a whole at every flush, atomically
-// (see Files::WriteText), so a crash leaves either the old or the new preferences.
+// The file is read when the store opens and rewritten as a whole at every flush that has
+// something new to write, atomically (see Files::WriteText), so a crash leaves either the old
+// or the new preferences.
 //
 // A missing file is an empty store. A file that cannot be parsed (numbers beyond a double's
 // range and nesting deeper than MaxJsonFileDepth included) or has another shape is
@@ -48,6 +49,7 @@ class FilePrefsStore : public PrefsStoreBase {
     std::filesystem::path _file;
     std::optional<std::filesystem::path> _setAside;
     bool _writable = true;
+    std::optional<std::string> _onDisk;  // the text the file holds, as read or last written
 };
 
 }  // namespace tarn

@@ -52,12 +52,10 @@ void PrefsManager::OnFirstFrame() {
 
 void PrefsManager::OnDisable() {
     SaveState();
-    PrefsStorage::SavePrefs();
 }
 
 void PrefsManager::OnDestroy() {
     SaveState();
-    PrefsStorage::SavePrefs();
 }
 
 Value PrefsManager::PrefsAnswer(const Value&) {
@@ -82,9 +80,11 @@ void PrefsManager::IncrementCompletedLevelIfNeeded() {
 }
 
 void PrefsManager::SaveState() {
-    PrefsStorage::SaveBoolValue(SoundState, _dto.soundEnabled, true);
-    PrefsStorage::SaveIntValue(LastCompletedLevel, _dto.lastCompletedLevel, true);
-    PrefsStorage::SaveBoolValue(RateMe, _dto.rateMeClosed, true);
+    // The three land on disk together, in one write.
+    PrefsStorage::SaveBoolValue(SoundState, _dto.soundEnabled, false);
+    PrefsStorage::SaveIntValue(LastCompletedLevel, _dto.lastCompletedLevel, false);
+    PrefsStorage::SaveBoolValue(RateMe, _dto.rateMeClosed, false);
+    PrefsStorage::SavePrefs();
 }
 
 }  // namespace tarn

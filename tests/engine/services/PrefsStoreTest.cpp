@@ -129,6 +129,28 @@ TEST_F(FilePrefsStoreTest, AFailedFlushKeepsTheOldFileAndTheNextOneWrites) {
     EXPECT_EQ(FilePrefsStore(File()).GetInt("level"), 2);
 }
 
+TEST_F(FilePrefsStoreTest, AFlushWithNothingNewWritesNothing) {
+    {
+        FilePrefsStore store(File());
+        store.SetInt("level", 1);
+        ASSERT_TRUE(store.Flush());
+    }
+    FilePrefsStore store(File());
+    store.SetInt("level", 1);  // the value it holds already
+    // A write would fail now; none is made, for the store read or for what it last wrote.
+    Files::SetWriteFaultForTests(Files::WriteFault{Files::WriteStep::Rename, false});
+    LogCapture log;
+    EXPECT_TRUE(store.Flush());
+    EXPECT_TRUE(log.Lines().empty());
+    store.SetInt("level", 2);
+    EXPECT_FALSE(store.Flush()) << "a change is written (and fails here)";
+    EXPECT_TRUE(store.Flush());
+    Files::SetWriteFaultForTests(Files::WriteFault{Files::WriteStep::Rename, false});
+    EXPECT_TRUE(store.Flush()) << "written once, it is not written again";
+    Files::SetWriteFaultForTests(std::nullopt);
+    EXPECT_EQ(FilePrefsStore(File()).GetInt("level"), 2);
+}
+
 TEST_F(FilePrefsStoreTest, ACrashDuringAFlushLeavesTheOldPreferences) {
     {
         FilePrefsStore store(File());
