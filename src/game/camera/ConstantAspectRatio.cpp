@@ -20,11 +20,25 @@ Rect ConstantAspectRatio::ViewportFor(int screenWidth, int screenHeight, const R
 }
 
 void ConstantAspectRatio::OnFirstFrame() {
-    auto* camera = GetComponent<Camera>();
-    if (camera == nullptr) {
-        return;
+    if (auto* camera = GetComponent<Camera>()) {
+        _authored = camera->rect;
+        _started = true;
+        Fit();
     }
-    camera->rect = ViewportFor(Screen::Width(), Screen::Height(), camera->rect);
+}
+
+void ConstantAspectRatio::OnFrame() {
+    if (_started && (Screen::Width() != _width || Screen::Height() != _height)) {
+        Fit();
+    }
+}
+
+void ConstantAspectRatio::Fit() {
+    _width = Screen::Width();
+    _height = Screen::Height();
+    if (auto* camera = GetComponent<Camera>(); camera != nullptr && _width > 0 && _height > 0) {
+        camera->rect = ViewportFor(_width, _height, _authored);
+    }
 }
 
 }  // namespace tarn

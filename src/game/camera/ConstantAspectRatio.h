@@ -6,7 +6,8 @@
 namespace tarn {
 
 // Fits its camera's picture to 16:10 when the screen's shape is far from it, leaving bars at
-// the sides or at top and bottom. Decided once, when the screen starts.
+// the sides or at top and bottom. Decided when the screen starts and again whenever the
+// window changes size (a resized window, fullscreen switched on or off).
 class ConstantAspectRatio : public Component {
   public:
     static constexpr float TargetAspectRatio = 1.6f;
@@ -22,6 +23,15 @@ class ConstantAspectRatio : public Component {
 
   protected:
     void OnFirstFrame() override;
+    void OnFrame() override;
+
+  private:
+    void Fit();
+
+    Rect _authored;  // the camera's viewport as the screen file gives it
+    int _width = 0;  // the screen size the viewport was fitted to
+    int _height = 0;
+    bool _started = false;
 };
 
 }  // namespace tarn
