@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/services/Culture.h"
+#include "support/Dates.h"
 #include "support/TempFolder.h"
 
 namespace tarn {
@@ -17,19 +18,7 @@ const Culture& En() {
     return *Culture::ForLanguage("en");
 }
 
-DateTime Make(int y, int mo, int d, int h, int mi, int s,
-              DateTimeKind kind = DateTimeKind::Unspecified, int ticks = 0) {
-    DateTime t;
-    t.year = y;
-    t.month = mo;
-    t.day = d;
-    t.hour = h;
-    t.minute = mi;
-    t.second = s;
-    t.ticks = ticks;
-    t.kind = kind;
-    return t;
-}
+using test::Date;
 
 TEST(Culture, GameLanguagesAndLocaleNames) {
     struct Case {
@@ -131,12 +120,12 @@ TEST(Culture, ReadsNumbersInItsOwnForm) {
 }
 
 TEST(Culture, FormatsAndReadsPatternsWithItsSeparators) {
-    const DateTime date = Make(2024, 3, 5, 14, 7, 9);
+    const DateTime date = Date(2024, 3, 5, 14, 7, 9);
     const std::string_view pattern = "yyyy/MM/dd HH:mm:ss";
     EXPECT_EQ(Culture::Invariant().FormatDateTime(date, pattern), "2024/03/05 14:07:09");
     EXPECT_EQ(Ru().FormatDateTime(date, pattern), "2024.03.05 14:07:09");
     EXPECT_EQ(
-        Culture::Invariant().FormatDateTime(Make(5, 1, 2, 3, 4, 5), "yyyy-M-d H:m:s 'at' \\y"),
+        Culture::Invariant().FormatDateTime(Date(5, 1, 2, 3, 4, 5), "yyyy-M-d H:m:s 'at' \\y"),
         "0005-1-2 3:4:5 at y");
 
     struct Case {
@@ -149,7 +138,7 @@ TEST(Culture, FormatsAndReadsPatternsWithItsSeparators) {
         {"2024/03/05 14:07:09 ", std::nullopt},
         {"2024/03/05 14:07", std::nullopt},
         {"2023/02/29 00:00:00", std::nullopt},
-        {"2024/02/29 23:59:59", Make(2024, 2, 29, 23, 59, 59)},
+        {"2024/02/29 23:59:59", Date(2024, 2, 29, 23, 59, 59)},
         {"2024/03/05 24:00:00", std::nullopt},
         {"", std::nullopt},
     };
@@ -165,11 +154,11 @@ TEST(Culture, FormatsAndReadsPatternsWithItsSeparators) {
 TEST(Culture, RoundTripFormCarriesTheZone) {
     test::ScopedTimeZone zone("<+03>-3");
     const Culture& inv = Culture::Invariant();
-    EXPECT_EQ(inv.FormatDateTime(Make(2024, 3, 5, 14, 7, 9, DateTimeKind::Unspecified, 5), "O"),
+    EXPECT_EQ(inv.FormatDateTime(Date(2024, 3, 5, 14, 7, 9, DateTimeKind::Unspecified, 5), "O"),
               "2024-03-05T14:07:09.0000005");
-    EXPECT_EQ(inv.FormatDateTime(Make(2024, 3, 5, 14, 7, 9, DateTimeKind::Utc), "O"),
+    EXPECT_EQ(inv.FormatDateTime(Date(2024, 3, 5, 14, 7, 9, DateTimeKind::Utc), "O"),
               "2024-03-05T14:07:09.0000000Z");
-    EXPECT_EQ(inv.FormatDateTime(Make(2024, 3, 5, 14, 7, 9, DateTimeKind::Local), "O"),
+    EXPECT_EQ(inv.FormatDateTime(Date(2024, 3, 5, 14, 7, 9, DateTimeKind::Local), "O"),
               "2024-03-05T14:07:09.0000000+03:00");
 
     struct Case {
@@ -177,10 +166,10 @@ TEST(Culture, RoundTripFormCarriesTheZone) {
         std::optional<DateTime> value;
     } cases[] = {
         {"2024-03-05T14:07:09.1234567",
-         Make(2024, 3, 5, 14, 7, 9, DateTimeKind::Unspecified, 1234567)},
-        {"2024-03-05T14:07:09.0000000Z", Make(2024, 3, 5, 17, 7, 9, DateTimeKind::Local)},
-        {"2024-03-05T23:07:09.0000000-01:30", Make(2024, 3, 6, 3, 37, 9, DateTimeKind::Local)},
-        {"2024-03-05T14:07:09.0000000+03:00", Make(2024, 3, 5, 14, 7, 9, DateTimeKind::Local)},
+         Date(2024, 3, 5, 14, 7, 9, DateTimeKind::Unspecified, 1234567)},
+        {"2024-03-05T14:07:09.0000000Z", Date(2024, 3, 5, 17, 7, 9, DateTimeKind::Local)},
+        {"2024-03-05T23:07:09.0000000-01:30", Date(2024, 3, 6, 3, 37, 9, DateTimeKind::Local)},
+        {"2024-03-05T14:07:09.0000000+03:00", Date(2024, 3, 5, 14, 7, 9, DateTimeKind::Local)},
         {"2024-03-05T14:07:09", std::nullopt},
         {"2024-03-05T14:07:09.000", std::nullopt},
         {"2024-03-05T14:07:09.0000000+3:00", std::nullopt},
