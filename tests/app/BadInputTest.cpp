@@ -1,17 +1,15 @@
 // Bad input given to the real program, as a player's shell would give it: the program says
 // what is wrong and where, plays on where it can, and leaves the saved progress as it was.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/services/FilePrefsStore.h"
+#include "support/Commands.h"
 #include "support/TempFolder.h"
 
 namespace tarn::test {
@@ -19,16 +17,9 @@ namespace {
 
 const std::string kFixtures = TARN_SOURCE_DIR "/tests/fixtures/play/";
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The corridor level with one more entry at its end.
 std::string CorridorWith(const nlohmann::json& entry) {
-    nlohmann::json level = nlohmann::json::parse(ReadAll(kFixtures + "corridor.json"));
+    nlohmann::json level = nlohmann::json::parse(ReadFile(kFixtures + "corridor.json"));
     level["_mapObjectInformations"].push_back(entry);
     return level.dump();
 }
@@ -97,18 +88,10 @@ TEST_P(BadInputTest, IsReportedWithFileAndPlaceAndLosesNoSavedProgress) {
                                 data.string() + " --assets " TARN_ASSET_DIR " --level-file " +
                                 level.string() + " --replay " + kFixtures +
                                 "corridor-win.replay 2>" + err.string();
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        out += buffer;
-    }
-    const int status = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << out;
+    const auto [exitCode, out] = RunCommand(command);
+    EXPECT_EQ(exitCode, c.exitCode) << out;
 
-    const std::string told = ReadAll(err);
+    const std::string told = ReadFile(err);
     EXPECT_NE(told.find(level.string()), std::string::npos) << told;
     for (const std::string& words : c.told) {
         EXPECT_NE(told.find(words), std::string::npos) << "missing \"" << words << "\" in:\n"
@@ -126,7 +109,7 @@ TEST_P(BadInputTest, IsReportedWithFileAndPlaceAndLosesNoSavedProgress) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     EXPECT_GE(stored.GetInt("last_completed_level", 0), 7) << "progress never goes back";
     EXPECT_EQ(stored.GetString("sound_state"), "True");
-    EXPECT_EQ(ReadAll(data / "records.json"), records);
+    EXPECT_EQ(ReadFile(data / "records.json"), records);
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, BadInputTest, ::testing::ValuesIn(Cases()),
@@ -196,19 +179,11 @@ TEST_P(BrokenFileTest, IsReportedAndTheLevelIsStillWonWithTheDamagedFileKept) {
         std::string(TARN_GAME_BINARY) + " --headless --data-dir " + data.string() + " --assets " +
         assets.string() +
         " --level 1 --replay " TARN_SOURCE_DIR "/levels/solutions/map1.replay 2>" + err.string();
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        out += buffer;
-    }
-    const int status = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const auto [exitCode, out] = RunCommand(command);
+    EXPECT_EQ(exitCode, 0) << out;
     EXPECT_EQ(out.rfind("result: won", 0), 0u) << out;
 
-    const std::string told = ReadAll(err);
+    const std::string told = ReadFile(err);
     for (const std::string& words : c.told) {
         EXPECT_NE(told.find(words), std::string::npos) << "missing \"" << words << "\" in:\n"
                                                        << told;
@@ -218,7 +193,7 @@ TEST_P(BrokenFileTest, IsReportedAndTheLevelIsStillWonWithTheDamagedFileKept) {
         bool kept = false;
         for (const auto& entry : std::filesystem::directory_iterator(data)) {
             kept = kept ||
-                   (entry.path().filename() != "prefs.json" && ReadAll(entry.path()) == c.prefs);
+                   (entry.path().filename() != "prefs.json" && ReadFile(entry.path()) == c.prefs);
         }
         EXPECT_TRUE(kept) << "the preferences as they were are gone";
     } else {

@@ -1,13 +1,10 @@
 // The real program, run as the player's shell would run it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "game/replay/Replay.h"
+#include "support/Commands.h"
 #include "support/TempFolder.h"
 
 namespace tarn::test {
@@ -15,33 +12,9 @@ namespace {
 
 const std::string kFixtures = TARN_SOURCE_DIR "/tests/fixtures/play/";
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string out;
-};
-
-ProgramRun RunGame(const std::string& args) {
-    const std::string command = std::string(TARN_GAME_BINARY) + " " + args + " 2>/dev/null";
-    ProgramRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        ADD_FAILURE() << "cannot start " << command;
-        return run;
-    }
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        run.out += buffer;
-    }
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+// The game run with these arguments, its messages left out.
+CommandRun RunGame(const std::string& args) {
+    return RunCommand(std::string(TARN_GAME_BINARY) + " " + args + " 2>/dev/null");
 }
 
 class ProgramTest : public ::testing::Test {
@@ -55,7 +28,7 @@ class ProgramTest : public ::testing::Test {
 TEST_F(ProgramTest, TheCorridorReplayWinsAndIsTracedAndRecorded) {
     const auto trace = temp.Path() / "trace.jsonl";
     const auto record = temp.Path() / "again.replay";
-    ProgramRun run = RunGame(Common() + " --level-file " + kFixtures + "corridor.json" +
+    CommandRun run = RunGame(Common() + " --level-file " + kFixtures + "corridor.json" +
                              " --replay " + kFixtures + "corridor-win.replay --trace " +
                              trace.string() + " --record " + record.string());
 
@@ -63,7 +36,7 @@ TEST_F(ProgramTest, TheCorridorReplayWinsAndIsTracedAndRecorded) {
     EXPECT_EQ(run.out, "result: won frame=73 coins=1\n");
 
     // The trace holds the win, one JSON line per bus entry.
-    const std::string traced = ReadAll(trace);
+    const std::string traced = ReadFile(trace);
     EXPECT_NE(traced.find(R"({"frame":73,"kind":"event","name":"GoToWinState","payload":"none"})"),
               std::string::npos);
     // Recording the replayed run gives the replay back: the same controls in the same frames.
@@ -74,7 +47,7 @@ TEST_F(ProgramTest, TheCorridorReplayWinsAndIsTracedAndRecorded) {
 }
 
 TEST_F(ProgramTest, ARunWithoutInputStillPlaysAndEndsOnItsFrameCount) {
-    ProgramRun run =
+    CommandRun run =
         RunGame(Common() + " --level-file " + kFixtures + "corridor.json" + " --frames 30");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "result: playing frame=30 coins=0\n");
@@ -89,7 +62,7 @@ struct BadRun {
 class ProgramInputTest : public ProgramTest, public ::testing::WithParamInterface<BadRun> {};
 
 TEST_P(ProgramInputTest, UnusableInputEndsWithoutAResultAndWithAnExitCode) {
-    ProgramRun run = RunGame(Common() + " " + GetParam().args);
+    CommandRun run = RunGame(Common() + " " + GetParam().args);
     EXPECT_EQ(run.exitCode, GetParam().exitCode);
     EXPECT_EQ(run.out.find("result:"), std::string::npos);
 }

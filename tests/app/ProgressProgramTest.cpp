@@ -1,13 +1,10 @@
 // Progress kept by the real program from one run to the next, as the player's shell runs it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "game/replay/Replay.h"
+#include "support/Commands.h"
 #include "support/TempFolder.h"
 
 namespace tarn::test {
@@ -17,25 +14,9 @@ const std::string kSolutions = TARN_SOURCE_DIR "/levels/solutions/";
 
 std::string RunGame(const std::string& args) {
     const std::string command = std::string(TARN_GAME_BINARY) + " " + args + " 2>/dev/null";
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        ADD_FAILURE() << "cannot start " << command;
-        return out;
-    }
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        out += buffer;
-    }
-    EXPECT_EQ(pclose(pipe), 0) << command;
-    return out;
-}
-
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    const CommandRun run = RunCommand(command);
+    EXPECT_EQ(run.exitCode, 0) << command;
+    return run.out;
 }
 
 // The recorded solution of level 2, played after tapping the main menu's continue button at
@@ -62,8 +43,9 @@ TEST(ProgressProgram, AWinOfLevelOneOpensLevelTwoForTheNextRunsContinueButton) {
         RunGame(common + played.string() + " --level 1 --replay " + kSolutions + "map1.replay")
             .rfind("result: won", 0),
         0u);
-    EXPECT_NE(ReadAll(played / "prefs.json").find("\"last_completed_level\": 2"), std::string::npos)
-        << ReadAll(played / "prefs.json");
+    EXPECT_NE(ReadFile(played / "prefs.json").find("\"last_completed_level\": 2"),
+              std::string::npos)
+        << ReadFile(played / "prefs.json");
 
     // The program again: it opens on the main menu, and continue starts level 2.
     EXPECT_EQ(

@@ -24,6 +24,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/replay/PlayControls.h"
+#include "support/Commands.h"
 #include "support/TempFolder.h"
 
 namespace tarn::test {
@@ -211,15 +212,7 @@ class WindowTest : public ::testing::Test {
     std::string Xdotool(const std::string& args, bool quiet = false) {
         std::string command =
             "DISPLAY=" + _display + " " + _xdotool + " " + args + (quiet ? " 2>/dev/null" : "");
-        std::string out;
-        if (FILE* pipe = popen(command.c_str(), "r")) {
-            char buffer[256];
-            while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-                out += buffer;
-            }
-            pclose(pipe);
-        }
-        return out;
+        return RunCommand(command).out;
     }
 
     std::filesystem::path TraceFile() const {
