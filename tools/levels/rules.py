@@ -138,6 +138,13 @@ class Model:
             blocks = self.turn_block(blocks, i)
         return blocks
 
+    def moves(self, s):
+        """Every move the player can make from s: (direction, state after, won, ride_end)."""
+        for d in DIRS:
+            r = self.step(s, d)
+            if r is not None:
+                yield (d, *r)
+
     def step(self, s, d):
         """The state after moving from s one tile in direction d (or riding), with what
         happened: (state, won, ride_end or None); None when the move is refused or kills."""
@@ -218,11 +225,7 @@ class Model:
         found = []
         while queue and len(found) < options:
             s = queue.popleft()
-            for d in DIRS:
-                r = self.step(s, d)
-                if r is None:
-                    continue
-                n, won, ride = r
+            for d, n, won, ride in self.moves(s):
                 if won or n.coins != start.coins or n.keys != start.keys or (
                         n.pbuttons != start.pbuttons or n.rbuttons != start.rbuttons):
                     if n not in parent:
@@ -311,11 +314,7 @@ class Model:
         queue = collections.deque([start])
         while queue:
             s = queue.popleft()
-            for d in DIRS:
-                r = self.step(s, d)
-                if r is None:
-                    continue
-                n, won, ride = r
+            for d, n, won, ride in self.moves(s):
                 if won:
                     return self._plan_back(parent, s, (d, n, ride)), len(parent)
                 if n in parent:
@@ -352,11 +351,10 @@ class Model:
         queue = collections.deque([self.initial])
         while queue and len(seen) < limit:
             s = queue.popleft()
-            for d in DIRS:
-                r = self.step(s, d)
-                if r is not None and r[0] not in seen:
-                    seen.add(r[0])
-                    queue.append(r[0])
+            for _, n, _, _ in self.moves(s):
+                if n not in seen:
+                    seen.add(n)
+                    queue.append(n)
         return seen
 
     def explain(self):
