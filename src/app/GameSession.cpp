@@ -4,8 +4,8 @@
 
 #include "app/GameSetup.h"
 #include "core/messaging/EventId.h"
-#include "engine/backend/Backend.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Backend.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/Random.h"
 #include "engine/services/Time.h"

@@ -5,7 +5,7 @@
 
 #include "app/GameSession.h"
 #include "app/WindowedRun.h"
-#include "engine/backend/null/NullBackend.h"
+#include "engine/platform/NullBackend.h"
 #include "engine/services/LogFile.h"
 
 namespace tarn {

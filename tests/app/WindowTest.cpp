@@ -20,7 +20,7 @@
 
 #include "app/GameSession.h"
 #include "app/PlayFixture.h"
-#include "engine/backend/null/NullBackend.h"
+#include "engine/platform/NullBackend.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/replay/PlayControls.h"

@@ -12,6 +12,7 @@
 
 namespace tarn {
 
+class ComponentRegistry;
 class Engine;
 
 // The live objects of the running screen and of the objects that survived earlier screens,
@@ -19,7 +20,8 @@ class Engine;
 // order and the lifecycle guarantees.
 class Scene {
   public:
-    explicit Scene(Engine* engine = nullptr);
+    // `registry` names the components added in code (for messages); either may be null.
+    explicit Scene(Engine* engine = nullptr, const ComponentRegistry* registry = nullptr);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -93,6 +95,7 @@ class Scene {
     void GiveBack(std::vector<Component*> walk);
 
     Engine* _engine;
+    const ComponentRegistry* _registry;
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<GameObject*> _rootView;
     std::vector<Component*> _components;  // alive, in creation order

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/backend/Backend.h"
+#include "engine/platform/Backend.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/Time.h"
 #include "engine/ui/RectTransform.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/UIEventSystem.h"
 
-#include "engine/backend/Backend.h"
+#include "engine/platform/Backend.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"

@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/level/RotatePlatformType.h"
+#include "game/level/model/RotatePlatformType.h"
 
 namespace tarn {
 

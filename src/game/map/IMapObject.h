@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/level/MapInformation.h"
-#include "game/player/CanPlayerMoveQuestion.h"
+#include "game/level/model/MapInformation.h"
+#include "game/map/CanPlayerMoveQuestion.h"
 
 namespace tarn {
 

@@ -5,7 +5,7 @@
 
 #include "core/messaging/Value.h"
 #include "engine/base/Rect.h"
-#include "game/level/RotatePlatformType.h"
+#include "game/level/model/RotatePlatformType.h"
 #include "game/map/BaseMapObject.h"
 
 namespace tarn {

@@ -5,7 +5,7 @@
 #include "engine/services/Time.h"
 #include "engine/ui/Text.h"
 #include "game/level/CurrentGameState.h"
-#include "game/menus/GameTexts.h"
+#include "game/texts/GameTexts.h"
 
 namespace tarn {
 

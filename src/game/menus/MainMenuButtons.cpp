@@ -1,6 +1,7 @@
 #include "game/menus/MainMenuButtons.h"
 
-#include "engine/services/Application.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
 #include "game/menus/MenuSupport.h"
 #include "game/menus/SceneUtils.h"
 
@@ -13,7 +14,9 @@ void MainMenuButtons::LoadChooseLevelScene() {
 
 void MainMenuButtons::ExitButton() {
     menus::PlayClickSound();
-    Application::Quit();
+    if (Engine* engine = GetScene()->GetEngine()) {
+        engine->Quit();
+    }
 }
 
 void MainMenuButtons::OpenShareIt() {

@@ -5,7 +5,7 @@
 
 #include "core/messaging/Value.h"
 #include "engine/scene/Component.h"
-#include "game/player/CanPlayerMoveQuestion.h"
+#include "game/map/CanPlayerMoveQuestion.h"
 
 namespace tarn {
 

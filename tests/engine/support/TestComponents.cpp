@@ -2,7 +2,6 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "engine/services/Application.h"
 #include "engine/services/Time.h"
 
 namespace tarn::test {
@@ -95,7 +94,7 @@ void Destroyer::OnFrame() {
         return;
     }
     if (Quit) {
-        Application::Quit();
+        GetScene()->GetEngine()->Quit();
     } else {
         GameObject::Destroy(Victim);
     }

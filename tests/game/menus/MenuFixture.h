@@ -11,12 +11,12 @@
 #include "core/messaging/KelQuestionSystem.h"
 #include "core/messaging/QuestionId.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/backend/null/NullBackend.h"
 #include "engine/base/Log.h"
-#include "engine/render/Presentation.h"
+#include "engine/platform/NullBackend.h"
 #include "engine/resources/ObjectTree.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Presentation.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/DeviceLanguage.h"
@@ -28,9 +28,9 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/RegisterGameComponents.h"
 #include "game/level/CurrentGameState.h"
-#include "game/menus/GameTexts.h"
 #include "game/prefs/PrefsManager.h"
 #include "game/settings/GameSettings.h"
+#include "game/texts/GameTexts.h"
 
 namespace tarn::test {
 

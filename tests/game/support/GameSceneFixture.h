@@ -16,12 +16,14 @@
 #include "engine/resources/ObjectTree.h"
 #include "engine/runtime/Engine.h"
 #include "engine/services/Screen.h"
-#include "game/level/MapInformation.h"
+#include "game/camera/RegisterCameraComponents.h"
+#include "game/input/RegisterInputComponents.h"
+#include "game/level/model/MapInformation.h"
 #include "game/map/IMapObject.h"
 #include "game/map/MapObjectContainer.h"
 #include "game/map/RectUtils.h"
 #include "game/map/RegisterMapComponents.h"
-#include "game/player/RegisterPlayerInputComponents.h"
+#include "game/player/RegisterPlayerComponents.h"
 
 namespace tarn::test {
 
@@ -115,7 +117,9 @@ class GameSceneFixture : public ::testing::Test {
         KelQuestionSystem::Instance().Clear();
         RegisterEngineComponents(registry);
         RegisterMapComponents(registry);
-        RegisterPlayerInputComponents(registry);
+        RegisterPlayerComponents(registry);
+        RegisterInputComponents(registry);
+        RegisterCameraComponents(registry);
         engine = std::make_unique<Engine>(registry);
     }
     ~GameSceneFixture() override {

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/backend/Backend.h"
 #include "engine/backend/sdl/SdlInputSource.h"
 #include "engine/backend/sdl/SdlPlatformServices.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/platform/Backend.h"
 
 struct SDL_Window;
 

@@ -1,8 +1,8 @@
-#include "engine/render/FrameRenderer.h"
+#include "engine/runtime/FrameRenderer.h"
 
 #include <cmath>
 
-#include "engine/backend/Backend.h"
+#include "engine/platform/Backend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,4 +1,4 @@
-#include "engine/render/Presentation.h"
+#include "engine/runtime/Presentation.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Animator.h"
