@@ -117,7 +117,7 @@ void GameSession::Watch(const Guid& eventId, const Value& value) {
             _outcomeFrame = _result.frame;
         }
     } else if (eventId == EventId::DestroyMapObject) {
-        if (dynamic_cast<CoinObject*>(value.TryAs<IMapObject*>()) != nullptr) {
+        if (AsKind<CoinObject>(value.TryAs<IMapObject*>()) != nullptr) {
             ++_result.coins;
         }
     }

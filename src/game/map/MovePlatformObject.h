@@ -58,6 +58,9 @@ constexpr const char* ToString(MovePlatformPlayerState s) {
 // blocks; the floor buttons reverse every platform at once.
 class MovePlatformObject : public BaseMapObject {
   public:
+    static constexpr MapObjectKind Kind = MapObjectKind::MovePlatform;
+    MapObjectKind GetKind() const override { return Kind; }
+
     MovePlatformObject();
 
     MovePlatformState MovePlatfromState = MovePlatformState::LeftToRight;

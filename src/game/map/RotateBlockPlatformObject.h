@@ -29,6 +29,9 @@ constexpr const char* ToString(RotatePlatformState s) {
 // its child objects, one per type.
 class RotateBlockPlatformObject : public BaseMapObject {
   public:
+    static constexpr MapObjectKind Kind = MapObjectKind::RotateBlock;
+    MapObjectKind GetKind() const override { return Kind; }
+
     // Current type; the level's value is written here before the first frame.
     ::tarn::RotatePlatformType RotatePlatformType = ::tarn::RotatePlatformType::LeftTop;
 

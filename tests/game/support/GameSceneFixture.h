@@ -94,6 +94,7 @@ class StandInMapObject : public IMapObject {
     GameObject* GetSceneObject() const override { return nullptr; }
     std::optional<std::vector<Map2DCollider>> GetColliders() const override { return std::nullopt; }
     void SetColliders(const std::vector<Map2DCollider>&) override {}
+    MapObjectKind GetKind() const override { return MapObjectKind::Obstacle; }
 
     // Announces itself to the container, as the real kinds do on their first frame.
     void Register() {
