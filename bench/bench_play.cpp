@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "app/RegisterGameComponents.h"
 #include "core/jobs/JobExecutor.h"
 #include "core/messaging/KelEventSystem.h"
 #include "core/messaging/KelQuestionSystem.h"
@@ -27,7 +28,6 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/RegisterGameComponents.h"
 #include "game/level/LevelFile.h"
 #include "game/map/CanPlayerMoveQuestion.h"
 #include "game/map/MapObjectContainer.h"

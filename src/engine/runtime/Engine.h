@@ -41,7 +41,6 @@ class Engine {
     static Engine* Current();
 
     Scene& GetScene() { return *_scene; }
-    const ComponentRegistry& GetRegistry() const { return *_registry; }
 
     // --- templates ---
     // Builds the template at `templatePath` as a child of `parent` (nullptr: top level) at

@@ -4,7 +4,6 @@
 
 #include "engine/platform/Backend.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DebugDraw.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/Screen.h"
@@ -21,21 +20,6 @@ constexpr float kRadToDeg = 180.0f / 3.14159265358979323846f;
 
 bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
     return a.has_value() == b.has_value() && (!a || *a == *b);
-}
-
-void DrawBoxOutline(IRenderer& renderer, const Camera& camera, const Bounds& box,
-                    const Color& color) {
-    Vector3 mn = box.Min();
-    Vector3 mx = box.Max();
-    Vector3 a = camera.WorldToScreenPoint({mn.x, mn.y, box.center.z});
-    Vector3 b = camera.WorldToScreenPoint({mx.x, mx.y, box.center.z});
-    float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
-    float y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
-    const float t = 1.0f;
-    renderer.FillRect({{x0, y0, x1 - x0, t}, color});
-    renderer.FillRect({{x0, y1 - t, x1 - x0, t}, color});
-    renderer.FillRect({{x0, y0, t, y1 - y0}, color});
-    renderer.FillRect({{x1 - t, y0, t, y1 - y0}, color});
 }
 
 }  // namespace
@@ -117,14 +101,6 @@ void FrameRenderer::DrawFrame() {
         }
     }
     renderer.SetClip(std::nullopt);
-    if (DebugDraw::Enabled()) {
-        if (Camera* main = Camera::Main()) {
-            for (const auto& [box, color] : DebugDraw::Boxes()) {
-                DrawBoxOutline(renderer, *main, box, color);
-            }
-        }
-    }
-    DebugDraw::Clear();
 
     VerticalLayoutGroup::RebuildAll();
     std::optional<Rect> clip;

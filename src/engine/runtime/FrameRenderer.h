@@ -12,7 +12,7 @@ class CameraView;
 class SpriteRenderer;
 
 // The drawing phase: the world's sprites through every enabled camera (by depth, each into
-// its viewport, sprites by sorting order), then the debug boxes, then the UI of every root
+// its viewport, sprites by sorting order), then the UI of every root
 // canvas on top, then the caret of the text field being edited. Everything goes to the
 // current backend renderer.
 class FrameRenderer : public IFrameDrawer {

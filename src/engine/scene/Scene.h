@@ -51,7 +51,6 @@ class Scene {
     void RunFrames();
     void RunEndOfFrame();
     void ProcessDestroys();
-    bool HasPendingDestroys() const { return !_pendingDestroy.empty(); }
     // Ends every object that does not survive screen changes (OnDisable, OnDestroy), then
     // frees what was destroyed.
     void UnloadScreen();
@@ -63,7 +62,6 @@ class Scene {
     // With everyFrame false only start-up is shuffled (creation and first frames) and every
     // frame keeps file order, for screens whose frames rely on the order their file gives.
     void SetShuffle(bool enabled, std::uint64_t seed = 0, bool everyFrame = true);
-    bool IsShuffled() const { return _shuffle; }
 
     // Whether a component callback is running right now.
     bool IsInCallback() const { return _callDepth > 0; }

@@ -43,16 +43,6 @@ bool Canvas::IsRootCanvas() const {
     return true;
 }
 
-Canvas* Canvas::GetRootCanvas() {
-    Canvas* root = this;
-    for (GameObject* o = GetGameObject()->GetParent(); o != nullptr; o = o->GetParent()) {
-        if (Canvas* c = o->GetComponent<Canvas>()) {
-            root = c;
-        }
-    }
-    return root;
-}
-
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> out;
     for (Canvas* c : Enabled()) {

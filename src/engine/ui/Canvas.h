@@ -27,7 +27,6 @@ class Canvas : public Component {
     Rect GetCanvasRect() const;
     // A canvas below another canvas is only a part of that one.
     bool IsRootCanvas() const;
-    Canvas* GetRootCanvas();
 
     // Enabled root canvases in drawing order.
     static std::vector<Canvas*> RootCanvases();

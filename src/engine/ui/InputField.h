@@ -31,8 +31,6 @@ class InputField : public Selectable, public IPointerClickHandler {
     bool IsFocused() const { return _focused; }
     void Focus();
     void Unfocus();
-    // Caret position in characters from the start.
-    int GetCaretPosition() const { return _caret; }
     void SetCaretPosition(int position);
 
     void OnPointerClick(const PointerEventData& event) override;

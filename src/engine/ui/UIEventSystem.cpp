@@ -97,11 +97,6 @@ GameObject* UIEventSystem::PressedObject(int pointerId) const {
     return it == _pointers.end() ? nullptr : it->second.data.pressObject;
 }
 
-bool UIEventSystem::IsPointerOverUi(int pointerId) const {
-    auto it = _pointers.find(pointerId);
-    return it != _pointers.end() && it->second.overUi;
-}
-
 void UIEventSystem::Reset() {
     _pointers.clear();
     _items.clear();
@@ -157,7 +152,6 @@ void UIEventSystem::PointerDown(const InputEvent& event) {
     p.data.pressPosition = event.position;
     p.data.pressObject = PressTarget(hit);
     p.dragObject = DragTarget(hit);
-    p.overUi = hit != nullptr;
 
     // A press anywhere but on the text field that has the keyboard ends its entry.
     if (InputField* field = InputField::Focused();

@@ -41,8 +41,6 @@ class UIEventSystem : public IInputHandler {
     // Whether a pointer is down now, and which widget took its press.
     bool IsPointerDown(int pointerId) const { return _pointers.count(pointerId) != 0; }
     GameObject* PressedObject(int pointerId) const;
-    // Whether a pointer that is down is over the UI (over anything that catches pointers).
-    bool IsPointerOverUi(int pointerId) const;
 
     // Forgets every pointer (the screen they pressed on is gone).
     void Reset();
@@ -51,7 +49,6 @@ class UIEventSystem : public IInputHandler {
     struct Pointer {
         PointerEventData data;
         GameObject* dragObject = nullptr;
-        bool overUi = false;
     };
 
     void PointerDown(const InputEvent& event);

@@ -76,7 +76,6 @@ class MovePlatformObject : public BaseMapObject {
     void MovePlatformButtonPressedHandler(const Value& arg);
     void PlayerDieHandler(const Value& arg);
 
-    MovePlatformPlayerState GetPlayerState() const { return _movePlatformPlayer; }
     std::int32_t GetGoToNormalStateCounter() const { return _goToNormalStateCounter; }
     Vector2 GetPlatformCenter() const { return _platformCenter; }
 

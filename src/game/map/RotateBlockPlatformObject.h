@@ -42,7 +42,6 @@ class RotateBlockPlatformObject : public BaseMapObject {
     void RotatePlatform();
     void RotateButtonPressedHandler(const Value& arg);
 
-    RotatePlatformState GetRotatePlatformState() const { return _rotatePlatformState; }
     RotatePlatformBase* CurrentVariant() const;
 
   protected:

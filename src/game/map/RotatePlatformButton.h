@@ -43,8 +43,6 @@ class RotatePlatformButton : public BaseMapObject {
     void ChangeState();
     void RotateButtonPressedHandler(const Value& arg);
 
-    RotatePlatformButtonState GetButtonState() const { return _buttonState; }
-
   protected:
     void Initialization() override;
 

@@ -36,8 +36,6 @@ class StakesObject : public BaseMapObject {
 
     bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override;
 
-    StakesState GetStakesState() const { return _stakesState; }
-
   protected:
     void Initialization() override;
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/RegisterGameComponents.h"
 #include "core/i18n/KelI18N.h"
 #include "core/jobs/JobExecutor.h"
 #include "core/messaging/KelEventSystem.h"
@@ -26,7 +27,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "game/RegisterGameComponents.h"
 #include "game/level/CurrentGameState.h"
 #include "game/prefs/PrefsManager.h"
 #include "game/settings/GameSettings.h"

@@ -588,10 +588,6 @@ void SdlRenderer::RequestScreenshot(std::filesystem::path file) {
     _impl->screenshot = std::move(file);
 }
 
-bool SdlRenderer::LastFramePresented() const {
-    return _impl->lastPresented;
-}
-
 bool SdlRenderer::HasVsync() const {
     return _impl->vsync;
 }

@@ -1,4 +1,4 @@
-#include "game/RegisterGameComponents.h"
+#include "app/RegisterGameComponents.h"
 
 #include "core/i18n/RegisterI18NComponents.h"
 #include "core/jobs/JobExecutorUpdater.h"
