@@ -78,10 +78,10 @@ void FrameRenderer::DrawFrame() {
     if (Screen::Width() != renderer.TargetWidth() || Screen::Height() != renderer.TargetHeight()) {
         Screen::SetSize(renderer.TargetWidth(), renderer.TargetHeight());
     }
-    std::vector<Camera*> cameras = Camera::AllCameras();
+    std::vector<Camera*> cameras = Camera::AllCameras(_scene);
     renderer.BeginFrame(Color::Black());
     std::vector<SpriteRenderer*>& sprites = _sprites;
-    SpriteRenderer::DrawList(sprites);
+    SpriteRenderer::DrawList(_scene, sprites);
     for (Camera* camera : cameras) {
         const CameraView view(*camera);
         renderer.SetClip(view.PixelRect());
@@ -102,9 +102,9 @@ void FrameRenderer::DrawFrame() {
     }
     renderer.SetClip(std::nullopt);
 
-    VerticalLayoutGroup::RebuildAll();
+    VerticalLayoutGroup::RebuildAll(_scene);
     std::optional<Rect> clip;
-    for (const UiItem& item : CollectUi()) {
+    for (const UiItem& item : CollectUi(_scene)) {
         if (!SameClip(item.clip, clip)) {
             clip = item.clip;
             renderer.SetClip(clip);
@@ -112,7 +112,7 @@ void FrameRenderer::DrawFrame() {
         item.graphic->Draw(renderer, {item.screenRect, item.pixelScale, item.clip});
     }
     renderer.SetClip(std::nullopt);
-    if (InputField* field = InputField::Focused()) {
+    if (InputField* field = InputField::Focused(_scene)) {
         field->DrawCaret(renderer);
     }
     renderer.EndFrame();

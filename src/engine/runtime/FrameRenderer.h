@@ -17,6 +17,8 @@ class SpriteRenderer;
 // current backend renderer.
 class FrameRenderer : public IFrameDrawer {
   public:
+    explicit FrameRenderer(Scene& scene) : _scene(scene) {}
+
     void DrawFrame() override;
 
     // One sprite through one camera (exposed for tests of the projection).
@@ -26,6 +28,7 @@ class FrameRenderer : public IFrameDrawer {
     // Fills `d` with the sprite as the view shows it; false when there is nothing to draw.
     static bool Project(const CameraView& view, const SpriteRenderer& sprite, SpriteDraw& d);
 
+    Scene& _scene;
     std::vector<SpriteRenderer*> _sprites;  // this frame's drawing order, storage kept
     SpriteDraw _draw;                       // storage kept for the picture's path
 };

@@ -5,6 +5,8 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -27,6 +29,18 @@ class Scene {
     Scene& operator=(const Scene&) = delete;
 
     Engine* GetEngine() const { return _engine; }
+
+    // What one kind of component keeps for the whole scene rather than for itself (the enabled
+    // cameras, the sprites' drawing order, the text field being edited): made empty on first
+    // use, kept as long as the scene, so two engines never share it.
+    template <class T>
+    T& Shared() {
+        std::shared_ptr<void>& slot = _shared[std::type_index(typeid(T))];
+        if (!slot) {
+            slot = std::make_shared<T>();
+        }
+        return *static_cast<T*>(slot.get());
+    }
 
     // A new empty object, live at once (components added to it are created at once), at the
     // end of `parent`'s children or at the top of the screen.
@@ -94,6 +108,8 @@ class Scene {
 
     Engine* _engine;
     const ComponentRegistry* _registry;
+    // Before the objects, so that it outlives them: their last callbacks still reach it.
+    std::unordered_map<std::type_index, std::shared_ptr<void>> _shared;
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<GameObject*> _rootView;
     std::vector<Component*> _components;  // alive, in creation order

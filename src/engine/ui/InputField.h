@@ -8,6 +8,8 @@
 
 namespace tarn {
 
+class Scene;
+
 class IRenderer;
 class Text;
 
@@ -40,8 +42,8 @@ class InputField : public Selectable, public IPointerClickHandler {
     // The caret, for the frame drawer; it blinks twice a second.
     void DrawCaret(IRenderer& renderer);
 
-    // The field that has the keyboard now, if any.
-    static InputField* Focused();
+    // The field of a scene that has the keyboard now, if any.
+    static InputField* Focused(Scene& scene);
 
   protected:
     void OnCreate() override;

@@ -80,7 +80,7 @@ void Spawner::OnFrame() {
 
 void Spawner::Spawn(const char* during) {
     Journal::Add(GetGameObject()->GetName(), std::string("spawn in ") + during);
-    spawned = Engine::Current()->Instantiate(Template, {0, 0, 0}, {0, 0, 0}, GetGameObject());
+    spawned = GetScene()->GetEngine()->Instantiate(Template, {0, 0, 0}, {0, 0, 0}, GetGameObject());
     Journal::Add(GetGameObject()->GetName(), "spawned");
 }
 

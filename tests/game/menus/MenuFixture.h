@@ -148,7 +148,8 @@ class MenuFixture : public ::testing::Test {
         ASSERT_NE(object, nullptr) << path;
         auto* rect = object->GetComponent<RectTransform>();
         ASSERT_NE(rect, nullptr) << path;
-        VerticalLayoutGroup::RebuildAll();  // where the screen shows it, as a hit test sees it
+        VerticalLayoutGroup::RebuildAll(
+            engine->GetScene());  // where the screen shows it, as a hit test sees it
         const Vector2 at = rect->GetScreenRect().Center();
         backend.input.PushPointerDown(1, at);
         backend.input.PushPointerUp(1, at);
