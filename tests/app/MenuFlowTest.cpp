@@ -9,7 +9,7 @@
 
 #include "app/GameSession.h"
 #include "app/GameSetup.h"
-#include "app/PlayFixture.h"
+#include "support/PlayFixture.h"
 #include "core/messaging/EventId.h"
 #include "core/messaging/KelEventSystem.h"
 #include "engine/audio/AudioSource.h"

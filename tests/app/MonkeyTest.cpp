@@ -11,7 +11,7 @@
 #include <set>
 #include <sstream>
 
-#include "app/PlayFixture.h"
+#include "support/PlayFixture.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/level/LevelFile.h"

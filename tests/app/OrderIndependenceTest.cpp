@@ -6,7 +6,7 @@
 #include <map>
 #include <sstream>
 
-#include "app/PlayFixture.h"
+#include "support/PlayFixture.h"
 #include "game/level/LevelFile.h"
 
 namespace tarn::test {

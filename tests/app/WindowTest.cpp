@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "app/GameSession.h"
-#include "app/PlayFixture.h"
+#include "support/PlayFixture.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"

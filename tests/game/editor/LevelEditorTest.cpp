@@ -5,7 +5,7 @@
 #include <fstream>
 #include <memory>
 
-#include "app/PlayFixture.h"
+#include "support/PlayFixture.h"
 #include "core/messaging/EventId.h"
 #include "core/messaging/KelEventSystem.h"
 #include "core/ui/ListView.h"
