@@ -9,6 +9,7 @@
 #include "game/level/MapInitializer.h"
 #include "game/menus/ChooseLevelButton.h"
 #include "game/menus/MenuFixture.h"
+#include "game/menus/WinLevelPanel.h"
 #include "game/support/GameSceneFixture.h"
 
 namespace tarn {
@@ -150,6 +151,30 @@ TEST_F(MenuScreens, TheSoundSwitchTurnsOverAndIsStoredWhenTheScreenEnds) {
     Tap("Canvas/Menu/Play");
     EXPECT_EQ(store->GetString(PrefsManager::SoundState), "False");
     EXPECT_EQ(AudioListener::GetVolume(), 0.0f) << "the level choice keeps the sound off";
+}
+
+TEST_F(MenuScreens, ALevelFileFromOutsideTheCatalogueGoesByItsNameAndHasNoNextLevel) {
+    MapInitializer::SetLevelFileOverride(
+        std::filesystem::path(TARN_SOURCE_DIR "/tests/fixtures/play/corridor.json"));
+    StoreProgress(31);  // not the game's end either
+    Open("PlayScene");
+    EXPECT_EQ(Get<Text>("Canvas/LevelName")->GetText(), "corridor.json");
+
+    KelEventSystem::Instance().SendEvent(EventId::GoToWinState);
+    RunFor(1.0f);
+    ASSERT_TRUE(Shown("Canvas/WinPanel"));
+    EXPECT_FALSE(Shown("Canvas/WinPanel/Box/Next"));
+    EXPECT_FALSE(Shown("Canvas/WinPanel/Box/Completed"));
+    const int current = CurrentGameState::CurrentLevelId();
+    Get<WinLevelPanel>("Canvas/WinPanel")->NextLevel();
+    EXPECT_EQ(CurrentGameState::CurrentLevelId(), current) << "no catalogue level follows";
+
+    Tap("Canvas/WinPanel/Box/Restart");
+    EXPECT_EQ(ScreenAfterFrame(), "PlayScene");
+    Frame();
+    EXPECT_EQ(Get<Text>("Canvas/LevelName")->GetText(), "corridor.json") << "the same file again";
+    EXPECT_TRUE(Get<MapInitializer>("Level")->Loaded());
+    MapInitializer::SetLevelFileOverride(std::nullopt);
 }
 
 }  // namespace
