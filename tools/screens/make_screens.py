@@ -212,15 +212,21 @@ def level_button(level):
     row = ((level - 1) % LEVELS_PER_PAGE) // 5
     x = (column - 2) * 190
     y = 100 - row * 200
+    path = f"Canvas/Pager/Content/Page {(level - 1) // LEVELS_PER_PAGE + 1}/Level {level}"
+    # A locked level shows a padlock with its number, smaller, under it.
+    locked_number = text("LockedNumber", str(level), rect((0.5, 0), (0, 42), (120, 40),
+                                                          (0.5, 0.5)),
+                         size=34, color=PARCHMENT, localized=False)
+    locked_number["active"] = False
     return obj(f"Level {level}", [
         rect((0.5, 0.5), (x, y), (160, 160)),
         {"type": "Image", "sprite": "Sprites/UI/level_unlocked"},
         {"type": "Button"},
         {"type": "ChooseLevelButton", "LevelId": level, "LockedSprite": "Sprites/UI/level_locked",
-         "NumberLabel": f"Canvas/Pager/Content/Page {(level - 1) // LEVELS_PER_PAGE + 1}"
-                        f"/Level {level}/Number"},
+         "NumberLabel": f"{path}/Number", "LockedNumberLabel": f"{path}/LockedNumber"},
     ], [
         text("Number", str(level), stretch(), size=64, color=PARCHMENT, localized=False),
+        locked_number,
         # The best time, under the button once the level is won.
         obj("Best", [
             rect((0, 0), (0, -4), (40, 30), (0.5, 1), anchor_max=(1, 0)),

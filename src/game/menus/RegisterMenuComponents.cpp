@@ -69,7 +69,8 @@ void RegisterMenuComponents(ComponentRegistry& registry) {
     registry.Register<ChooseLevelButton>("ChooseLevelButton")
         .Field("LevelId", &ChooseLevelButton::LevelId)
         .Field("LockedSprite", &ChooseLevelButton::LockedSprite)
-        .Field("NumberLabel", &ChooseLevelButton::NumberLabel);
+        .Field("NumberLabel", &ChooseLevelButton::NumberLabel)
+        .Field("LockedNumberLabel", &ChooseLevelButton::LockedNumberLabel);
     registry.Register<BackButtonChooseLevel>("BackButtonChooseLevel");
     registry.Register<RateMePanel>("RateMePanel");
 

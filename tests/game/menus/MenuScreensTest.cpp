@@ -77,16 +77,36 @@ TEST_F(MenuScreens, OnlyOpenLevelsAreClickableAndTheRestLookLocked) {
                       open ? "Sprites/UI/level_unlocked" : "Sprites/UI/level_locked")
                 << path;
             EXPECT_EQ(Shown(path + "/Number"), open) << path;
+            EXPECT_EQ(Shown(path + "/LockedNumber"), !open) << "the number under the padlock";
+            EXPECT_EQ(Get<Text>(path + "/LockedNumber")->GetText(), std::to_string(level));
         }
     }
 }
 
-TEST_F(MenuScreens, ALevelButtonStartsItsLevelAndALockedOneDoesNothing) {
+TEST_F(MenuScreens, ALevelButtonStartsItsLevelAndALockedOneShakesWithTheClick) {
     StoreProgress(5);
     Open("ChooseLevelScene");
-    Tap("Canvas/Pager/Content/Page 1/Level 6");
+    const std::string locked = "Canvas/Pager/Content/Page 1/Level 6";
+    const Vector2 rest = Get<RectTransform>(locked)->anchoredPosition;
+    {
+        test::EventRecorder events;
+        Tap(locked);
+        ASSERT_EQ(events.Count(EventId::PlaySound), 1);
+        EXPECT_EQ(events.Payloads(EventId::PlaySound)[0].As<Guid>(), SoundId::ButtonClick);
+    }
     EXPECT_EQ(engine->PendingScreenName(), "");
     EXPECT_EQ(CurrentGameState::CurrentLevelId(), 22) << "the level of a fresh run";
+    float widest = 0.0f;
+    for (int frame = 0; frame < 4; ++frame) {
+        Frame();
+        const Vector2 at = Get<RectTransform>(locked)->anchoredPosition;
+        EXPECT_EQ(at.y, rest.y);
+        widest = std::max(widest, std::abs(at.x - rest.x));
+    }
+    EXPECT_GT(widest, 4.0f) << "the button shakes";
+    RunFor(ChooseLevelButton::ShakeSeconds);
+    EXPECT_EQ(Get<RectTransform>(locked)->anchoredPosition, rest) << "and comes to rest";
+    EXPECT_FALSE(Get<ChooseLevelButton>(locked)->IsShaking());
 
     test::EventRecorder events;
     // Taps land at the end of input, so the switch the click asks for is still pending.
