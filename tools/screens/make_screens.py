@@ -192,11 +192,16 @@ def main_menu():
     canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": list(REFERENCE)}], [
         background(),
         image("Logo", "Sprites/UI/logo", rect((0.5, 1), (0, -150), (574, 92), (0.5, 0.5))),
-        obj("Menu", [stretch(), stack, {"type": "MainMenuButtons"}], buttons),
+        obj("Menu", [stretch(), stack, {"type": "MainMenuButtons", "ShareNote": "Canvas/ShareNote"}],
+            buttons),
         round_button("Canvas/Sound", rect((1, 1), (-80, -80), (96, 96), (0.5, 0.5)),
                      "icon_sound_on", extra=[{"type": "SoundOnOffButton",
                                               "SoundOnSprite": "Sprites/UI/icon_sound_on",
                                               "SoundOffSprite": "Sprites/UI/icon_sound_off"}]),
+        # Shown for a moment once Share has put the link on the clipboard.
+        obj("ShareNote", text("ShareNote", "share_copied",
+                              rect((0.5, 0), (0, 60), (900, 48), (0.5, 0.5)), size=30,
+                              color=GOLD)["components"], active=False),
         rate_me_panel(),
     ])
     return {"objects": [

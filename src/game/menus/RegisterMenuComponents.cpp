@@ -61,7 +61,9 @@ void RegisterBindings() {
 
 void RegisterMenuComponents(ComponentRegistry& registry) {
     // Main menu and level choice.
-    registry.Register<MainMenuButtons>("MainMenuButtons");
+    registry.Register<MainMenuButtons>("MainMenuButtons")
+        .Field("ShareNote", &MainMenuButtons::ShareNote)
+        .Field("NoteSeconds", &MainMenuButtons::NoteSeconds);
     registry.Register<ContinueButton>("ContinueButton");
     registry.Register<SoundOnOffButton>("SoundOnOffButton")
         .Field("SoundOnSprite", &SoundOnOffButton::SoundOnSprite)

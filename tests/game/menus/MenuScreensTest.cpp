@@ -150,6 +150,41 @@ TEST_F(MenuScreens, ExitQuitsAndShareHandsOverTheStoreLink) {
     EXPECT_TRUE(engine->IsQuitRequested());
 }
 
+TEST_F(MenuScreens, ShareSaysForAMomentThatTheLinkIsCopiedInEveryLanguage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"en_GB.UTF-8", "Link copied to the clipboard"},
+        {"ru_RU.UTF-8", "Ссылка скопирована в буфер обмена"},
+        {"de_DE.UTF-8", "Link in die Zwischenablage kopiert"},
+        {"es_ES.UTF-8", "Enlace copiado al portapapeles"},
+        {"fr_FR.UTF-8", "Lien copié dans le presse-papiers"},
+        {"it_IT.UTF-8", "Link copiato negli appunti"},
+    };
+    for (auto [locale, note] : cases) {
+        SCOPED_TRACE(locale);
+        Restart();
+        DeviceLanguage::SetOverride(locale);
+        Open("MainMenu");
+        Frame();
+        EXPECT_FALSE(Shown("Canvas/ShareNote"));
+        Tap("Canvas/Menu/Share");
+        ASSERT_TRUE(Shown("Canvas/ShareNote"));
+        EXPECT_EQ(Get<Text>("Canvas/ShareNote")->GetText(), note);
+        RunFor(2.5f);
+        EXPECT_FALSE(Shown("Canvas/ShareNote")) << "gone after a moment";
+    }
+
+    // A clipboard that does not take the link: no note that says it does.
+    struct NoClipboard : NullPlatformServices {
+        void SetClipboardText(const std::string&) override {}
+    } platform;
+    Restart();
+    Backend::Install(nullptr, nullptr, nullptr, &platform);
+    Open("MainMenu");
+    Tap("Canvas/Menu/Share");
+    EXPECT_FALSE(Shown("Canvas/ShareNote"));
+    backend.Install();
+}
+
 TEST_F(MenuScreens, TheSoundSwitchTurnsOverAndIsStoredWhenTheScreenEnds) {
     Open("MainMenu");
     EXPECT_EQ(Get<Image>("Canvas/Sound/Icon")->sprite, "Sprites/UI/icon_sound_on");
