@@ -202,6 +202,10 @@ def main_menu():
         obj("ShareNote", text("ShareNote", "share_copied",
                               rect((0.5, 0), (0, 60), (900, 48), (0.5, 0.5)), size=30,
                               color=GOLD)["components"], active=False),
+        # The game's version, small in the bottom right-hand corner.
+        obj("Version", text("Version", "", rect((1, 0), (-16, 12), (240, 32), (1, 0)), size=22,
+                            color=PARCHMENT, align="LowerRight", localized=False)["components"]
+            + [{"type": "VersionLabel"}]),
         rate_me_panel(),
     ])
     return {"objects": [

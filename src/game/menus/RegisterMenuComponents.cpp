@@ -22,6 +22,7 @@
 #include "game/menus/PauseMenuButton.h"
 #include "game/menus/RateMePanel.h"
 #include "game/menus/SoundOnOffButton.h"
+#include "game/menus/VersionLabel.h"
 #include "game/menus/WinLevelPanel.h"
 #include "game/prefs/PrefsManager.h"
 
@@ -61,6 +62,7 @@ void RegisterBindings() {
 
 void RegisterMenuComponents(ComponentRegistry& registry) {
     // Main menu and level choice.
+    registry.Register<VersionLabel>("VersionLabel");
     registry.Register<MainMenuButtons>("MainMenuButtons")
         .Field("ShareNote", &MainMenuButtons::ShareNote)
         .Field("NoteSeconds", &MainMenuButtons::NoteSeconds);

@@ -5,6 +5,7 @@
 #include "core/messaging/EventId.h"
 #include "core/ui/MySnapRect.h"
 #include "engine/ui/Image.h"
+#include "game/GameVersion.h"
 #include "game/audio/SoundId.h"
 #include "game/level/MapInitializer.h"
 #include "game/menus/ChooseLevelButton.h"
@@ -183,6 +184,16 @@ TEST_F(MenuScreens, ShareSaysForAMomentThatTheLinkIsCopiedInEveryLanguage) {
     Tap("Canvas/Menu/Share");
     EXPECT_FALSE(Shown("Canvas/ShareNote"));
     backend.Install();
+}
+
+TEST_F(MenuScreens, TheMainMenuShowsTheGamesVersionInItsCorner) {
+    Open("MainMenu");
+    Frame();
+    ASSERT_TRUE(Shown("Canvas/Version"));
+    EXPECT_EQ(Get<Text>("Canvas/Version")->GetText(), std::string("v") + GameVersion());
+    const Rect corner = Get<RectTransform>("Canvas/Version")->GetScreenRect();
+    EXPECT_GT(corner.x, 640.0f) << "on the right";
+    EXPECT_LT(corner.y, 100.0f) << "at the bottom";
 }
 
 TEST_F(MenuScreens, TheSoundSwitchTurnsOverAndIsStoredWhenTheScreenEnds) {
