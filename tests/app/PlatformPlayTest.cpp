@@ -1,5 +1,12 @@
 // Moving platforms and their buttons, played through the real play screen.
+#include <algorithm>
+
 #include "app/PlayFixture.h"
+#include "engine/backend/Backend.h"
+#include "engine/backend/null/NullAudioDevice.h"
+#include "engine/scene/GameObject.h"
+#include "game/player/IPlayerState.h"
+#include "game/player/MainPlayerController.h"
 
 namespace tarn::test {
 namespace {
@@ -89,6 +96,64 @@ TEST_F(PlatformPlayTest, AButtonReversesEveryPlatformOfTheLevel) {
     EXPECT_EQ(Commands(played, on, off), (std::vector<std::string>{"LeftButtonPressed"}));
     EXPECT_EQ(played.Count("PlayerOutsideMovePlatform"), 1);
     EXPECT_LE(played.LastPosition().x + 0.4f, 2.5f);
+}
+
+// Footsteps play while the player walks (on foot, a direction set) and only then: checked
+// after every frame against what the audio device plays.
+TEST_F(PlatformPlayTest, FootstepsPlayWhileThePlayerWalksAndOnlyThen) {
+    // A strip carrying right; the player walks onto it from the left.
+    LevelSketch level({"##########", "#P.>>>...#", "##########"});
+    const std::string ride = ReplayText(kFrame, {"1 press Right", "300 release Right"});
+    const Played reference = Play(level, Run(ride));
+    const std::int64_t handBack = reference.FirstFrame("PlayerOutsideMovePlatform");
+    const std::int64_t on = reference.FirstFrame("PlayerOnMovePlatform");
+    ASSERT_GT(on, 0);
+    ASSERT_GT(handBack, on + 20);
+
+    struct Case {
+        const char* name;
+        std::string replay;
+    };
+    const Case cases[] = {
+        {"held through the ride", ride},
+        // Let go in the very frame the platform hands the player back.
+        {"released at the hand-back",
+         ReplayText(kFrame,
+                    {"1 press Right", ("" + std::to_string(handBack) + " release Right").c_str()})},
+        // The map view refuses a rider; closing it must not put the rider on foot.
+        {"map view toggled while riding",
+         ReplayText(kFrame,
+                    {"1 press Right", (std::to_string(on + 5) + " click MapView").c_str(),
+                     (std::to_string(on + 10) + " click MapView").c_str(), "300 release Right"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int walking = 0;
+        int wrong = 0;
+        Run run(c.replay);
+        run.eachFrame = [&](GameSession& s) {
+            auto* player =
+                s.GetEngine().GetScene().Find("Player")->GetComponent<MainPlayerController>();
+            const bool onFoot =
+                player->CurrentPlayerState() == &player->PlayerStates()->NormalPlayerState() &&
+                player->PlayerState().moveDirection != Direction::None;
+            const auto playing = dynamic_cast<NullAudioDevice&>(Backend::Audio()).PlayingClips();
+            const bool steps = std::count(playing.begin(), playing.end(), "Sound/player-move") > 0;
+            walking += onFoot ? 1 : 0;
+            if (steps != onFoot && wrong++ == 0) {
+                ADD_FAILURE() << "frame " << s.FramesRun() << ": footsteps "
+                              << (steps ? "playing" : "silent") << " while the player is "
+                              << (onFoot ? "walking" : "not walking");
+            }
+        };
+        Played played = Play(level, run);
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GT(walking, 10);
+        // One footstep start: the press. The platform's commands reach only the rider.
+        EXPECT_EQ(played.Count("PlaySound", "PlayerMove"), 1);
+        // The ride ends where it ends without the map view: at the strip's far end.
+        EXPECT_GE(played.LastPosition().x, 5.5f + 0.4f - 0.1f);
+    }
 }
 
 }  // namespace

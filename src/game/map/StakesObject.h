@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/messaging/Value.h"
 #include "game/map/BaseMapObject.h"
 
 namespace tarn {
@@ -32,6 +33,7 @@ class StakesObject : public BaseMapObject {
     static constexpr const char* AnimationStateStr = "StakesOn";
 
     bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override;
+    void GoToWinStateHandler(const Value& arg);
 
     StakesState GetStakesState() const { return _stakesState; }
 
@@ -42,6 +44,7 @@ class StakesObject : public BaseMapObject {
     Animator* _animation = nullptr;
     StakesState _stakesState = StakesState::Off;
     std::int32_t _stateId = 0;
+    bool _levelWon = false;
 };
 
 }  // namespace tarn
