@@ -156,5 +156,68 @@ TEST_F(PlatformPlayTest, FootstepsPlayWhileThePlayerWalksAndOnlyThen) {
     }
 }
 
+struct StripCase {
+    const char* name;
+    std::vector<std::string> rows;
+    const char* control;  // held to walk onto the strip
+    Vector2 way;          // the carrying direction
+    float past;           // the player ends with its box clear of the strip: further along
+                          // `way` than this
+};
+
+// Four platforms end to end in each direction; the player walks onto the near end.
+const StripCase kStripCases[] = {
+    {"Right", {"##########", "#P>>>>...#", "##########"}, "Right", {1, 0}, 5.5f + 0.4f},
+    {"Left", {"##########", "#...<<<<P#", "##########"}, "Left", {-1, 0}, -3.5f + 0.4f},
+    {"Up",
+     {"###", "#.#", "#.#", "#.#", "#^#", "#^#", "#^#", "#^#", "#P#", "###"},
+     "Up",
+     {0, 1},
+     5.5f + 0.4f},
+    {"Down",
+     {"###", "#P#", "#v#", "#v#", "#v#", "#v#", "#.#", "#.#", "#.#", "###"},
+     "Down",
+     {0, -1},
+     -3.5f + 0.4f},
+};
+
+class StripPlayTest : public PlatformPlayTest, public ::testing::WithParamInterface<StripCase> {};
+
+TEST_P(StripPlayTest, ARideGoesToTheStripsEndWhateverOrderTheComponentsRunIn) {
+    const StripCase& c = GetParam();
+    const std::string replay =
+        ReplayText(kFrame, {(std::string("1 press ") + c.control).c_str(),
+                            (std::string("400 release ") + c.control).c_str()});
+    auto check = [&c](const Played& played) {
+        // Handed back once, past the far end.
+        EXPECT_EQ(played.Count("PlayerOutsideMovePlatform"), 1);
+        const Vector2 end = played.LastPosition();
+        EXPECT_GT(end.x * c.way.x + end.y * c.way.y, c.past - 1e-3f);
+    };
+    const Played reference = Play(LevelSketch(c.rows), Run(replay));
+    check(reference);
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE("shuffle seed " + std::to_string(seed));
+        Run shuffled(replay);
+        shuffled.shuffle = seed;
+        const Played played = Play(LevelSketch(c.rows), shuffled);
+        check(played);
+        // Step for step the same ride.
+        const std::vector<Vector2> steps = played.Positions();
+        const std::vector<Vector2> expected = reference.Positions();
+        EXPECT_EQ(steps.size(), expected.size());
+        const auto differ =
+            std::mismatch(steps.begin(), steps.end(), expected.begin(), expected.end());
+        if (differ.first != steps.end() && differ.second != expected.end()) {
+            ADD_FAILURE() << "step " << (differ.first - steps.begin()) << " goes to "
+                          << differ.first->ToString() << ", in the fixed order to "
+                          << differ.second->ToString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, StripPlayTest, ::testing::ValuesIn(kStripCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace tarn::test
