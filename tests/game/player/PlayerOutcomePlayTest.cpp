@@ -1,6 +1,6 @@
 // A level ends once: played through the real play screen, nothing after a death or a win
 // gives the player its legs back.
-#include "app/PlayFixture.h"
+#include "support/PlayFixture.h"
 
 namespace tarn::test {
 namespace {

@@ -2,12 +2,12 @@
 // played through the real play screen (1280 x 800, the main camera 16 x 10 tiles).
 #include <cmath>
 
-#include "app/PlayFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/map/DoorObject.h"
+#include "support/PlayFixture.h"
 
 namespace tarn::test {
 namespace {

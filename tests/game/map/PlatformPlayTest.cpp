@@ -1,12 +1,12 @@
 // Moving platforms and their buttons, played through the real play screen.
 #include <algorithm>
 
-#include "app/PlayFixture.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/null/NullAudioDevice.h"
 #include "engine/scene/GameObject.h"
 #include "game/player/IPlayerState.h"
 #include "game/player/MainPlayerController.h"
+#include "support/PlayFixture.h"
 
 namespace tarn::test {
 namespace {
