@@ -115,12 +115,10 @@ void GameSession::Frame(float deltaTime) {
 }
 
 void GameSession::Watch(const Guid& eventId, const Value& value) {
-    // The player's own rule: a win or a death from any state, the later one standing.
+    // The player's own rule: the first of a win and a death decides the level.
     if (eventId == EventId::GoToWinState || eventId == EventId::PlayerDie) {
-        const RunOutcome outcome =
-            eventId == EventId::GoToWinState ? RunOutcome::Won : RunOutcome::Died;
-        if (!_outcomeFrame || _result.outcome != outcome) {
-            _result.outcome = outcome;
+        if (!_outcomeFrame) {
+            _result.outcome = eventId == EventId::GoToWinState ? RunOutcome::Won : RunOutcome::Died;
             _result.frame = Time::FrameCount();
             _outcomeFrame = _result.frame;
         }

@@ -250,7 +250,7 @@ Played PlayFixture::Play(const MapInformation& level, const Run& run) {
     Played played;
     // The screen, its templates and the level build without a complaint.
     LogCapture log;
-    NullBackend backend;
+    NullBackend backend(run.width, run.height);
     GameSession session(options, true);
     session.Trace().KeepLines(run.keepTrace);
     if (!session.Start()) {

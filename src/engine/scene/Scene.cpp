@@ -325,6 +325,9 @@ void Scene::RunFrames() {
 
 void Scene::RunEndOfFrame() {
     std::vector<Component*> walk = WalkOf(_endOfFrameTakers);
+    if (_shuffleFrames) {
+        MaybeShuffle(walk);
+    }
     for (Component* c : walk) {
         if (c->_started && TakesFrames(c)) {
             Invoke(c, Callback::EndOfFrame);

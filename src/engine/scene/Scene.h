@@ -71,10 +71,10 @@ class Scene {
     // Ends every object, survivors included.
     void DestroyAll();
 
-    // Test switch: shuffles the order of creation, first-frame and every-frame callbacks
-    // within each phase, from this seed.
+    // Test switch: shuffles the order of creation, first-frame, every-frame and end-of-frame
+    // callbacks within each phase, from this seed, afresh every frame.
     // With everyFrame false only start-up is shuffled (creation and first frames) and every
-    // frame keeps file order, for screens whose frames rely on the order their file gives.
+    // frame keeps that order.
     void SetShuffle(bool enabled, std::uint64_t seed = 0, bool everyFrame = true);
 
     // Whether a component callback is running right now.

@@ -27,6 +27,7 @@ class DoorObject : public BaseMapObject {
 
     bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override;
     void AllCoinsFoundHandler(const Value& arg);
+    void PlayerDieHandler(const Value& arg);
 
     DoorState GetDoorState() const { return _doorState; }
 
@@ -35,6 +36,7 @@ class DoorObject : public BaseMapObject {
 
   private:
     DoorState _doorState = DoorState::Closed;
+    bool _playerDied = false;
 };
 
 }  // namespace tarn

@@ -88,13 +88,15 @@ class MovePlatformObject : public BaseMapObject {
 
   protected:
     void Initialization() override;
-    void OnFrame() override;
+    void OnEndOfFrame() override;
 
   private:
     KelEventSystem* _eventSystem;
     MovePlatformPlayerState _movePlatformPlayer = MovePlatformPlayerState::PlayerOutsidePlatform;
     Vector2 _platformCenter;
     std::int32_t _goToNormalStateCounter = -1;
+    // Some platform found the player on it in this frame's movement queries.
+    bool _playerOnAPlatformThisFrame = false;
     bool _playerDied = false;
 };
 

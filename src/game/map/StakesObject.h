@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/messaging/Value.h"
 #include "game/map/BaseMapObject.h"
 
 namespace tarn {
@@ -35,6 +36,7 @@ class StakesObject : public BaseMapObject {
     static constexpr const char* AnimationStateStr = "StakesOn";
 
     bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override;
+    void GoToWinStateHandler(const Value& arg);
 
   protected:
     void Initialization() override;
@@ -43,6 +45,7 @@ class StakesObject : public BaseMapObject {
     Animator* _animation = nullptr;
     StakesState _stakesState = StakesState::Off;
     std::int32_t _stateId = 0;
+    bool _levelWon = false;
 };
 
 }  // namespace tarn
