@@ -9,8 +9,16 @@ class IPlatformServices {
   public:
     virtual ~IPlatformServices() = default;
 
+    // Whether `url` is a link the game may hand on: a web or mail link, one word of
+    // printable characters.
+    static bool IsOpenableLink(const std::string& url);
+
     // Opens a web or mail link in the user's programs; false when nothing could open it.
     virtual bool OpenLink(const std::string& url) = 0;
+
+    // Hands a text to the device's own share sheet; false where there is none (the caller
+    // then copies it to the clipboard).
+    virtual bool Share(const std::string& subject, const std::string& text) { return false; }
 
     virtual void SetClipboardText(const std::string& text) = 0;
     virtual std::string ClipboardText() = 0;

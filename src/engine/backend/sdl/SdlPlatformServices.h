@@ -10,9 +10,8 @@ namespace tarn {
 // shell), the clipboard, the preferred language of the desktop, text entry.
 class SdlPlatformServices : public IPlatformServices {
   public:
-    // Only web and mail links are opened; anything else (a file, a program) is refused.
-    static bool IsOpenableLink(const std::string& url);
-
+    // Only web and mail links are opened (IsOpenableLink); anything else (a file, a program)
+    // is refused.
     bool OpenLink(const std::string& url) override;
     void SetClipboardText(const std::string& text) override;
     std::string ClipboardText() override;
