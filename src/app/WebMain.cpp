@@ -110,9 +110,10 @@ bool GameFrame(float realSeconds) {
         }
         std::printf("%s\n", session.Result().Line().c_str());
         if (run.fast) {
-            std::printf(
-                "frames: %lld, %.3f ms each\n", static_cast<long long>(session.FramesRun()),
-                run.frameMilliseconds / double(std::max<std::int64_t>(1, session.FramesRun())));
+            const double frames = double(std::max<std::int64_t>(1, session.FramesRun()));
+            std::printf("frames: %lld, %.3f ms each, %.3f ms of it painting\n",
+                        static_cast<long long>(session.FramesRun()), run.frameMilliseconds / frames,
+                        run.backend->renderer.PaintMilliseconds() / frames);
         }
         std::fflush(stdout);
         StopWebFrames();

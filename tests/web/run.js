@@ -230,4 +230,6 @@ async function main() {
   process.exit(failed ? 1 : 0);
 }
 
-main().catch(e => { console.error(e); process.exit(1); });
+module.exports = {webDir, nativeGame, solutions, serve, launch, open, waitForLine, waitForFrames};
+
+if (require.main === module) main().catch(e => { console.error(e); process.exit(1); });

@@ -347,7 +347,7 @@ mergeInto(LibraryManager.library, {
     ctx.fillRect(0, 0, TW.canvas.width, TW.canvas.height);
     if (TW.probe) {
       Module['tarnFrame'] = TW.probe;
-      Module['tarnFrames']++;
+      if (Module['tarnFrames']++ === 1) Module['tarnFirstFrameAt'] = performance.now();
       TW.probe = [];
     }
   },

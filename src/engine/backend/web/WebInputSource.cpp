@@ -80,23 +80,8 @@ PointerButton ButtonFromDom(int button) {
 
 }  // namespace
 
-void WebInputSource::KeyChange(KeyCode key, bool down) {
-    if (key == KeyCode::Unknown) {
-        return;
-    }
-    if (down) {
-        // A key held down repeats; the game sees one press (text fields take repeated
-        // Backspace to rub out more).
-        if (_keysHeld.insert(key).second || key == KeyCode::Backspace) {
-            _queue.push_back(InputEvent::KeyDown(key));
-        }
-    } else if (_keysHeld.erase(key) != 0) {
-        _queue.push_back(InputEvent::KeyUp(key));
-    }
-}
-
 void WebInputSource::Key(std::string_view domCode, bool down) {
-    KeyChange(KeyFromDomCode(domCode), down);
+    _held.Key(KeyFromDomCode(domCode), down, _queue);
 }
 
 void WebInputSource::Controller(std::uint32_t buttons) {
@@ -104,32 +89,9 @@ void WebInputSource::Controller(std::uint32_t buttons) {
     _controller = buttons;
     for (int b = 0; b < 32; ++b) {
         if ((changed >> b) & 1u) {
-            KeyChange(KeyFromController(b), ((buttons >> b) & 1u) != 0);
+            _held.Key(KeyFromController(b), ((buttons >> b) & 1u) != 0, _queue);
         }
     }
-}
-
-int WebInputSource::FingerPointer(int browserPointer, bool take) {
-    auto it = _fingers.find(browserPointer);
-    if (it != _fingers.end()) {
-        return it->second;
-    }
-    if (!take) {
-        return -1;
-    }
-    int pointer = kFirstFinger;
-    for (bool used = true; used;) {
-        used = false;
-        for (const auto& [f, p] : _fingers) {
-            if (p == pointer) {
-                used = true;
-                ++pointer;
-                break;
-            }
-        }
-    }
-    _fingers.emplace(browserPointer, pointer);
-    return pointer;
 }
 
 void WebInputSource::Pointer(PointerAction action, int browserPointer, bool mouse, int button,
@@ -162,7 +124,7 @@ void WebInputSource::Pointer(PointerAction action, int browserPointer, bool mous
         }
         return;
     }
-    const int pointer = FingerPointer(browserPointer, action == PointerAction::Down);
+    const int pointer = _held.FingerPointer(browserPointer, action == PointerAction::Down);
     if (pointer < 0) {
         return;
     }
@@ -175,7 +137,7 @@ void WebInputSource::Pointer(PointerAction action, int browserPointer, bool mous
             break;
         case PointerAction::Up:
         case PointerAction::Cancel:
-            _fingers.erase(browserPointer);
+            _held.DropFinger(browserPointer);
             _queue.push_back(InputEvent::PointerUp(at, pointer));
             break;
     }
@@ -188,18 +150,13 @@ void WebInputSource::Wheel(Vector2 at, float steps) {
 }
 
 void WebInputSource::ReleaseAll() {
-    while (!_keysHeld.empty()) {
-        KeyChange(*_keysHeld.begin(), false);
-    }
+    _held.ReleaseKeys(_queue);
     _controller = 0;
     if (_mouseButton != -1) {
         _mouseButton = -1;
         _queue.push_back(InputEvent::PointerUp(_mousePosition, kMousePointer));
     }
-    for (const auto& [browser, pointer] : _fingers) {
-        _queue.push_back(InputEvent::PointerUp(_mousePosition, pointer));
-    }
-    _fingers.clear();
+    _held.ReleaseFingers(_mousePosition, _queue);
 }
 
 void WebInputSource::Poll(std::vector<InputEvent>& out) {

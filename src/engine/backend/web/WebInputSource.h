@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <set>
 #include <string_view>
 #include <vector>
 
+#include "engine/backend/HeldInput.h"
 #include "engine/input/Input.h"
 
 namespace tarn {
@@ -18,7 +17,7 @@ namespace tarn {
 class WebInputSource : public IInputSource {
   public:
     static constexpr int kMousePointer = 0;
-    static constexpr int kFirstFinger = 1;
+    static constexpr int kFirstFinger = HeldInput::kFirstFinger;
 
     // From the page's listeners. `browserPointer` is the browser's pointer id; `mouse` tells a
     // mouse from a finger; `button` is the DOM button number (0 main, 1 middle, 2 secondary).
@@ -34,12 +33,8 @@ class WebInputSource : public IInputSource {
     void Poll(std::vector<InputEvent>& out) override;
 
   private:
-    void KeyChange(KeyCode key, bool down);
-    int FingerPointer(int browserPointer, bool take);
-
     std::vector<InputEvent> _queue;
-    std::set<KeyCode> _keysHeld;
-    std::map<int, int> _fingers;  // browser pointer -> pointer number
+    HeldInput _held;
     int _mouseButton = -1;
     Vector2 _mousePosition;
     std::uint32_t _controller = 0;

@@ -1,5 +1,7 @@
 #include "engine/backend/web/WebRenderer.h"
 
+#include <emscripten.h>
+
 #include "engine/backend/Backend.h"
 
 extern "C" {
@@ -33,7 +35,9 @@ bool WebRenderer::FollowCanvas() {
 
 void WebRenderer::EndFrame() {
     NullRenderer::EndFrame();
+    const double start = emscripten_get_now();
     Paint(LastFrame());
+    _paintMilliseconds += emscripten_get_now() - start;
 }
 
 Vector2 WebRenderer::MeasureText(const std::string& text, const std::string& font, float size,

@@ -19,6 +19,8 @@ class WebRenderer : public NullRenderer {
     bool FollowCanvas();
 
     void EndFrame() override;
+    // Milliseconds spent painting recorded frames on the canvas, in all.
+    double PaintMilliseconds() const { return _paintMilliseconds; }
     Vector2 MeasureText(const std::string& text, const std::string& font, float size,
                         float wrapWidth) override;
 
@@ -27,6 +29,7 @@ class WebRenderer : public NullRenderer {
     void Paint(const RecordedFrame& frame);
 
     std::unordered_map<std::string, int> _textureIds;
+    double _paintMilliseconds = 0;
 };
 
 }  // namespace tarn
