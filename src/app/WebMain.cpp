@@ -111,9 +111,12 @@ bool GameFrame(float realSeconds) {
         std::printf("%s\n", session.Result().Line().c_str());
         if (run.fast) {
             const double frames = double(std::max<std::int64_t>(1, session.FramesRun()));
-            std::printf("frames: %lld, %.3f ms each, %.3f ms of it painting\n",
-                        static_cast<long long>(session.FramesRun()), run.frameMilliseconds / frames,
-                        run.backend->renderer.PaintMilliseconds() / frames);
+            const WebRenderer& renderer = run.backend->renderer;
+            std::printf(
+                "frames: %lld, %.3f ms each; %lld painted, %.3f ms each\n",
+                static_cast<long long>(session.FramesRun()), run.frameMilliseconds / frames,
+                renderer.FramesPainted(),
+                renderer.PaintMilliseconds() / double(std::max(1LL, renderer.FramesPainted())));
         }
         std::fflush(stdout);
         StopWebFrames();
@@ -128,11 +131,13 @@ bool GameFrame(float realSeconds) {
 }
 
 void Frame(float realSeconds) {
-    // A fast replay runs as many frames as fit in most of a display refresh.
+    // A fast replay runs as many frames as fit in most of a display refresh; the display
+    // shows the last of them.
     const double start = emscripten_get_now();
     while (!GameFrame(realSeconds) && run.fast && run.session->GetReplay() &&
            emscripten_get_now() - start < 12.0) {
     }
+    run.backend->renderer.Present();
 }
 
 }  // namespace

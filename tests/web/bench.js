@@ -3,8 +3,9 @@
 // - download size: every file of build/web, gzip-compressed as a server would send it;
 // - start: from the page's navigation to its first painted frame (the main menu), beside the
 //   native program's start to the end of its first headless frame;
-// - level 30's solution: the game's time per frame in the page (simulation and painting),
-//   beside the native headless program's (simulation, nothing drawn).
+// - level 30's solution: the game's time per frame in the page (simulation and the recorded
+//   frame) and the time to paint one on the canvas, beside the native headless program's
+//   time per frame (simulation, nothing drawn).
 'use strict';
 
 const {execFileSync} = require('node:child_process');
@@ -61,7 +62,7 @@ async function main() {
   for (let i = 0; i < Math.min(3, runs); i++) {
     const {page, log} = await open(browser, base, '?level=30&replay=solutions/map30.replay&fast');
     const line = await waitForLine(log, /^frames: /, 600000);
-    const m = /([\d.]+) ms each, ([\d.]+) ms of it painting/.exec(line);
+    const m = /frames: \d+, ([\d.]+) ms each; \d+ painted, ([\d.]+) ms each/.exec(line);
     pageFrames.push(Number(m[1]));
     paints.push(Number(m[2]));
     await page.close();
@@ -73,10 +74,11 @@ async function main() {
     nativeFrames.push(run.seconds * 1000 / frames);
   }
   const web = median(pageFrames);
+  const paint = median(paints);
   const native = median(nativeFrames);
   console.log('level 30 frame: page ' + web.toFixed(3) + ' ms, native headless ' + native.toFixed(3) +
-              ' ms, ratio ' + (web / native).toFixed(2) + 'x; the page at ' + (1000 / web).toFixed(0) +
-              ' frames/s; painting ' + median(paints).toFixed(3) + ' ms of the page\'s frame');
+              ' ms, ratio ' + (web / native).toFixed(2) + 'x; painting it ' + paint.toFixed(3) +
+              ' ms; a displayed frame ' + (web + paint).toFixed(3) + ' ms of the 16.7 ms at 60 frames/s');
   await browser.close();
   server.close();
 }

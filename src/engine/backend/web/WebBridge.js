@@ -345,11 +345,15 @@ mergeInto(LibraryManager.library, {
     ctx.imageSmoothingEnabled = false;
     ctx.fillStyle = TW.colour(r, g, b, 1);
     ctx.fillRect(0, 0, TW.canvas.width, TW.canvas.height);
-    if (TW.probe) {
-      Module['tarnFrame'] = TW.probe;
-      if (Module['tarnFrames']++ === 1) Module['tarnFirstFrameAt'] = performance.now();
-      TW.probe = [];
-    }
+    if (TW.probe) TW.probe = [];
+  },
+
+  // A display refresh's frame is done: painted now, or the same as the one painted before.
+  tw_present__deps: ['$TW'],
+  tw_present: function(painted) {
+    if (!TW.probe) return;
+    if (painted) Module['tarnFrame'] = TW.probe;
+    if (Module['tarnFrames']++ === 0) Module['tarnFirstFrameAt'] = performance.now();
   },
 
   tw_clip__deps: ['$TW'],

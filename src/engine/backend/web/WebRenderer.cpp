@@ -17,6 +17,7 @@ void tw_rect(float x, float y, float w, float h, float r, float g, float b, floa
 void tw_text(const char* text, float size, float r, float g, float b, float a, int align, float x,
              float y, float w, float h, int wrap);
 void tw_measure_text(const char* text, float size, float wrapWidth, float* out);
+void tw_present(int painted);
 }
 
 namespace tarn {
@@ -33,11 +34,19 @@ bool WebRenderer::FollowCanvas() {
     return true;
 }
 
-void WebRenderer::EndFrame() {
-    NullRenderer::EndFrame();
+void WebRenderer::Present() {
+    const RecordedFrame& last = LastFrame();
+    if (last.width == _painted.width && last.height == _painted.height &&
+        last.clear == _painted.clear && last.commands == _painted.commands) {
+        tw_present(0);
+        return;
+    }
     const double start = emscripten_get_now();
-    Paint(LastFrame());
+    Paint(last);
     _paintMilliseconds += emscripten_get_now() - start;
+    ++_framesPainted;
+    _painted = last;
+    tw_present(1);
 }
 
 Vector2 WebRenderer::MeasureText(const std::string& text, const std::string& font, float size,
