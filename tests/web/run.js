@@ -180,6 +180,29 @@ test('progress survives a page reload', async (browser, base) => {
   await context.close();
 });
 
+test('a level saved in the editor is kept in the browser and offered as a download', async (browser, base) => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({width: 1280, height: 800});
+  const errors = [];
+  page.on('pageerror', e => errors.push(String(e)));
+  page.on('console', m => { if (m.type() === 'error') errors.push(m.text()); });
+  // The page's download is a click on a link to the file; note it instead of saving.
+  await page.evaluateOnNewDocument(() => {
+    window.offered = [];
+    HTMLAnchorElement.prototype.click = function() { window.offered.push(this.download); };
+  });
+  await page.goto(base + '/index.html?editor&level=12&probe');
+  await waitForFrames(page, 10);
+  await page.mouse.click(621, 31);  // Save, at the top of the editor at this window size
+  await page.waitForFunction(() => window.offered.length > 0, {timeout: 20000});
+  assert.deepEqual(await page.evaluate(() => window.offered), ['map12.json']);
+  const saved = await page.evaluate(() => Module.FS.readFile('/data/map12.json', {encoding: 'utf8'}));
+  assert.match(saved, /^\{"mapCenter":/);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('a preferences file saved while the tab closes keeps its old or its new content', async (browser, base) => {
   const context = await browser.createBrowserContext();
   const first = await open(context, base, '?probe');

@@ -20,6 +20,10 @@ class IPlatformServices {
     // then copies it to the clipboard).
     virtual bool Share(const std::string& subject, const std::string& text) { return false; }
 
+    // Offers a saved file to the user to keep outside the game (a browser's download); nothing
+    // where the file already sits in the user's own folders.
+    virtual void OfferDownload(const std::string& file) {}
+
     virtual void SetClipboardText(const std::string& text) = 0;
     virtual std::string ClipboardText() = 0;
 

@@ -1,5 +1,6 @@
 #include "game/level/FileSaver.h"
 
+#include "engine/backend/Backend.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/DataFolder.h"
@@ -124,6 +125,12 @@ void FileSaver::OnFirstFrame() {
 void BasePathButton::OnFirstFrame() {
     if (auto* button = GetComponent<Button>()) {
         button->onClick.Add(Delegate<void()>::Bind<&BasePathButton::OnClick>(this));
+    }
+}
+
+void FileSaver::OnClick() {
+    if (std::optional<std::filesystem::path> file = SaveObjects()) {
+        Backend::Platform().OfferDownload(file->string());
     }
 }
 

@@ -509,6 +509,20 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
+  tw_download: function(file) {
+    var path = UTF8ToString(file);
+    var bytes;
+    try { bytes = FS.readFile(path); } catch (e) { return; }
+    var url = URL.createObjectURL(new Blob([bytes], {type: 'application/json'}));
+    var link = document.createElement('a');
+    link.href = url;
+    link.download = path.split('/').pop();
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function() { URL.revokeObjectURL(url); }, 10000);
+  },
+
   tw_set_clipboard: function(text) {
     var value = UTF8ToString(text);
     if (navigator.clipboard && navigator.clipboard.writeText) {

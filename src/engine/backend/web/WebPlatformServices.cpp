@@ -11,6 +11,7 @@ extern "C" {
 // WebBridge.js
 int tw_open_link(const char* url);
 int tw_share(const char* subject, const char* text);
+void tw_download(const char* file);
 void tw_set_clipboard(const char* text);
 // The browser's first language ("de-DE"), written into `out`; its length.
 int tw_language(char* out, int size);
@@ -32,6 +33,10 @@ bool WebPlatformServices::OpenLink(const std::string& url) {
 
 bool WebPlatformServices::Share(const std::string& subject, const std::string& text) {
     return tw_share(subject.c_str(), text.c_str()) != 0;
+}
+
+void WebPlatformServices::OfferDownload(const std::string& file) {
+    tw_download(file.c_str());
 }
 
 void WebPlatformServices::SetClipboardText(const std::string& text) {

@@ -14,6 +14,8 @@ class WebPlatformServices : public IPlatformServices {
     bool OpenLink(const std::string& url) override;
     // The Web Share sheet where the browser has one.
     bool Share(const std::string& subject, const std::string& text) override;
+    // The browser's download of the file (a level saved in the editor).
+    void OfferDownload(const std::string& file) override;
     void SetClipboardText(const std::string& text) override;
     std::string ClipboardText() override { return _clipboard; }
     // The --lang override, else the browser's first language, else "en".
