@@ -46,6 +46,12 @@ GameSession::GameSession(RunOptions options, bool headless) : _options(std::move
     }
     // A window's run is seeded afresh each time; a headless run is the same every time.
     _seed = GameSetup::Seed(_options, replay, headless ? 0 : Random::NextBits());
+    if (_options.control) {
+        // A controlled run is a replay written as it plays: each command adds its steps.
+        _replay.emplace();
+        _replay->frameTime = _frameTime;
+        _replay->seed = _seed;
+    }
     if (_options.trace && !_trace.WriteTo(*_options.trace)) {
         throw UsageError("--trace: cannot write " + *_options.trace);
     }

@@ -1,12 +1,11 @@
 #!/usr/bin/env python3
 """Prints a markdown table of the levels: size, mechanics, coins and solution length.
 
-    python3 tools/levels/report.py [--game BINARY | --model] [--update]
+    python3 tools/levels/report.py [--game BINARY] [--update]
 
 The solution length is the frame in which the recorded solution (levels/solutions/mapN.replay)
-wins. It comes from the real game (build/release/tarnhollow, played headless) when that is
-built, else from the frame model of tools/levels/sim.py, which times the game exactly. With
---update the table replaces the one in docs/LEVELS.md, between its two marker lines.
+wins, as the game plays it (build/release/tarnhollow, headless). With --update the table
+replaces the one in docs/LEVELS.md, between its two marker lines.
 """
 
 import argparse
@@ -17,9 +16,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-import geometry  # noqa: E402
 import levelsrc  # noqa: E402
-import sim  # noqa: E402
 import solve  # noqa: E402
 
 DOC = os.path.join(levelsrc.REPO, "docs", "LEVELS.md")
@@ -57,22 +54,6 @@ def mechanics(level):
     return ", ".join(words) or "walking", counts.get("coin", 0)
 
 
-def read_replay(path):
-    steps = []
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            parts = line.split()
-            if len(parts) == 3 and parts[0].isdigit():
-                steps.append((int(parts[0]), parts[1], parts[2]))
-    return steps
-
-
-def model_frames(level, shapes, steps):
-    last = steps[-1][0] if steps else 0
-    world = sim.run_replay(level, shapes, steps, last + 10 * 60)
-    return world.frame if world.won else None
-
-
 def game_frames(game, n, replay):
     rc, result, _ = solve.run_game(game, n, replay, 100000)
     m = re.match(r"result: won frame=(\d+)", result)
@@ -80,7 +61,6 @@ def game_frames(game, n, replay):
 
 
 def table(numbers, game):
-    shapes = geometry.Shapes()
     lines = ["| Level | Title | Size | Mechanics | Coins | Solution (frames) |",
              "|---:|---|---|---|---:|---:|"]
     for n in numbers:
@@ -89,10 +69,7 @@ def table(numbers, game):
         replay = os.path.join(levelsrc.SOLUTION_DIR, "map%d.replay" % n)
         frames = None
         if os.path.exists(replay):
-            if game:
-                frames = game_frames(game, n, replay)
-            else:
-                frames = model_frames(level, shapes, read_replay(replay))
+            frames = game_frames(game, n, replay)
         lines.append("| %d | %s | %d x %d | %s | %d | %s |" % (
             n, level.title, level.width, level.height, what, coins,
             frames if frames is not None else "not won"))
@@ -102,11 +79,12 @@ def table(numbers, game):
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--game", default=solve.DEFAULT_GAME)
-    parser.add_argument("--model", action="store_true", help="time with the frame model only")
     parser.add_argument("--update", action="store_true", help="rewrite the table in docs/LEVELS.md")
     args = parser.parse_args(argv)
-    game = None if args.model or not os.path.exists(args.game) else args.game
-    text = table(levelsrc.available_levels(), game)
+    if not os.path.exists(args.game):
+        print("report.py: no game at %s; build it first" % args.game, file=sys.stderr)
+        return 1
+    text = table(levelsrc.available_levels(), args.game)
     if not args.update:
         sys.stdout.write(text)
         return 0

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <memory>
 
-#include "app/PlayFixture.h"
 #include "core/messaging/EventId.h"
 #include "core/messaging/KelEventSystem.h"
 #include "core/ui/ListView.h"
@@ -24,6 +23,7 @@
 #include "game/level/LevelFile.h"
 #include "game/map/RotateBlockPlatformObject.h"
 #include "game/map/RotatePlatformBase.h"
+#include "support/PlayFixture.h"
 
 namespace tarn::test {
 namespace {
