@@ -2,28 +2,21 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include "engine/runtime/KeyControls.h"
+#include "game/replay/PlayControls.h"
 
 #if TARN_HAVE_SDL
 #include <memory>
-#include <string>
 
 #include "app/GameSession.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/Log.h"
-#include "engine/runtime/KeyControls.h"
-#include "game/replay/PlayControls.h"
 #endif
 
 namespace tarn {
 
-#if TARN_HAVE_SDL
-
-namespace {
-
-constexpr int kDefaultScreenshotFrame = 60;
-
-// The keys and the controller's D-pad hold the play screen's direction buttons down as a
-// finger would (a replay recorded from the keyboard shows them as presses of the buttons).
 void BindDirectionKeys(KeyControls& keys) {
     struct Binding {
         KeyCode key;
@@ -40,6 +33,12 @@ void BindDirectionKeys(KeyControls& keys) {
         }
     }
 }
+
+#if TARN_HAVE_SDL
+
+namespace {
+
+constexpr int kDefaultScreenshotFrame = 60;
 
 }  // namespace
 

@@ -9,17 +9,31 @@ namespace detail {
 
 constinit EventGraveyard eventGraveyard;
 
+namespace {
+
+struct Parked {
+    std::vector<Event> consumers;
+    std::vector<std::unique_ptr<ContextEventProducer>> producers;
+};
+
+Parked& ParkedItems() {
+    static Parked parked;
+    return parked;
+}
+
+}  // namespace
+
 void TraceEvent(EventTraceKind kind, const Guid& eventId, float delay, const Value& value) {
     eventTraceHook(EventTrace{kind, eventId, delay, value});
 }
 
 void EventGraveyard::Park(Event&& consumer) {
-    consumers.push_back(std::move(consumer));
+    ParkedItems().consumers.push_back(std::move(consumer));
     hasDead = true;
 }
 
 void EventGraveyard::Park(std::unique_ptr<ContextEventProducer>&& producer) {
-    producers.push_back(std::move(producer));
+    ParkedItems().producers.push_back(std::move(producer));
     hasDead = true;
 }
 
@@ -27,8 +41,8 @@ void EventGraveyard::Free() {
     // Freeing may run a callable's destructor; let it find an empty graveyard.
     std::vector<std::unique_ptr<ContextEventProducer>> deadProducers;
     std::vector<Event> deadConsumers;
-    deadProducers.swap(producers);
-    deadConsumers.swap(consumers);
+    deadProducers.swap(ParkedItems().producers);
+    deadConsumers.swap(ParkedItems().consumers);
     hasDead = false;
 }
 

@@ -47,11 +47,11 @@ inline constinit EventTraceHook eventTraceHook;
 // being called. Whatever is dropped while a notification or a tick runs is parked here and
 // freed once none runs any more, so a consumer that owns its callable is never destroyed
 // under its own feet and no running loop loses its producer.
+// The two flags are set before any code runs, so a bus used from another object's start-up
+// finds them ready; what is parked lives in the source file, made on first use.
 struct EventGraveyard {
     int depth = 0;         // notifications and ticks running
-    bool hasDead = false;  // something is parked below
-    std::vector<Event> consumers;
-    std::vector<std::unique_ptr<ContextEventProducer>> producers;
+    bool hasDead = false;  // something is parked
 
     bool Busy() const { return depth > 0; }
     void Park(Event&& consumer);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace tarn {
@@ -9,8 +10,21 @@ class IPlatformServices {
   public:
     virtual ~IPlatformServices() = default;
 
+    // The link as it is handed to the browser or desktop, with what a link may not hold
+    // percent-encoded; none for anything but a web or mail link (a file, a program), which
+    // is never opened.
+    static std::optional<std::string> OpenableLink(const std::string& url);
+
     // Opens a web or mail link in the user's programs; false when nothing could open it.
     virtual bool OpenLink(const std::string& url) = 0;
+
+    // Hands a text to the device's own share sheet; false where there is none (the caller
+    // then copies it to the clipboard).
+    virtual bool Share(const std::string& subject, const std::string& text) { return false; }
+
+    // Offers a saved file to the user to keep outside the game (a browser's download); nothing
+    // where the file already sits in the user's own folders.
+    virtual void OfferDownload(const std::string& file) {}
 
     virtual void SetClipboardText(const std::string& text) = 0;
     virtual std::string ClipboardText() = 0;

@@ -1,14 +1,13 @@
 #include "engine/services/Culture.h"
 
+#include "engine/base/NumberText.h"
 #include "engine/base/Text.h"
 
 #include <atomic>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <stdexcept>
-#include <system_error>
 #include <vector>
 
 namespace tarn {
@@ -36,10 +35,7 @@ std::string FormatGeneral(F value, int significantDigits, char decimalSeparator)
     if (std::isinf(value)) {
         return value > 0 ? "Infinity" : "-Infinity";
     }
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
-                                significantDigits);
-    std::string text(buffer, result.ptr);
+    std::string text = number::General(value, significantDigits);
     for (char& c : text) {
         if (c == 'e') {
             c = 'E';
@@ -72,15 +68,8 @@ std::optional<F> ParseGeneral(std::string_view text, char decimalSeparator) {
         normal.push_back('-');
     }
     size_t i = 0;
-    int intDigits = 0;     // significant digits before the separator
-    int leadingZeros = 0;  // zeros right after the separator before the first other digit
     bool anyDigit = false;
-    bool nonZero = false;
     while (i < unsigned_text.size() && IsDigit(unsigned_text[i])) {
-        if (unsigned_text[i] != '0' || nonZero) {
-            nonZero = true;
-            ++intDigits;
-        }
         anyDigit = true;
         normal.push_back(unsigned_text[i++]);
     }
@@ -88,11 +77,6 @@ std::optional<F> ParseGeneral(std::string_view text, char decimalSeparator) {
         normal.push_back('.');
         ++i;
         while (i < unsigned_text.size() && IsDigit(unsigned_text[i])) {
-            if (unsigned_text[i] != '0') {
-                nonZero = true;
-            } else if (!nonZero) {
-                ++leadingZeros;
-            }
             anyDigit = true;
             normal.push_back(unsigned_text[i++]);
         }
@@ -100,26 +84,17 @@ std::optional<F> ParseGeneral(std::string_view text, char decimalSeparator) {
     if (!anyDigit) {
         return std::nullopt;
     }
-    long long exponent = 0;
     if (i < unsigned_text.size() && (unsigned_text[i] == 'e' || unsigned_text[i] == 'E')) {
         normal.push_back('e');
         ++i;
-        bool negativeExponent = false;
         if (i < unsigned_text.size() && (unsigned_text[i] == '+' || unsigned_text[i] == '-')) {
-            negativeExponent = unsigned_text[i] == '-';
             normal.push_back(unsigned_text[i++]);
         }
         if (i >= unsigned_text.size() || !IsDigit(unsigned_text[i])) {
             return std::nullopt;
         }
         while (i < unsigned_text.size() && IsDigit(unsigned_text[i])) {
-            if (exponent < 1'000'000'000) {
-                exponent = exponent * 10 + (unsigned_text[i] - '0');
-            }
             normal.push_back(unsigned_text[i++]);
-        }
-        if (negativeExponent) {
-            exponent = -exponent;
         }
     }
     if (i != unsigned_text.size()) {
@@ -127,16 +102,8 @@ std::optional<F> ParseGeneral(std::string_view text, char decimalSeparator) {
     }
 
     F value{};
-    auto result = std::from_chars(normal.data(), normal.data() + normal.size(), value,
-                                  std::chars_format::general);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Too large or too small for the type: the nearest it can hold.
-        const long long magnitude =
-            intDigits > 0 ? exponent + intDigits - 1 : exponent - leadingZeros - 1;
-        value = magnitude > 0 ? std::numeric_limits<F>::infinity() : F(0);
-        return negative ? -value : value;
-    }
-    if (result.ec != std::errc() || result.ptr != normal.data() + normal.size()) {
+    // Too large or too small for the type reads as the nearest it can hold: an infinity or 0.
+    if (number::Read(normal, value) == number::ReadResult::Invalid) {
         return std::nullopt;
     }
     return value;

@@ -1,6 +1,7 @@
 #include "game/level/FileSaver.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/Backend.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/FilePrefsStore.h"
@@ -123,6 +124,12 @@ void FileSaver::OnFirstFrame() {
 void BasePathButton::OnFirstFrame() {
     if (auto* button = GetComponent<Button>()) {
         button->onClick.Add(Delegate<void()>::Bind<&BasePathButton::OnClick>(this));
+    }
+}
+
+void FileSaver::OnClick() {
+    if (std::optional<std::filesystem::path> file = SaveObjects()) {
+        Backend::Platform().OfferDownload(file->string());
     }
 }
 

@@ -43,7 +43,8 @@ class FileSaver : public Component {
     void OnFirstFrame() override;
 
   private:
-    void OnClick() { SaveObjects(); }
+    // Saves, and offers the file to keep where the data folder is out of the user's reach.
+    void OnClick();
     void Report(std::string message, bool error);
 
     std::string _lastMessage;

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/JsonReader.h"
+#include "engine/base/NumberText.h"
 #include "game/level/model/RotatePlatformType.h"
 
 namespace tarn {
@@ -288,19 +289,13 @@ class Reader {
         if (n.kind != Node::Kind::Integer && n.kind != Node::Kind::Float) {
             Fail(at, "expected a number, got " + Describe(n));
         }
-        const char* begin = n.text.data();
-        const char* end = begin + n.text.size();
         float value = 0.0f;
-        auto [ptr, ec] = std::from_chars(begin, end, value);
-        if (ec == std::errc() && ptr == end) {
-            return value;
-        }
+        const number::ReadResult read = number::Read(n.text, value);
         // Out of a float's range: a value too small to tell from 0 is 0, anything else is
         // refused rather than turned into an infinity.
-        double wide = 0.0;
-        auto [wptr, wec] = std::from_chars(begin, end, wide);
-        if (wec == std::errc() && wptr == end && std::fabs(wide) < 1.0) {
-            return std::copysign(0.0f, static_cast<float>(wide));
+        if (read == number::ReadResult::Ok ||
+            (read == number::ReadResult::OutOfRange && value == 0)) {
+            return value;
         }
         Fail(at, Excerpt(n.text) + " is out of range for a 32-bit float");
     }
@@ -319,9 +314,8 @@ class Reader {
         if (n.kind == Node::Kind::Float) {
             // "2.0" and "2e0" are whole numbers too.
             double value = 0.0;
-            auto [ptr, ec] = std::from_chars(begin, end, value);
-            if (ec == std::errc() && ptr == end && std::trunc(value) == value &&
-                value >= std::numeric_limits<std::int32_t>::min() &&
+            if (number::Read(n.text, value) == number::ReadResult::Ok &&
+                std::trunc(value) == value && value >= std::numeric_limits<std::int32_t>::min() &&
                 value <= std::numeric_limits<std::int32_t>::max()) {
                 return static_cast<std::int32_t>(value);
             }
@@ -411,9 +405,7 @@ class Writer {
             _out += "-0.0";  // "-0" would read back as an integer, and lose its sign
             return;
         }
-        char buf[32];
-        auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v);
-        _out.append(buf, ptr);
+        _out += number::Shortest(v);
     }
 
     void WriteString(const std::string& s, const Place& at) {

@@ -200,7 +200,11 @@ std::optional<LevelAim::Placement> LevelAim::Place(const Rect& view, Vector2 doo
 
 std::vector<Rect> LevelAim::ControlsInWorld(const Camera& onCamera) {
     std::vector<Rect> controls;
-    for (const UiItem& item : CollectUi()) {
+    Scene* scene = onCamera.GetScene();
+    if (scene == nullptr) {
+        return controls;
+    }
+    for (const UiItem& item : CollectUi(*scene)) {
         auto* control = item.graphic->GetGameObject()->GetComponent<Selectable>();
         if (control == nullptr || !control->IsActiveAndEnabled()) {
             continue;

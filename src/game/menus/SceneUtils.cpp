@@ -49,6 +49,9 @@ ShareRequest SceneUtils::BuildShareRequest() {
 
 void SceneUtils::OpenSharerItApp() {
     const ShareRequest request = BuildShareRequest();
+    if (Backend::Platform().Share(request.subject, request.text)) {
+        return;
+    }
     Backend::Platform().SetClipboardText(request.text);
     Log::Message("Share: " + request.subject + " link copied to the clipboard");
 }

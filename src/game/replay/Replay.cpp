@@ -4,7 +4,9 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <type_traits>
 
+#include "engine/base/NumberText.h"
 #include "engine/services/Files.h"
 
 namespace tarn {
@@ -34,14 +36,12 @@ std::string_view TakeWord(std::string_view& line) {
 
 template <class T>
 bool ReadNumber(std::string_view text, T& out) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-std::string FloatText(float f) {
-    char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, f);
-    return std::string(buffer, error == std::errc() ? end : buffer);
+    if constexpr (std::is_floating_point_v<T>) {
+        return number::Read(text, out) == number::ReadResult::Ok;
+    } else {
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return error == std::errc() && end == text.data() + text.size();
+    }
 }
 
 }  // namespace
@@ -152,7 +152,7 @@ Replay Replay::Load(const std::string& file) {
 std::string Replay::Write() const {
     std::ostringstream out;
     out << kMagic << ' ' << FormatVersion << '\n';
-    out << "frame-time " << FloatText(frameTime) << '\n';
+    out << "frame-time " << number::Shortest(frameTime) << '\n';
     out << "seed " << seed << '\n';
     for (const ReplayStep& s : steps) {
         out << s.frame << ' ' << ToString(s.action) << ' ' << s.control << '\n';

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/base/NumberText.h"
 #include "game/level/LevelIdToPath.h"
 
 namespace tarn {
@@ -24,8 +25,7 @@ T ReadWhole(std::string_view option, const std::string& text, T min) {
 
 float ReadSeconds(std::string_view option, const std::string& text) {
     float value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+    if (number::Read(text, value) != number::ReadResult::Ok || !std::isfinite(value) ||
         value <= 0) {
         throw UsageError(std::string(option) + " needs a number of seconds above 0, not '" + text +
                          "'");

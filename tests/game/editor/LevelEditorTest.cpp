@@ -143,6 +143,13 @@ TEST_F(LevelEditorTest, ALevelSavedAndOpenedAgainIsTheSameLevel) {
     Frames(3);
     ASSERT_TRUE(editor.Save("round.json"));
     const std::string first = *Files::ReadText(Data() / "round.json");
+    EXPECT_TRUE(backend->platform.OfferedDownloads().empty()) << "only the Save button offers it";
+    // Where the data folder is out of the user's reach (a browser), the button's save offers
+    // the file to keep.
+    editor.Saver->filePathInput->SetText("kept.json");
+    session->GetEngine().GetScene().Find("Canvas/TopBar/Save")->GetComponent<Button>()->Click();
+    ASSERT_EQ(backend->platform.OfferedDownloads().size(), 1u);
+    EXPECT_EQ(std::filesystem::path(backend->platform.OfferedDownloads()[0]), Data() / "kept.json");
     const MapInformation saved = LevelFile::Parse(first);
 
     EXPECT_EQ(saved.startPlayerPosition, Vector2(0, 0));

@@ -12,6 +12,7 @@ namespace tarn {
 class NullPlatformServices : public IPlatformServices {
   public:
     bool OpenLink(const std::string& url) override;
+    void OfferDownload(const std::string& file) override { _downloads.push_back(file); }
     void SetClipboardText(const std::string& text) override { _clipboard = text; }
     std::string ClipboardText() override { return _clipboard; }
     // The language set by SetDeviceLanguage, else the one the environment names, else "en".
@@ -28,10 +29,12 @@ class NullPlatformServices : public IPlatformServices {
     void SetLinksOpen(bool open) { _linksOpen = open; }
     void ClearQuitRequest() { _quitRequested = false; }
     const std::vector<std::string>& OpenedLinks() const { return _links; }
+    const std::vector<std::string>& OfferedDownloads() const { return _downloads; }
     bool TextInputActive() const { return _textInputActive; }
 
   private:
     std::vector<std::string> _links;
+    std::vector<std::string> _downloads;
     std::string _clipboard;
     std::string _typed;
     std::string _language;

@@ -106,42 +106,11 @@ PointerButton ButtonFromSdl(int button) {
 }  // namespace
 
 void SdlInputSource::Key(KeyCode key, bool down) {
-    if (key == KeyCode::Unknown) {
-        return;
-    }
-    if (down) {
-        // A key held down repeats; the game sees one press (text fields take repeated
-        // Backspace to rub out more).
-        if (!_keysHeld.insert(key).second && key != KeyCode::Backspace) {
-            return;
-        }
-        _queue.push_back(InputEvent::KeyDown(key));
-    } else if (_keysHeld.erase(key) != 0) {
-        _queue.push_back(InputEvent::KeyUp(key));
-    }
+    _held.Key(key, down, _queue);
 }
 
 int SdlInputSource::FingerPointer(std::int64_t finger, bool take) {
-    auto it = _fingers.find(finger);
-    if (it != _fingers.end()) {
-        return it->second;
-    }
-    if (!take) {
-        return -1;
-    }
-    int pointer = kFirstFinger;
-    for (bool used = true; used;) {
-        used = false;
-        for (const auto& [f, p] : _fingers) {
-            if (p == pointer) {
-                used = true;
-                ++pointer;
-                break;
-            }
-        }
-    }
-    _fingers.emplace(finger, pointer);
-    return pointer;
+    return _held.FingerPointer(finger, take);
 }
 
 bool SdlInputSource::Handle(const SDL_Event& e, float scaleX, float scaleY, int targetWidth,
@@ -216,7 +185,7 @@ bool SdlInputSource::Handle(const SDL_Event& e, float scaleX, float scaleY, int 
         case SDL_FINGERUP: {
             int pointer = FingerPointer(e.tfinger.fingerId, false);
             if (pointer >= 0) {
-                _fingers.erase(e.tfinger.fingerId);
+                _held.DropFinger(e.tfinger.fingerId);
                 _queue.push_back(
                     InputEvent::PointerUp(fingerAt(e.tfinger.x, e.tfinger.y), pointer));
             }
@@ -228,9 +197,7 @@ bool SdlInputSource::Handle(const SDL_Event& e, float scaleX, float scaleY, int 
 }
 
 void SdlInputSource::ReleaseAll() {
-    while (!_keysHeld.empty()) {
-        Key(*_keysHeld.begin(), false);
-    }
+    _held.ReleaseKeys(_queue);
     if (_mouseButton != -1) {
         _mouseButton = -1;
         _queue.push_back(InputEvent::PointerUp(_mousePosition, kMousePointer));

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <set>
 #include <vector>
 
+#include "engine/backend/HeldInput.h"
 #include "engine/input/Input.h"
 
 union SDL_Event;
@@ -19,7 +18,7 @@ namespace tarn {
 class SdlInputSource : public IInputSource {
   public:
     static constexpr int kMousePointer = 0;
-    static constexpr int kFirstFinger = 1;
+    static constexpr int kFirstFinger = HeldInput::kFirstFinger;
 
     // Takes one SDL event; `scale` turns window coordinates into target pixels and
     // `targetHeight` flips y. True when it was an input event.
@@ -35,9 +34,8 @@ class SdlInputSource : public IInputSource {
     int FingerPointer(std::int64_t finger, bool take);
 
     std::vector<InputEvent> _queue;
-    std::set<KeyCode> _keysHeld;
-    std::map<std::int64_t, int> _fingers;  // SDL finger -> pointer number
-    int _mouseButton = -1;                 // the SDL button that holds the mouse pointer down
+    HeldInput _held;
+    int _mouseButton = -1;  // the SDL button that holds the mouse pointer down
     Vector2 _mousePosition;
 };
 

@@ -11,10 +11,8 @@ namespace tarn {
 // shell), the clipboard, the preferred language of the desktop, text entry.
 class SdlPlatformServices : public IPlatformServices {
   public:
-    // The link as it is handed to the desktop, with what a link may not hold percent-encoded;
-    // none for anything but a web or mail link (a file, a program), which is never opened.
-    static std::optional<std::string> OpenableLink(const std::string& url);
-
+    // Only web and mail links are opened (OpenableLink, percent-encoded); anything else (a
+    // file, a program) is refused.
     bool OpenLink(const std::string& url) override;
     void SetClipboardText(const std::string& text) override;
     std::string ClipboardText() override;

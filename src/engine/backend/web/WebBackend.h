@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/backend/web/WebAudioDevice.h"
+#include "engine/backend/web/WebInputSource.h"
+#include "engine/backend/web/WebPlatformServices.h"
+#include "engine/backend/web/WebRenderer.h"
+#include "engine/platform/Backend.h"
+
+namespace tarn {
+
+// The page's canvas, Web Audio, input and browser services together. Made, it installs
+// itself as the engine's backend and takes the page's input events; destroyed, it puts back
+// what was installed before. The browser drives the frames (one per display refresh), so the
+// loop is handed over and never returns.
+class WebBackend {
+  public:
+    WebBackend();
+    ~WebBackend();
+    WebBackend(const WebBackend&) = delete;
+    WebBackend& operator=(const WebBackend&) = delete;
+
+    // The one backend the page's events go to; null when none is made.
+    static WebBackend* Current();
+
+    // Follows the canvas's size and polls the controller.
+    void PumpEvents();
+    // Writes what changed in the data folder to the browser's storage (after a frame).
+    static void Persist();
+
+    WebRenderer renderer;
+    WebAudioDevice audio;
+    WebInputSource input;
+    WebPlatformServices platform;
+
+  private:
+    Backend::Installed _previous;
+};
+
+// Hands the browser `frame`, to be called once per display refresh with the seconds since
+// the last one, from now on. The call returns at once; the program lives on in the page.
+void RunWebFrames(std::function<void(float realDeltaSeconds)> frame);
+void StopWebFrames();
+
+}  // namespace tarn

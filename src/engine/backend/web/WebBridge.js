@@ -1,0 +1,552 @@
+// The browser side of the web backend: the canvas, the game's font, Web Audio, the page's
+// input, links, the clipboard and the saved data in the browser's storage.
+mergeInto(LibraryManager.library, {
+  $TW: {
+    canvas: null,
+    ctx: null,
+    images: {},       // file -> decoded picture
+    textures: [],     // texture id -> file
+    tinted: new Map(),
+    fontFamily: 'TarnhollowFont',
+    lineRatio: 1,     // font size in pixels per pixel of line height
+    ascentRatio: 0.8, // ascent per pixel of font size
+    clipped: false,
+    audio: null,
+    master: null,
+    clips: [],
+    pending: {},      // channel -> clip waiting for its sound to be decoded
+    channels: [],
+    masterVolume: 1,
+    dirty: false,
+    persisting: false,
+    probe: null,      // with ?probe in the address: the pictures of the frame being drawn
+
+    page: function() { return Module['tarnPage'] || {}; },
+
+    fit: function() {
+      var c = TW.canvas;
+      var ratio = window.devicePixelRatio || 1;
+      var w = Math.max(1, Math.round((c.clientWidth || window.innerWidth) * ratio));
+      var h = Math.max(1, Math.round((c.clientHeight || window.innerHeight) * ratio));
+      if (c.width !== w || c.height !== h) {
+        c.width = w;
+        c.height = h;
+      }
+    },
+
+    colour: function(r, g, b, a) {
+      var to = function(v) { return Math.round(Math.min(1, Math.max(0, v)) * 255); };
+      return 'rgba(' + to(r) + ',' + to(g) + ',' + to(b) + ',' + Math.min(1, Math.max(0, a)) + ')';
+    },
+
+    font: function(size) {
+      return (size * TW.lineRatio).toFixed(2) + 'px ' + TW.fontFamily + ', sans-serif';
+    },
+
+    // The lines of a text as it is drawn: '\n' breaks, and words move down when a line would
+    // be wider than `width` (a word wider than the width stands alone).
+    layout: function(text, size, width) {
+      var ctx = TW.ctx;
+      ctx.font = TW.font(size);
+      var out = [];
+      text.split('\n').forEach(function(paragraph) {
+        if (!(width > 0)) { out.push(paragraph); return; }
+        var line = '';
+        paragraph.split(' ').forEach(function(word) {
+          var next = line === '' ? word : line + ' ' + word;
+          if (line !== '' && ctx.measureText(next).width > width) {
+            out.push(line);
+            line = word;
+          } else {
+            line = next;
+          }
+        });
+        out.push(line);
+      });
+      return out;
+    },
+
+    picture: function(file) {
+      var image = TW.images[file];
+      if (image === undefined) {
+        TW.images[file] = null;
+        TW.decode(file);
+        return null;
+      }
+      return image;
+    },
+
+    decode: function(file) {
+      try {
+        var bytes = FS.readFile(file);
+        return createImageBitmap(new Blob([bytes], {type: 'image/png'})).then(function(bitmap) {
+          TW.images[file] = bitmap;
+        }, function() { console.warn('tarnhollow: the picture ' + file + ' cannot be decoded'); });
+      } catch (e) {
+        return Promise.resolve();
+      }
+    },
+
+    // A picture's part multiplied by a colour (the tint), kept while it is used.
+    tint: function(image, sx, sy, sw, sh, r, g, b) {
+      var key = image.__id + '|' + sx + '|' + sy + '|' + sw + '|' + sh + '|' + r + '|' + g + '|' + b;
+      var hit = TW.tinted.get(key);
+      if (hit) return hit;
+      var c = document.createElement('canvas');
+      c.width = sw; c.height = sh;
+      var x = c.getContext('2d');
+      x.drawImage(image, sx, sy, sw, sh, 0, 0, sw, sh);
+      x.globalCompositeOperation = 'multiply';
+      x.fillStyle = TW.colour(r, g, b, 1);
+      x.fillRect(0, 0, sw, sh);
+      x.globalCompositeOperation = 'destination-in';
+      x.drawImage(image, sx, sy, sw, sh, 0, 0, sw, sh);
+      if (TW.tinted.size > 512) TW.tinted.clear();
+      TW.tinted.set(key, c);
+      return c;
+    },
+
+    ensureAudio: function() {
+      if (TW.audio) return TW.audio;
+      var Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return null;
+      TW.audio = new Context();
+      TW.master = TW.audio.createGain();
+      TW.master.gain.value = TW.masterVolume;
+      TW.master.connect(TW.audio.destination);
+      return TW.audio;
+    },
+
+    startSource: function(channel, clip, loop) {
+      var ch = TW.channels[channel];
+      if (!ch || !TW.audio) return;
+      var buffer = TW.clips[clip];
+      if (!buffer) { TW.pending[channel] = {clip: clip, loop: loop}; return; }
+      var source = TW.audio.createBufferSource();
+      source.buffer = buffer;
+      source.loop = !!loop;
+      source.connect(ch.gain);
+      source.onended = function() { if (ch.source === source) ch.source = null; };
+      source.start();
+      ch.source = source;
+    },
+
+    stopSource: function(channel) {
+      delete TW.pending[channel];
+      var ch = TW.channels[channel];
+      if (ch && ch.source) {
+        try { ch.source.stop(); } catch (e) {}
+        ch.source = null;
+      }
+    },
+
+    toggleFullscreen: function() {
+      var root = document.documentElement;
+      if (document.fullscreenElement) {
+        document.exitFullscreen().catch(function() {});
+      } else if (root.requestFullscreen) {
+        root.requestFullscreen().catch(function() {});
+      }
+    },
+
+    at: function(e) {
+      var rect = TW.canvas.getBoundingClientRect();
+      return [(e.clientX - rect.left) * TW.canvas.width / Math.max(1, rect.width),
+              (e.clientY - rect.top) * TW.canvas.height / Math.max(1, rect.height)];
+    },
+
+    listen: function() {
+      var c = TW.canvas;
+      var pointer = function(action) {
+        return function(e) {
+          e.preventDefault();
+          if (action === 0) {
+            try { c.setPointerCapture(e.pointerId); } catch (err) {}
+            if (TW.audio && TW.audio.state === 'suspended' && !document.hidden) TW.audio.resume();
+          }
+          var p = TW.at(e);
+          Module['_tarn_web_pointer'](action, e.pointerId, e.pointerType === 'mouse' ? 1 : 0,
+                                      e.button < 0 ? 0 : e.button, p[0], p[1]);
+        };
+      };
+      c.addEventListener('pointerdown', pointer(0));
+      c.addEventListener('pointermove', pointer(1));
+      c.addEventListener('pointerup', pointer(2));
+      c.addEventListener('pointercancel', pointer(3));
+      c.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+      c.addEventListener('wheel', function(e) {
+        e.preventDefault();
+        var p = TW.at(e);
+        Module['_tarn_web_wheel'](p[0], p[1], e.deltaY < 0 ? 1 : e.deltaY > 0 ? -1 : 0);
+      }, {passive: false});
+      var ownKeys = ['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Space', 'Tab', 'Backspace'];
+      window.addEventListener('keydown', function(e) {
+        if (e.code === 'F11' || (e.altKey && e.code === 'Enter')) {
+          e.preventDefault();
+          if (!e.repeat) TW.toggleFullscreen();
+          return;
+        }
+        if (ownKeys.indexOf(e.code) >= 0) e.preventDefault();
+        if (TW.audio && TW.audio.state === 'suspended' && !document.hidden) TW.audio.resume();
+        ccall('tarn_web_key', null, ['string', 'number'], [e.code, 1]);
+        if (e.key.length === 1 && !e.ctrlKey && !e.metaKey && !e.altKey) {
+          ccall('tarn_web_typed', null, ['string'], [e.key]);
+        }
+      });
+      window.addEventListener('keyup', function(e) {
+        ccall('tarn_web_key', null, ['string', 'number'], [e.code, 0]);
+      });
+      window.addEventListener('blur', function() { Module['_tarn_web_blur'](); });
+      document.addEventListener('visibilitychange', function() {
+        // Music and sounds hold while the tab is hidden; what changed is saved at once.
+        if (TW.audio) {
+          if (document.hidden) TW.audio.suspend(); else TW.audio.resume();
+        }
+        if (document.hidden) _tw_persist();
+      });
+      window.addEventListener('pagehide', function() { _tw_persist(); });
+    },
+
+    // The command line the page's address stands for:
+    //   ?level=3  ?replay=map3.replay  ?lang=de  ?editor
+    commandLine: function(search) {
+      var args = ['--data-dir', '/data', '--assets', '/assets'];
+      var query = new URLSearchParams(search);
+      if (query.get('level')) args.push('--level', query.get('level'));
+      if (query.get('lang')) args.push('--lang', query.get('lang'));
+      if (query.has('editor')) args.push('--editor');
+      if (query.get('replay')) args.push('--replay', '/replay/run.replay');
+      if (query.get('frames')) args.push('--frames', query.get('frames'));
+      return args;
+    },
+
+    walk: function(folder, out) {
+      FS.readdir(folder).forEach(function(name) {
+        if (name === '.' || name === '..') return;
+        var path = folder + '/' + name;
+        if (FS.isDir(FS.stat(path).mode)) TW.walk(path, out); else out.push(path);
+      });
+      return out;
+    },
+
+    prepare: function() {
+      var page = TW.page();
+      var progress = page.progress || function() {};
+      TW.canvas = Module['canvas'] || document.getElementById('canvas');
+      TW.ctx = TW.canvas.getContext('2d');
+      TW.fit();
+      if (new URLSearchParams(location.search).has('probe')) {
+        // For the page's tests: what the last frame drew, in canvas pixels from the top left.
+        TW.probe = [];
+        Module['tarnFrame'] = [];
+        Module['tarnFrames'] = 0;
+      }
+      var steps = [];
+
+      // The saved data: the browser's storage, read whole before the game starts. Every
+      // change is written back in one transaction, so a tab closed during a save keeps either
+      // the old data or the new.
+      FS.mkdir('/data');
+      FS.mount(IDBFS, {}, '/data');
+      steps.push(new Promise(function(resolve) {
+        FS.syncfs(true, function(err) {
+          if (err) console.warn('tarnhollow: the saved data cannot be read: ' + err);
+          resolve();
+        });
+      }));
+      // Whatever changes below /data marks it for the next save.
+      var watch = function(path) { if (String(path).indexOf('/data') === 0) TW.dirty = true; };
+      var wrap = function(name, pathOf) {
+        var original = FS[name];
+        FS[name] = function() {
+          var result = original.apply(FS, arguments);
+          watch(pathOf.apply(null, arguments));
+          return result;
+        };
+      };
+      var first = function(p) { return p; };
+      wrap('write', function(stream) { return stream.path; });
+      wrap('truncate', function(p) { return typeof p === 'string' ? p : ''; });
+      wrap('ftruncate', function(fd) { var s = FS.getStream(fd); return s ? s.path : ''; });
+      wrap('rename', function(from, to) { return String(from).indexOf('/data') === 0 ? from : to; });
+      wrap('unlink', first);
+      wrap('rmdir', first);
+      wrap('mkdir', first);
+
+      try {
+        var font = new FontFace(TW.fontFamily, FS.readFile('/fonts/DejaVuSans.ttf'));
+        steps.push(font.load().then(function(f) { document.fonts.add(f); }));
+      } catch (e) {
+        console.warn('tarnhollow: the font cannot be read; the browser\'s stands in');
+      }
+
+      var pictures = TW.walk('/assets/Sprites', []).filter(function(p) { return /\.png$/.test(p); });
+      var decoded = 0;
+      pictures.forEach(function(file) {
+        steps.push(TW.decode(file).then(function() {
+          progress(0.9 + 0.1 * (++decoded / pictures.length));
+        }));
+      });
+
+      var query = new URLSearchParams(location.search);
+      if (query.get('replay')) {
+        steps.push(fetch(query.get('replay')).then(function(response) {
+          if (!response.ok) throw new Error('HTTP ' + response.status);
+          return response.text();
+        }).then(function(text) {
+          FS.mkdir('/replay');
+          FS.writeFile('/replay/run.replay', text);
+        }).catch(function(e) {
+          console.error('tarnhollow: the replay ' + query.get('replay') + ' cannot be fetched: ' + e.message);
+        }));
+      }
+
+      Promise.all(steps).then(function() {
+        var ctx = TW.ctx;
+        ctx.font = '100px ' + TW.fontFamily + ', sans-serif';
+        var m = ctx.measureText('Mg');
+        var ascent = m.fontBoundingBoxAscent || 92.8;
+        var descent = m.fontBoundingBoxDescent || 23.6;
+        TW.lineRatio = 100 / (ascent + descent);
+        TW.ascentRatio = ascent / 100;
+        TW.ensureAudio();
+        TW.listen();
+        if (page.ready) page.ready();
+        ccall('tarn_web_start', null, ['string'], [TW.commandLine(location.search).join('\n')]);
+      });
+    },
+  },
+
+  tw_prepare__deps: ['$TW'],
+  tw_prepare: function() { TW.prepare(); },
+
+  tw_fast_replay: function() { return new URLSearchParams(location.search).has('fast') ? 1 : 0; },
+
+  tw_show_error__deps: ['$TW'],
+  tw_show_error: function(text) {
+    var page = TW.page();
+    if (page.error) page.error(UTF8ToString(text));
+  },
+
+  tw_canvas_width__deps: ['$TW'],
+  tw_canvas_width: function() { TW.fit(); return TW.canvas.width; },
+  tw_canvas_height__deps: ['$TW'],
+  tw_canvas_height: function() { TW.fit(); return TW.canvas.height; },
+
+  tw_texture__deps: ['$TW'],
+  tw_texture: function(id, file) { TW.textures[id] = UTF8ToString(file); },
+
+  tw_begin__deps: ['$TW'],
+  tw_begin: function(r, g, b, a) {
+    var ctx = TW.ctx;
+    if (TW.clipped) { ctx.restore(); TW.clipped = false; }
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.imageSmoothingEnabled = false;
+    ctx.fillStyle = TW.colour(r, g, b, 1);
+    ctx.fillRect(0, 0, TW.canvas.width, TW.canvas.height);
+    if (TW.probe) TW.probe = [];
+  },
+
+  // A display refresh's frame is done: painted now, or the same as the one painted before.
+  tw_present__deps: ['$TW'],
+  tw_present: function(painted) {
+    if (!TW.probe) return;
+    if (painted) Module['tarnFrame'] = TW.probe;
+    if (Module['tarnFrames']++ === 0) Module['tarnFirstFrameAt'] = performance.now();
+  },
+
+  tw_clip__deps: ['$TW'],
+  tw_clip: function(on, x, y, w, h) {
+    var ctx = TW.ctx;
+    if (TW.clipped) { ctx.restore(); TW.clipped = false; }
+    if (on) {
+      ctx.save();
+      ctx.beginPath();
+      ctx.rect(x, TW.canvas.height - y - h, w, h);
+      ctx.clip();
+      TW.clipped = true;
+    }
+  },
+
+  tw_sprite__deps: ['$TW'],
+  tw_sprite: function(texture, sx, sy, sw, sh, dx, dy, dw, dh, rotation, r, g, b, a, flipX, flipY) {
+    var file = TW.textures[texture];
+    var image = file === undefined ? null : TW.picture(file);
+    if (TW.probe) {
+      TW.probe.push({file: file, x: dx, y: TW.canvas.height - dy - dh, w: dw, h: dh});
+    }
+    if (!image || a <= 0) return;
+    if (!(sw > 0 && sh > 0)) { sx = 0; sy = 0; sw = image.width; sh = image.height; }
+    if (image.__id === undefined) image.__id = texture;
+    var source = image;
+    if (r < 1 || g < 1 || b < 1) {
+      source = TW.tint(image, sx, sy, sw, sh, r, g, b);
+      sx = 0; sy = 0;
+    }
+    var ctx = TW.ctx;
+    ctx.save();
+    ctx.globalAlpha = Math.min(1, a);
+    ctx.translate(dx + dw / 2, TW.canvas.height - dy - dh / 2);
+    if (rotation) ctx.rotate(-rotation * Math.PI / 180);
+    if (flipX || flipY) ctx.scale(flipX ? -1 : 1, flipY ? -1 : 1);
+    ctx.drawImage(source, sx, sy, sw, sh, -dw / 2, -dh / 2, dw, dh);
+    ctx.restore();
+  },
+
+  tw_rect__deps: ['$TW'],
+  tw_rect: function(x, y, w, h, r, g, b, a) {
+    var ctx = TW.ctx;
+    ctx.fillStyle = TW.colour(r, g, b, a);
+    ctx.fillRect(x, TW.canvas.height - y - h, w, h);
+  },
+
+  tw_text__deps: ['$TW'],
+  tw_text: function(text, size, r, g, b, a, align, x, y, w, h, wrap) {
+    if (!(size > 0) || a <= 0) return;
+    var lines = TW.layout(UTF8ToString(text), size, wrap ? w : 0);
+    var ctx = TW.ctx;
+    ctx.fillStyle = TW.colour(r, g, b, a);
+    ctx.textBaseline = 'alphabetic';
+    var column = align % 3;  // left, centre, right
+    var row = Math.floor(align / 3);  // upper, middle, lower
+    ctx.textAlign = column === 0 ? 'left' : column === 1 ? 'center' : 'right';
+    var left = column === 0 ? x : column === 1 ? x + w / 2 : x + w;
+    var top = TW.canvas.height - y - h;
+    var block = lines.length * size;
+    if (row === 1) top += (h - block) / 2; else if (row === 2) top += h - block;
+    var fontSize = size * TW.lineRatio;
+    var baseline = (size - fontSize / TW.lineRatio) / 2 + fontSize * TW.ascentRatio;
+    lines.forEach(function(line, i) { ctx.fillText(line, left, top + i * size + baseline); });
+  },
+
+  tw_measure_text__deps: ['$TW'],
+  tw_measure_text: function(text, size, wrapWidth, out) {
+    var lines = TW.layout(UTF8ToString(text), size, wrapWidth);
+    var width = 0;
+    lines.forEach(function(line) { width = Math.max(width, TW.ctx.measureText(line).width); });
+    HEAPF32[out >> 2] = Math.ceil(width);
+    HEAPF32[(out >> 2) + 1] = lines.length * size;
+  },
+
+  tw_gamepad_buttons: function() {
+    if (!navigator.getGamepads) return 0;
+    var held = 0;
+    var pads = navigator.getGamepads();
+    for (var i = 0; i < pads.length; i++) {
+      var pad = pads[i];
+      if (!pad) continue;
+      for (var b = 0; b < pad.buttons.length && b < 32; b++) {
+        if (pad.buttons[b].pressed) held |= (1 << b);
+      }
+    }
+    return held >>> 0;
+  },
+
+  tw_audio_load__deps: ['$TW'],
+  tw_audio_load: function(clip, file) {
+    var audio = TW.ensureAudio();
+    if (!audio) return;
+    var path = UTF8ToString(file);
+    var bytes;
+    try { bytes = FS.readFile(path); } catch (e) { return; }
+    audio.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength))
+      .then(function(buffer) {
+        TW.clips[clip] = buffer;
+        Object.keys(TW.pending).forEach(function(channel) {
+          var p = TW.pending[channel];
+          if (p.clip === clip) { delete TW.pending[channel]; TW.startSource(+channel, clip, p.loop); }
+        });
+      }, function() { console.warn('tarnhollow: the sound ' + path + ' cannot be decoded'); });
+  },
+
+  tw_audio_channel__deps: ['$TW'],
+  tw_audio_channel: function(channel, music) {
+    var audio = TW.ensureAudio();
+    if (!audio) return;
+    var gain = audio.createGain();
+    gain.connect(TW.master);
+    TW.channels[channel] = {gain: gain, music: !!music, source: null};
+  },
+
+  tw_audio_play__deps: ['$TW'],
+  tw_audio_play: function(channel, clip, loop) {
+    var ch = TW.channels[channel];
+    if (!ch) return;
+    if (ch.music) {
+      TW.channels.forEach(function(other, i) { if (other && other.music) TW.stopSource(i); });
+    } else {
+      TW.stopSource(channel);
+    }
+    TW.startSource(channel, clip, loop);
+  },
+
+  tw_audio_stop__deps: ['$TW'],
+  tw_audio_stop: function(channel) { TW.stopSource(channel); },
+
+  tw_audio_volume__deps: ['$TW'],
+  tw_audio_volume: function(channel, volume) {
+    var ch = TW.channels[channel];
+    if (ch) ch.gain.gain.value = volume;
+  },
+
+  tw_audio_master__deps: ['$TW'],
+  tw_audio_master: function(volume) {
+    TW.masterVolume = volume;
+    if (TW.master) TW.master.gain.value = volume;
+  },
+
+  tw_open_link: function(url) {
+    var w = window.open(UTF8ToString(url), '_blank');
+    if (!w) return 0;
+    try { w.opener = null; } catch (e) {}
+    return 1;
+  },
+
+  tw_share: function(subject, text) {
+    if (!navigator.share) return 0;
+    navigator.share({title: UTF8ToString(subject), text: UTF8ToString(text)}).catch(function() {});
+    return 1;
+  },
+
+  tw_download: function(file) {
+    var path = UTF8ToString(file);
+    var bytes;
+    try { bytes = FS.readFile(path); } catch (e) { return; }
+    var url = URL.createObjectURL(new Blob([bytes], {type: 'application/json'}));
+    var link = document.createElement('a');
+    link.href = url;
+    link.download = path.split('/').pop();
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function() { URL.revokeObjectURL(url); }, 10000);
+  },
+
+  tw_set_clipboard: function(text) {
+    var value = UTF8ToString(text);
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(value).catch(function() {});
+    }
+  },
+
+  tw_language: function(out, size) {
+    var language = (navigator.languages && navigator.languages[0]) || navigator.language || '';
+    stringToUTF8(language, out, size);
+    return lengthBytesUTF8(language);
+  },
+
+  tw_persist__deps: ['$TW'],
+  tw_persist: function() {
+    if (!TW.dirty || TW.persisting) return;
+    TW.dirty = false;
+    TW.persisting = true;
+    FS.syncfs(false, function(err) {
+      TW.persisting = false;
+      if (err) {
+        TW.dirty = true;
+        console.warn('tarnhollow: the saved data cannot be written: ' + err);
+      }
+    });
+  },
+});

@@ -1,0 +1,258 @@
+// The browser build played in headless Chromium: the page loads cleanly and draws its first
+// screen, recorded solutions win in the page with the frame counts of the native program, a
+// finger on the Right button walks the player, and the saved data survives a reload and a
+// tab closed during a save.
+//
+//   node tests/web/run.js [--web build/web] [--native build/release/tarnhollow]
+'use strict';
+
+const assert = require('node:assert/strict');
+const {execFileSync} = require('node:child_process');
+const fs = require('node:fs');
+const http = require('node:http');
+const path = require('node:path');
+const puppeteer = require('puppeteer-core');
+
+const root = path.resolve(__dirname, '..', '..');
+const option = (name, fallback) => {
+  const i = process.argv.indexOf(name);
+  return i > 0 ? path.resolve(process.argv[i + 1]) : fallback;
+};
+const webDir = option('--web', path.join(root, 'build', 'web'));
+const nativeGame = option('--native', path.join(root, 'build', 'release', 'tarnhollow'));
+const solutions = path.join(root, 'levels', 'solutions');
+// Keys, traps, conveyors, rotating blocks, the last level.
+const curve = [1, 7, 10, 13, 18, 30];
+
+const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+               '.data': 'application/octet-stream', '.replay': 'text/plain'};
+
+// The build folder as any static server would serve it, with the solutions under /solutions/.
+function serve() {
+  const server = http.createServer((req, res) => {
+    const url = new URL(req.url, 'http://localhost');
+    let file = url.pathname === '/' ? '/index.html' : decodeURIComponent(url.pathname);
+    const base = file.startsWith('/solutions/') ? solutions : webDir;
+    if (file.startsWith('/solutions/')) file = file.slice('/solutions'.length);
+    const full = path.join(base, path.normalize(file));
+    if (!full.startsWith(base) || !fs.existsSync(full) || fs.statSync(full).isDirectory()) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    res.writeHead(200, {'Content-Type': types[path.extname(full)] || 'application/octet-stream'});
+    fs.createReadStream(full).pipe(res);
+  });
+  return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+function launch() {
+  const args = ['--autoplay-policy=no-user-gesture-required', '--mute-audio'];
+  // Chromium's sandbox cannot start for the root user (CI containers).
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+                           headless: true, args});
+}
+
+// A page that collects its console; fails on any error it logs or throws.
+async function open(browser, base, query, viewport) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport || {width: 1280, height: 800});
+  const log = {lines: [], errors: []};
+  page.on('console', m => {
+    log.lines.push(m.text());
+    if (m.type() === 'error') log.errors.push(m.text());
+  });
+  page.on('pageerror', e => log.errors.push(String(e)));
+  page.on('requestfailed', r => log.errors.push('request failed: ' + r.url()));
+  page.on('response', r => { if (r.status() >= 400) log.errors.push(r.status() + ' ' + r.url()); });
+  await page.goto(base + '/index.html' + query);
+  return {page, log};
+}
+
+async function waitForLine(log, pattern, timeout) {
+  const start = Date.now();
+  for (;;) {
+    const line = log.lines.find(l => pattern.test(l));
+    if (line) return line;
+    assert.deepEqual(log.errors, [], 'the page logged errors');
+    if (Date.now() - start > timeout) throw new Error('no line like ' + pattern + ' within ' + timeout + ' ms');
+    await new Promise(r => setTimeout(r, 100));
+  }
+}
+
+async function waitForFrames(page, count) {
+  await page.waitForFunction(n => window.Module && Module.tarnFrames >= n, {timeout: 60000}, count);
+}
+
+function nativeResult(level) {
+  const out = execFileSync(nativeGame, ['--headless', '--level', String(level), '--replay',
+                                        path.join(solutions, 'map' + level + '.replay')],
+                           {encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'], env: {...process.env, TARNHOLLOW_DATA_DIR: fs.mkdtempSync('/tmp/tarn-web-native-')}});
+  return out.split('\n').find(l => l.startsWith('result:'));
+}
+
+const tests = [];
+const test = (name, body) => tests.push({name, body});
+
+test('the page loads without errors and draws the main menu', async (browser, base) => {
+  const {page, log} = await open(browser, base, '?probe');
+  await waitForFrames(page, 5);
+  const picture = await page.screenshot({type: 'png'});
+  fs.writeFileSync(path.join(webDir, '..', 'web-first-screen.png'), picture);
+  // A drawn menu has pictures and many colours; a blank or black canvas has one.
+  const colours = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    const seen = new Set();
+    for (let i = 0; i < data.length; i += 4 * 97) seen.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+    return seen.size;
+  });
+  assert.ok(colours > 20, 'the first screen shows ' + colours + ' colours');
+  const sprites = await page.evaluate(() => Module.tarnFrame.length);
+  assert.ok(sprites > 3, 'the first screen draws ' + sprites + ' pictures');
+  assert.deepEqual(log.errors, []);
+  await page.close();
+});
+
+for (const level of curve) {
+  test('level ' + level + "'s solution wins in the page as it does natively", async (browser, base) => {
+    const want = nativeResult(level);
+    assert.match(want, /^result: won /);
+    const {page, log} = await open(browser, base, '?level=' + level + '&replay=solutions/map' + level + '.replay&fast');
+    const got = await waitForLine(log, /^result: /, 240000);
+    assert.equal(got, want);
+    const timing = log.lines.find(l => l.startsWith('frames: '));
+    if (timing) console.log('     in the page: ' + timing);
+    assert.deepEqual(log.errors, []);
+    await page.close();
+  });
+}
+
+test('a finger on the Right button walks the player', async (browser, base) => {
+  const {page, log} = await open(browser, base, '?level=1&probe', {width: 1280, height: 800, hasTouch: true, isMobile: true});
+  await waitForFrames(page, 30);
+  const frame = () => page.evaluate(() => Module.tarnFrame);
+  const before = await frame();
+  const button = before.find(s => s.file.endsWith('/Sprites/UI/button_right.png'));
+  assert.ok(button, 'the play screen draws the Right button');
+  const mapX = f => {
+    const map = f.filter(s => s.file.indexOf('/Sprites/Map/') >= 0);
+    return map.reduce((sum, s) => sum + s.x, 0) / Math.max(1, map.length);
+  };
+  const ratio = await page.evaluate(() => window.devicePixelRatio || 1);
+  const x = (button.x + button.w / 2) / ratio;
+  const y = (button.y + button.h / 2) / ratio;
+  await page.touchscreen.touchStart(x, y);
+  const frames = await page.evaluate(() => Module.tarnFrames);
+  await waitForFrames(page, frames + 40);
+  const during = await frame();
+  await page.touchscreen.touchEnd();
+  assert.ok(during.some(s => s.file.endsWith('/Sprites/UI/button_right_pressed.png')), 'the button shows it is held');
+  // The camera follows the player: walking right moves the map to the left.
+  assert.ok(mapX(during) < mapX(before) - 1, 'the map moved from ' + mapX(before) + ' to ' + mapX(during));
+  assert.deepEqual(log.errors, []);
+  await page.close();
+});
+
+test('progress survives a page reload', async (browser, base) => {
+  const context = await browser.createBrowserContext();
+  const {page, log} = await open(context, base, '?level=1&replay=solutions/map1.replay&fast');
+  await waitForLine(log, /^result: won/, 120000);
+  // The won level is saved to the browser's storage.
+  const saved = () => page.evaluate(() => {
+    const out = {};
+    const walk = dir => Module.FS.readdir(dir).forEach(n => {
+      if (n === '.' || n === '..') return;
+      const p = dir + '/' + n;
+      if (Module.FS.isDir(Module.FS.stat(p).mode)) walk(p); else out[p] = Module.FS.readFile(p, {encoding: 'utf8'});
+    });
+    walk('/data');
+    return out;
+  });
+  await page.waitForFunction(() => true);
+  await new Promise(r => setTimeout(r, 1500));
+  const written = await saved();
+  assert.ok(Object.keys(written).length > 0, 'the won level left saved data');
+  await page.goto(base + '/index.html?probe');
+  await waitForFrames(page, 3);
+  assert.deepEqual(await saved(), written);
+  await context.close();
+});
+
+test('a level saved in the editor is kept in the browser and offered as a download', async (browser, base) => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({width: 1280, height: 800});
+  const errors = [];
+  page.on('pageerror', e => errors.push(String(e)));
+  page.on('console', m => { if (m.type() === 'error') errors.push(m.text()); });
+  // The page's download is a click on a link to the file; note it instead of saving.
+  await page.evaluateOnNewDocument(() => {
+    window.offered = [];
+    HTMLAnchorElement.prototype.click = function() { window.offered.push(this.download); };
+  });
+  await page.goto(base + '/index.html?editor&level=12&probe');
+  await waitForFrames(page, 10);
+  await page.mouse.click(621, 31);  // Save, at the top of the editor at this window size
+  await page.waitForFunction(() => window.offered.length > 0, {timeout: 20000});
+  assert.deepEqual(await page.evaluate(() => window.offered), ['map12.json']);
+  const saved = await page.evaluate(() => Module.FS.readFile('/data/map12.json', {encoding: 'utf8'}));
+  assert.match(saved, /^\{"mapCenter":/);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a preferences file saved while the tab closes keeps its old or its new content', async (browser, base) => {
+  const context = await browser.createBrowserContext();
+  const first = await open(context, base, '?probe');
+  await waitForFrames(first.page, 3);
+  const oldText = JSON.stringify({int: {sound_state: 1}});
+  // Large enough that its save is still running when the tab goes.
+  const newText = JSON.stringify({int: {sound_state: 0}, text: {filler: 'x'.repeat(8 << 20)}});
+  await first.page.evaluate(text => new Promise((resolve, reject) => {
+    Module.FS.writeFile('/data/prefs.json', text);
+    Module.FS.syncfs(false, err => err ? reject(err) : resolve());
+  }), oldText);
+  await first.page.evaluate(text => {
+    // The game's way: the new content whole in a file of its own, then switched in.
+    Module.FS.writeFile('/data/prefs.json.tmp', text);
+    Module.FS.rename('/data/prefs.json.tmp', '/data/prefs.json');
+    Module.FS.syncfs(false, () => {});
+  }, newText);
+  await first.page.close({runBeforeUnload: false});
+  const second = await open(context, base, '?probe');
+  await waitForFrames(second.page, 3);
+  const text = await second.page.evaluate(() => Module.FS.readFile('/data/prefs.json', {encoding: 'utf8'}));
+  assert.ok(text === oldText || text === newText, 'the file holds ' + text.length + ' characters of neither');
+  assert.deepEqual(second.log.errors, []);
+  await context.close();
+});
+
+async function main() {
+  if (!fs.existsSync(path.join(webDir, 'index.html'))) throw new Error('no browser build in ' + webDir);
+  const server = await serve();
+  const base = 'http://127.0.0.1:' + server.address().port;
+  const browser = await launch();
+  const only = process.env.TARN_WEB_TEST ? new RegExp(process.env.TARN_WEB_TEST) : null;
+  let failed = 0;
+  for (const t of tests) {
+    if (only && !only.test(t.name)) continue;
+    const start = Date.now();
+    try {
+      await t.body(browser, base);
+      console.log('ok   ' + t.name + ' (' + (Date.now() - start) + ' ms)');
+    } catch (e) {
+      failed++;
+      console.log('FAIL ' + t.name + '\n     ' + String(e.stack || e).split('\n').join('\n     '));
+    }
+  }
+  await browser.close();
+  server.close();
+  console.log(failed ? failed + ' failed' : 'all passed');
+  process.exit(failed ? 1 : 0);
+}
+
+module.exports = {webDir, nativeGame, solutions, serve, launch, open, waitForLine, waitForFrames};
+
+if (require.main === module) main().catch(e => { console.error(e); process.exit(1); });
