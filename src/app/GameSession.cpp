@@ -47,7 +47,7 @@ GameSession::GameSession(RunOptions options, bool headless) : _options(std::move
     // A window's run is seeded afresh each time; a headless run is the same every time.
     _seed = GameSetup::Seed(_options, replay, headless ? 0 : Random::NextBits());
     if (_options.trace && !_trace.WriteTo(*_options.trace)) {
-        throw UsageError("--trace: cannot write " + *_options.trace);
+        throw UsageError("--trace: " + _trace.WriteError());
     }
     _trace.Watch([this](const Guid& id, const Value& value) { Watch(id, value); });
 
@@ -157,6 +157,11 @@ bool GameSession::Finish() {
         _recorder.reset();
     }
     _engine->Shutdown();
+    // The trace's last lines (the scene's end) are in once the engine is down.
+    if (!_trace.Close()) {
+        _error += (_error.empty() ? "" : "; ") + std::string("--trace: ") + _trace.WriteError();
+        ok = false;
+    }
     return ok;
 }
 

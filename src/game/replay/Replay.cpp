@@ -161,11 +161,8 @@ std::string Replay::Write() const {
 }
 
 void Replay::Save(const std::string& file) const {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << Write();
-    if (!out.flush()) {
-        throw std::runtime_error(file + ": cannot be written");
-    }
+    // Whole or not at all, and never through a link (a link there is replaced).
+    Files::WriteText(file, Write());
 }
 
 }  // namespace tarn

@@ -162,7 +162,7 @@ TEST_F(FilePrefsStoreTest, ACrashDuringAFlushLeavesTheOldPreferences) {
         EXPECT_FALSE(store.Flush());
     }
     // The process "died" with the new text in the temporary file; the game starts again.
-    EXPECT_TRUE(std::filesystem::exists(Files::TemporaryPathFor(File())));
+    EXPECT_EQ(Files::TemporariesOf(File()).size(), 1u);
     LogCapture log;
     FilePrefsStore restarted(File());
     EXPECT_EQ(restarted.GetInt("level"), 1);
