@@ -1,6 +1,5 @@
 #include "core/utils/ResourceFileUtils.h"
 
-
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/Files.h"

@@ -82,10 +82,9 @@ std::string FileSaver::CheckName(std::string_view name) {
                                                   LevelRecords::DefaultFileName, "tarnhollow.log",
                                                   FolderLockFileName};
     for (std::string_view own : kGameFiles) {
-        if (plain == own || (plain.starts_with(own) && (plain.substr(own.size()).starts_with(
-                                                            ".damaged") ||
-                                                        plain.substr(own.size()).starts_with(
-                                                            ".corrupt")))) {
+        if (plain == own ||
+            (plain.starts_with(own) && (plain.substr(own.size()).starts_with(".damaged") ||
+                                        plain.substr(own.size()).starts_with(".corrupt")))) {
             return quoted + " is a file of the game itself; choose another name";
         }
     }

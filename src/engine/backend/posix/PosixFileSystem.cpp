@@ -73,10 +73,9 @@ std::string TemporaryPrefix(const std::filesystem::path& file) {
 // Six letters or digits that no other write is likely to pick at the same moment.
 std::string UniqueSuffix() {
     static std::atomic<std::uint64_t> counter{0};
-    std::uint64_t x = static_cast<std::uint64_t>(
-                          std::chrono::steady_clock::now().time_since_epoch().count()) ^
-                      (std::uint64_t(::getpid()) << 40) ^
-                      (counter.fetch_add(1) * 0x9E3779B97F4A7C15ull);
+    std::uint64_t x =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+        (std::uint64_t(::getpid()) << 40) ^ (counter.fetch_add(1) * 0x9E3779B97F4A7C15ull);
     x ^= x >> 31;
     x *= 0xBF58476D1CE4E5B9ull;
     x ^= x >> 29;
@@ -242,8 +241,8 @@ void PosixFileSystem::WriteWhole(const std::filesystem::path& file, std::string_
         // A fresh name each time, created only if nothing (not even a link) is there.
         for (int attempt = 0; attempt < 100; ++attempt) {
             temporary = folder / (prefix + "-" + std::to_string(::getpid()) + "-" + UniqueSuffix());
-            out.fd = ::open(temporary.c_str(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+            out.fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                            0644);
             if (out.fd >= 0) {
                 temporaryExists = true;
                 return true;
