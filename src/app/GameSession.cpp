@@ -7,8 +7,11 @@
 #include "engine/backend/Backend.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/services/DataFolder.h"
+#include "engine/services/PrefsStore.h"
 #include "engine/services/Random.h"
 #include "engine/services/Time.h"
+#include "game/level/LevelRecords.h"
 #include "game/level/MapInitializer.h"
 #include "game/map/CoinObject.h"
 #include "game/replay/ReplayInput.h"
@@ -30,7 +33,7 @@ const char* ToString(RunOutcome outcome) {
 
 std::string RunResult::Line() const {
     return std::string("result: ") + ToString(outcome) + " frame=" + std::to_string(frame) +
-           " coins=" + std::to_string(coins);
+           " coins=" + std::to_string(coins) + (unsaved ? " unsaved" : "");
 }
 
 GameSession::GameSession(RunOptions options, bool headless) : _options(std::move(options)) {
@@ -157,6 +160,12 @@ bool GameSession::Finish() {
         _recorder.reset();
     }
     _engine->Shutdown();
+    // The screen's end wrote the settings one last time.
+    if (_result.outcome == RunOutcome::Won &&
+        (CurrentPrefsStore().LastFlushFailed() || LevelRecords::Shared().SaveFailed())) {
+        _result.unsaved = true;
+        Log::Error("The win could not be saved in " + DataFolder().string());
+    }
     // The trace's last lines (the scene's end) are in once the engine is down.
     if (!_trace.Close()) {
         _error += (_error.empty() ? "" : "; ") + std::string("--trace: ") + _trace.WriteError();

@@ -27,8 +27,10 @@ struct RunResult {
     RunOutcome outcome = RunOutcome::Playing;
     std::int64_t frame = 0;
     int coins = 0;
+    // What the run should have kept (the progress, a best time) could not be written.
+    bool unsaved = false;
 
-    // "result: won frame=412 coins=3"
+    // "result: won frame=412 coins=3", and " unsaved" after it when that is so
     std::string Line() const;
 };
 

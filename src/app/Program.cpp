@@ -15,6 +15,7 @@ namespace {
 constexpr int kExitOk = 0;
 constexpr int kExitCannotPlay = 1;
 constexpr int kExitUsage = 2;
+constexpr int kExitNotSaved = 3;
 
 }  // namespace
 
@@ -36,7 +37,7 @@ int RunHeadless(GameSession& session) {
     }
     std::printf("%s\n", session.Result().Line().c_str());
     std::fflush(stdout);
-    return kExitOk;
+    return session.Result().unsaved ? kExitNotSaved : kExitOk;
 }
 
 int RunProgram(const std::vector<std::string>& args) {

@@ -99,7 +99,7 @@ int RunWindowed(GameSession& session) {
     }
     std::printf("%s\n", session.Result().Line().c_str());
     std::fflush(stdout);
-    return 0;
+    return session.Result().unsaved ? 3 : 0;
 }
 
 #else

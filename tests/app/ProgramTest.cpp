@@ -75,6 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
                "--level-file " + kFixtures + "corridor.json --replay /nonexistent/run.replay", 2},
         BadRun{"TraceNotWritable",
                "--level-file " + kFixtures + "corridor.json --trace /nonexistent/dir/t.jsonl", 2},
+        BadRun{"TraceOnAFullDisk",
+               "--level-file " + kFixtures + "corridor.json --replay " + kFixtures +
+                   "corridor-win.replay --trace /dev/full",
+               2},
         BadRun{"LevelFileMissing", "--level-file /nonexistent/level.json", 1},
         BadRun{"LevelFileNotALevel", "--level-file " + kFixtures + "corridor-win.replay", 1}),
     [](const auto& info) { return std::string(info.param.name); });

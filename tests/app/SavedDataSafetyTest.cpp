@@ -2,6 +2,7 @@
 // planted where it writes, many copies saving at once, disks that refuse the bytes.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -86,6 +87,26 @@ INSTANTIATE_TEST_SUITE_P(
         PlantedLink{"Recording", "run.replay", " --record @", 0, true},
         PlantedLink{"Trace", "trace.jsonl", " --trace @", 2, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A win in a data folder that cannot be written is not reported as a plain success.
+TEST(SavedDataSafety, AWinInAReadOnlyFolderSaysItWasNotSaved) {
+    TempFolder temp;
+    const auto data = temp.Path() / "data";
+    std::filesystem::create_directory(data);
+    { std::ofstream(data / "prefs.json") << R"({"int": {"last_completed_level": 1}})"; }
+    std::filesystem::permissions(temp.Path(), std::filesystem::perms(0755));
+    std::filesystem::permissions(data, std::filesystem::perms(0555));
+    // The superuser writes into any folder: the game then runs as nobody.
+    const std::string as =
+        ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    const CommandRun run = RunCommand(as + Game(data) + WinLevel(1) + " 2>&1");
+    EXPECT_EQ(run.exitCode, 3) << run.out;
+    EXPECT_NE(run.out.find("result: won frame="), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" unsaved\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("[error] The win could not be saved"), std::string::npos) << run.out;
+    EXPECT_EQ(ReadFile(data / "prefs.json"), R"({"int": {"last_completed_level": 1}})");
+    std::filesystem::permissions(data, std::filesystem::perms(0755));
+}
 
 TEST(SavedDataSafety, TheLogIsNotOpenedThroughALink) {
     TempFolder data;

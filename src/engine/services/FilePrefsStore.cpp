@@ -216,6 +216,11 @@ void FilePrefsStore::MergeByMaximum(std::string key) {
 }
 
 bool FilePrefsStore::Flush() {
+    _lastFlushFailed = !WriteChanges();
+    return !_lastFlushFailed;
+}
+
+bool FilePrefsStore::WriteChanges() {
     if (!_writable) {
         Log::Error("Preferences not saved: " + _file.string() +
                    " could not be read at start and is kept as it was");

@@ -40,6 +40,7 @@ class FilePrefsStore : public PrefsStoreBase {
         std::string_view name = DefaultFileName);
 
     bool Flush() override;
+    bool LastFlushFailed() const override { return _lastFlushFailed; }
 
     // The integer under `key` only ever grows: a flush keeps the larger of this copy's value
     // and the one in the file.
@@ -56,6 +57,7 @@ class FilePrefsStore : public PrefsStoreBase {
 
   private:
     void Open();
+    bool WriteChanges();
     // The file's entries now, with a damaged file moved aside; false when it cannot be read.
     bool ReadCurrent(PrefsEntries& entries);
     std::string SetAside(const std::string& fault);
@@ -63,6 +65,7 @@ class FilePrefsStore : public PrefsStoreBase {
     std::filesystem::path _file;
     std::optional<std::filesystem::path> _setAside;
     bool _writable = true;
+    bool _lastFlushFailed = false;
     // Each key as this copy last read it from the file or wrote it there: what differs from
     // it is this copy's own change.
     PrefsEntries _base;

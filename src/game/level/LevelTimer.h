@@ -20,6 +20,10 @@ class LevelTimer : public Component {
     // this run set it.
     const std::optional<LevelTime>& Best() const { return _best; }
     bool NewBest() const { return _newBest; }
+    // Whether the win was one of a level of the game, whose progress and records are kept.
+    bool Recorded() const { return _recorded; }
+    // Whether the new best could not be written to the records file.
+    bool RecordNotSaved() const { return _recordNotSaved; }
 
   protected:
     void OnCreate() override;
@@ -32,6 +36,8 @@ class LevelTimer : public Component {
     double _seconds = 0.0;
     bool _won = false;
     bool _newBest = false;
+    bool _recorded = false;
+    bool _recordNotSaved = false;
     std::optional<LevelTime> _best;
 };
 
