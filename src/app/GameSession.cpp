@@ -42,6 +42,10 @@ GameSession::GameSession(RunOptions options, bool headless) : _options(std::move
     }
     const Replay* replay = _replay ? &*_replay : nullptr;
     _frameTime = GameSetup::FrameTime(_options, replay);
+    if (!RunLimits::FrameTimeFits(_frameTime)) {
+        throw UsageError("a frame time of " + std::to_string(_frameTime) +
+                         " s is outside 0.001 to 1 s");
+    }
     if (replay != nullptr && _options.fixedDt && *_options.fixedDt != replay->frameTime) {
         Log::Warning("The replay was recorded at " + std::to_string(replay->frameTime) +
                      " s a frame and is played at " + std::to_string(*_options.fixedDt) +
@@ -126,8 +130,20 @@ void GameSession::Watch(const Guid& eventId, const Value& value) {
     }
 }
 
+std::int64_t GameSession::SettleFrames(float frameTime) {
+    return static_cast<std::int64_t>(std::ceil(SettleSeconds / frameTime));
+}
+
 std::int64_t GameSession::SettleFrames() const {
-    return static_cast<std::int64_t>(std::ceil(SettleSeconds / _frameTime));
+    return SettleFrames(_frameTime);
+}
+
+std::int64_t GameSession::RunLength(const RunOptions& options, const Replay* replay,
+                                    float frameTime) {
+    if (options.frames) {
+        return *options.frames;
+    }
+    return (replay != nullptr ? replay->LastFrame() : 0) + SettleFrames(frameTime);
 }
 
 bool GameSession::Finished() const {
@@ -137,11 +153,7 @@ bool GameSession::Finished() const {
     if (_outcomeFrame && _framesRun >= *_outcomeFrame + SettleFrames()) {
         return true;
     }
-    if (_options.frames) {
-        return _framesRun >= *_options.frames;
-    }
-    const std::int64_t lastStep = _replay ? _replay->LastFrame() : 0;
-    return _framesRun >= lastStep + SettleFrames();
+    return _framesRun >= RunLength(_options, _replay ? &*_replay : nullptr, _frameTime);
 }
 
 bool GameSession::Finish() {

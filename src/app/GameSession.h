@@ -78,6 +78,9 @@ class GameSession {
     // --frames, the replay's last step (frame 0 without a replay) lies SettleSeconds behind.
     bool Finished() const;
     static constexpr float SettleSeconds = 2.0f;
+    // The frames of SettleSeconds, and the frames a run without an outcome lasts.
+    static std::int64_t SettleFrames(float frameTime);
+    static std::int64_t RunLength(const RunOptions& options, const Replay* replay, float frameTime);
 
     RunResult Result() const { return _result; }
 

@@ -10,6 +10,7 @@
 #include "app/GameSession.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/ui/KeyControls.h"
 #include "game/replay/PlayControls.h"
 #endif
@@ -73,7 +74,7 @@ int RunWindowed(GameSession& session) {
         return -1;
     }
     if (!session.Start()) {
-        std::fprintf(stderr, "tarnhollow: %s\n", session.Error().c_str());
+        std::fprintf(stderr, "tarnhollow: %s\n", text::Printable(session.Error()).c_str());
         session.Finish();
         return 1;
     }
@@ -94,7 +95,7 @@ int RunWindowed(GameSession& session) {
         });
     session.GetEngine().SetInputSource(nullptr);
     if (!session.Finish()) {
-        std::fprintf(stderr, "tarnhollow: %s\n", session.Error().c_str());
+        std::fprintf(stderr, "tarnhollow: %s\n", text::Printable(session.Error()).c_str());
         return 2;
     }
     std::printf("%s\n", session.Result().Line().c_str());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/Files.h"
 
@@ -30,8 +31,8 @@ LogFile::LogFile(const std::filesystem::path& file) : _path(file), _state(new St
         Log::WriteToStderr(level, text);
         std::lock_guard lock(state->mutex);
         if (state->out) {
-            state->out->Write('[' + std::string(LogLevelName(level)) + "] " + std::string(text) +
-                              '\n');
+            state->out->Write('[' + std::string(LogLevelName(level)) + "] " +
+                              text::Printable(text) + '\n');
         }
     });
 }
