@@ -67,7 +67,9 @@ std::vector<Level> Levels() {
 }
 
 // Random presses and releases of the direction buttons in any overlap, now and then a click
-// on the map view button, at random gaps.
+// on the map view button, and now and then a pause followed by resume or restart (with the
+// buttons held as they were: a restart while riding a platform is a path of its own), at
+// random gaps.
 std::string RandomReplay(std::mt19937_64& random, float frameTime) {
     static const char* const directions[] = {"Up", "Down", "Left", "Right"};
     std::ostringstream out;
@@ -80,6 +82,17 @@ std::string RandomReplay(std::mt19937_64& random, float frameTime) {
         const int roll = pick(random);
         if (roll < 3) {
             out << frame << " click MapView\n";
+            continue;
+        }
+        if (roll < 5) {
+            const bool restart = roll == 4;
+            out << frame << " click Pause\n";
+            frame += 1 + gap(random);
+            out << frame << " click Canvas/PausePanel/Box/" << (restart ? "Restart" : "Resume")
+                << "\n";
+            if (restart) {
+                held.clear();  // the screen starts again with every button up
+            }
             continue;
         }
         const std::string control = directions[roll % 4];
@@ -139,8 +152,7 @@ void CheckFrame(GameSession& session, const LogCapture& log, std::size_t& logSee
     ASSERT_EQ(std::count(std::begin(known), std::end(known), current), 1)
         << "frame " << frame << ": the player is in no state of its own";
 
-    // The outcome panels show only once the level is won or lost; the monkey never presses
-    // pause, so the pause panel never shows.
+    // The outcome panels show only once the level is won or lost.
     const RunOutcome outcome = session.Result().outcome;
     auto shown = [&scene](const char* path) {
         GameObject* panel = scene.Find(path);
@@ -150,7 +162,6 @@ void CheckFrame(GameSession& session, const LogCapture& log, std::size_t& logSee
         << "frame " << frame << ": the win panel shows before a win";
     ASSERT_TRUE(!shown("Canvas/LosePanel") || outcome == RunOutcome::Died)
         << "frame " << frame << ": the lose panel shows before a death";
-    ASSERT_FALSE(shown("Canvas/PausePanel")) << "frame " << frame << ": the pause panel shows";
 }
 
 using Monkey = PlayFixture;

@@ -63,6 +63,7 @@ GameObject* Engine::Instantiate(std::string_view templatePath, Vector3 position,
 
 void Engine::LoadScreen(std::string name) {
     _pendingScreen = std::move(name);
+    _scene->SetLeaving(true);
 }
 
 bool Engine::LoadScreenNow(const std::string& name) {
@@ -73,6 +74,8 @@ bool Engine::LoadScreenNow(const std::string& name) {
         return true;
     }
     _pendingScreen.clear();
+    // Whatever comes of the switch, the screen that asked for it runs again until one loads.
+    _scene->SetLeaving(false);
     std::string resource = "Scenes/" + name;
     auto text = Resources::LoadText(resource);
     if (!text) {
