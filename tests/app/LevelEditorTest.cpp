@@ -319,7 +319,19 @@ TEST_F(LevelEditorTest, NamesThatWouldLeaveTheDataFolderAreRefusedAndNothingIsWr
         {"..\\escape.json", "plain file name"},
         {"prefs.json", "a file of the game itself"},
         {"level_records.json", "a file of the game itself"},
+        // The same files under another letter case, with a blank or dot after the name, and
+        // the copies the game keeps of damaged ones.
+        {"PREFS.JSON", "a file of the game itself"},
+        {"prefs.json ", "a file of the game itself"},
+        {"Level_Records.json.", "a file of the game itself"},
+        {"level_records.json.damaged", "a file of the game itself"},
+        {"level_records.json.damaged-3", "a file of the game itself"},
+        {"prefs.json.corrupt-20240305-140709", "a file of the game itself"},
+        {"Tarnhollow.log", "a file of the game itself"},
+        {".tarnhollow.lock", "a file of the game itself"},
         {"escape.json.tmp", ".tmp"},
+        {"escape.json.TMP ", ".tmp"},
+        {"prefs.json.tmp-123-abcdef", ".tmp"},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(editor.Save(c.name)) << c.name;

@@ -70,7 +70,13 @@ std::vector<Level> Levels() {
 // on the map view button, and now and then a pause followed by resume or restart (with the
 // buttons held as they were: a restart while riding a platform is a path of its own), at
 // random gaps.
-std::string RandomReplay(std::mt19937_64& random, float frameTime) {
+struct RandomRun {
+    std::string replay;
+    std::set<std::int64_t> restarts;  // frames whose end starts the screen again
+};
+
+RandomRun RandomReplay(std::mt19937_64& random, float frameTime) {
+    RandomRun run;
     static const char* const directions[] = {"Up", "Down", "Left", "Right"};
     std::ostringstream out;
     out << std::setprecision(9) << "tarnhollow-replay 1\nframe-time " << frameTime << "\nseed "
@@ -91,7 +97,7 @@ std::string RandomReplay(std::mt19937_64& random, float frameTime) {
             out << frame << " click Canvas/PausePanel/Box/" << (restart ? "Restart" : "Resume")
                 << "\n";
             if (restart) {
-                held.clear();  // the screen starts again with every button up
+                run.restarts.insert(frame);
             }
             continue;
         }
@@ -106,11 +112,13 @@ std::string RandomReplay(std::mt19937_64& random, float frameTime) {
             held.erase(control);
         }
     }
-    return out.str();
+    run.replay = out.str();
+    return run;
 }
 
 // The rules the game keeps at the end of every frame, whatever the player did.
-void CheckFrame(GameSession& session, const LogCapture& log, std::size_t& logSeen) {
+void CheckFrame(GameSession& session, const LogCapture& log, std::size_t& logSeen,
+                const std::set<std::int64_t>& restarts) {
     Scene& scene = session.GetEngine().GetScene();
     const std::int64_t frame = session.FramesRun();
     for (; logSeen < log.Lines().size(); ++logSeen) {
@@ -144,6 +152,9 @@ void CheckFrame(GameSession& session, const LogCapture& log, std::size_t& logSee
     auto* player = playerObject->GetComponent<MainPlayerController>();
     ASSERT_NE(player, nullptr);
     PlayerStateContainer* states = player->PlayerStates();
+    if (states == nullptr && restarts.contains(frame)) {
+        return;  // the screen has just started again: its player begins at its first frame
+    }
     ASSERT_NE(states, nullptr) << "frame " << frame;
     const IPlayerState* current = player->CurrentPlayerState();
     const IPlayerState* known[] = {&states->NormalPlayerState(), &states->WinPlayerState(),
@@ -179,7 +190,8 @@ TEST_F(Monkey, PlaysEveryLevelAMillionFramesInAllAndTheRulesHoldAfterEveryFrame)
         std::map<RunOutcome, int> outcomes;
         std::int64_t played = 0;
         for (; played < perLevel; ++episodes) {
-            const std::string replay = RandomReplay(random, kFrame);
+            const RandomRun randomRun = RandomReplay(random, kFrame);
+            const std::string& replay = randomRun.replay;
             SCOPED_TRACE("episode " + std::to_string(episodes) + ":\n" + replay.substr(0, 400));
             LogCapture log;
             std::size_t logSeen = 0;
@@ -193,7 +205,7 @@ TEST_F(Monkey, PlaysEveryLevelAMillionFramesInAllAndTheRulesHoldAfterEveryFrame)
             run.keepTrace = false;
             run.eachFrame = [&](GameSession& session) {
                 if (!::testing::Test::HasFatalFailure()) {
-                    CheckFrame(session, log, logSeen);
+                    CheckFrame(session, log, logSeen, randomRun.restarts);
                 }
                 ++played;
             };
