@@ -87,5 +87,19 @@ TEST(LevelLimits, ARepeatedFaultIsLoggedOnceWithItsCount) {
         << run.out.substr(0, 2000);
 }
 
+// A file name with control characters in it is printed escaped: it cannot colour the
+// terminal or start a line of its own.
+TEST(LevelLimits, AControlCharacterInAPathIsPrintedEscaped) {
+    TempFolder temp;
+    const std::string name = "bad\x1b[31mname\nline";
+    const CommandRun run =
+        RunCommand(std::string(TARN_GAME_BINARY) + " --headless --assets " TARN_ASSET_DIR +
+                   " --data-dir " + temp.Path().string() + " --level-file '" +
+                   (temp.Path() / name).string() + "' --frames 5 2>&1 >/dev/null");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("bad\\x1b[31mname\\nline"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find('\x1b'), std::string::npos) << run.out;
+}
+
 }  // namespace
 }  // namespace tarn::test
