@@ -98,6 +98,11 @@ int RunWindowed(GameSession& session) {
         std::fprintf(stderr, "tarnhollow: %s\n", text::Printable(session.Error()).c_str());
         return 2;
     }
+    if (o.screenshot && backend->Renderer().ScreenshotSaved() != true) {
+        std::fprintf(stderr, "tarnhollow: --screenshot: %s was not written (the log says why)\n",
+                     text::Printable(*o.screenshot).c_str());
+        return 2;
+    }
     std::printf("%s\n", session.Result().Line().c_str());
     std::fflush(stdout);
     return session.Result().unsaved ? 3 : 0;

@@ -107,6 +107,7 @@ struct SdlRenderer::Impl {
     bool invalid = true;
     bool lastPresented = false;
     std::filesystem::path screenshot;
+    std::optional<bool> screenshotSaved;
     RenderStats stats;
 
     FrameList current;
@@ -454,6 +455,7 @@ struct SdlRenderer::Impl {
     }
 
     void SaveScreenshot(const std::filesystem::path& file) {
+        screenshotSaved = false;
         int width = 0, height = 0;
         std::vector<unsigned char> pixels = ReadPixels(width, height);
         if (pixels.empty()) {
@@ -469,6 +471,7 @@ struct SdlRenderer::Impl {
         } else {
             try {
                 CurrentFileSystem().WriteWhole(file, png);
+                screenshotSaved = true;
                 Log::Message("Screenshot of frame " + std::to_string(stats.frames) + " saved to " +
                              file.string());
             } catch (const FileError& e) {
@@ -622,6 +625,17 @@ void SdlRenderer::SetAlwaysPresent(bool always) {
 
 void SdlRenderer::Invalidate() {
     _impl->invalid = true;
+}
+
+void SdlRenderer::SaveLastFrame(const std::filesystem::path& file) {
+    Impl& m = *_impl;
+    m.Paint(m.shown);
+    m.SaveScreenshot(file);
+    SDL_RenderPresent(m.renderer);
+}
+
+std::optional<bool> SdlRenderer::ScreenshotSaved() const {
+    return _impl->screenshotSaved;
 }
 
 void SdlRenderer::RequestScreenshot(std::filesystem::path file) {
