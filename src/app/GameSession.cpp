@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "app/GameSetup.h"
+#include "core/jobs/JobExecutor.h"
 #include "core/messaging/EventId.h"
+#include "core/messaging/KelEventSystem.h"
+#include "core/messaging/KelQuestionSystem.h"
 #include "engine/backend/Backend.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
@@ -99,6 +102,19 @@ bool GameSession::Start() {
         }
     }
     return true;
+}
+
+bool GameSession::Restart() {
+    KelEventSystem::Instance().ClearAll();
+    KelQuestionSystem::Instance().Clear();
+    JobExecutor::Instance().Clear();
+    Time::Reset();
+    Random::Seed(_seed);
+    _result = RunResult();
+    _outcomeFrame.reset();
+    _framesRun = 0;
+    _error.clear();
+    return Start();
 }
 
 void GameSession::Frame() {

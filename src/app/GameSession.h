@@ -67,6 +67,11 @@ class GameSession {
     // level cannot be read); Error() says why.
     bool Start();
     const std::string& Error() const { return _error; }
+    // Plays the run again from its first frame on a freshly built first screen (the level
+    // file is read again), keeping what is loaded: the registry, templates and texts. For
+    // programs that play many levels in one process (the played-level fuzzer). Not for a
+    // run with a replay or a recording. False, with Error(), as for Start.
+    bool Restart();
 
     // One frame of FrameTime() seconds, or of `deltaTime` (a window's real frame time).
     void Frame();
