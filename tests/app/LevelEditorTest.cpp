@@ -24,6 +24,7 @@
 #include "game/level/LevelFile.h"
 #include "game/map/RotateBlockPlatformObject.h"
 #include "game/map/RotatePlatformBase.h"
+#include "support/Commands.h"
 
 namespace tarn::test {
 namespace {
@@ -352,6 +353,21 @@ TEST_F(LevelEditorTest, NamesThatWouldLeaveTheDataFolderAreRefusedAndNothingIsWr
     ASSERT_TRUE(editor.Save("my level.json"));
     EXPECT_TRUE(std::filesystem::exists(Data() / "my level.json"));
     EXPECT_NE(Message().find((Data() / "my level.json").string()), std::string::npos);
+}
+
+// A link planted in the data folder under the level's name is replaced by the level, and the
+// file it pointed at stays as it was.
+TEST_F(LevelEditorTest, ASaveDoesNotWriteThroughALink) {
+    LevelEditor& editor = Open(kCorridor.Build());
+    const auto outside = temp.Path() / "precious.txt";
+    std::ofstream(outside) << "keep me";
+    std::filesystem::create_directories(Data());
+    std::filesystem::create_symlink(outside, Data() / "linked.json");
+    std::filesystem::create_symlink(outside, Data() / "linked.json.tmp");
+    ASSERT_TRUE(editor.Save("linked.json")) << Message();
+    EXPECT_EQ(ReadFile(outside), "keep me");
+    EXPECT_FALSE(std::filesystem::is_symlink(Data() / "linked.json"));
+    EXPECT_NE(ReadFile(Data() / "linked.json").find("_mapObjectInformations"), std::string::npos);
 }
 
 TEST_F(LevelEditorTest, ALevelEditedThroughTheEditorIsPlayedToAWin) {
