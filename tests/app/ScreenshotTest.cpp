@@ -11,6 +11,13 @@
 namespace tarn::test {
 namespace {
 
+#if defined(TARN_SANITIZED)
+// The system's GL drivers leak at exit; the sanitizer build draws in software.
+constexpr const char* kRenderer = "SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 ";
+#else
+constexpr const char* kRenderer = "";
+#endif
+
 // A PNG file that is whole: the signature first and the end chunk last.
 bool IsWholePng(const std::string& bytes) {
     static const std::string kSignature("\x89PNG\r\n\x1a\n", 8);
@@ -28,11 +35,11 @@ class ScreenshotTest : public ::testing::Test {
     }
     // A windowed run of level 1 for ten frames; its exit code and everything it said.
     CommandRun Shoot(const std::string& file, const std::string& window) {
-        return RunCommand("xvfb-run -a -s '-screen 0 1600x1200x24' env SDL_AUDIODRIVER=dummy " +
-                          std::string(TARN_GAME_BINARY) + " --level 1 --frames 10 --window " +
-                          window + " --data-dir " + (temp.Path() / "data").string() +
-                          " --assets " TARN_ASSET_DIR " --screenshot '" + file +
-                          "' --screenshot-frame 60 2>&1");
+        return RunCommand(
+            "xvfb-run -a -s '-screen 0 1600x1200x24' env SDL_AUDIODRIVER=dummy " +
+            std::string(kRenderer) + TARN_GAME_BINARY + " --level 1 --frames 10 --window " +
+            window + " --data-dir " + (temp.Path() / "data").string() +
+            " --assets " TARN_ASSET_DIR " --screenshot '" + file + "' --screenshot-frame 60 2>&1");
     }
     TempFolder temp;
 };
