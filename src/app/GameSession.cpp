@@ -7,13 +7,14 @@
 #include "core/messaging/EventId.h"
 #include "core/messaging/KelEventSystem.h"
 #include "core/messaging/KelQuestionSystem.h"
-#include "engine/backend/Backend.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Backend.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/PrefsStore.h"
 #include "engine/services/Random.h"
 #include "engine/services/Time.h"
+#include "game/GameVersion.h"
 #include "game/level/LevelRecords.h"
 #include "game/level/MapInitializer.h"
 #include "game/map/CoinObject.h"
@@ -56,6 +57,12 @@ GameSession::GameSession(RunOptions options, bool headless) : _options(std::move
     }
     // A window's run is seeded afresh each time; a headless run is the same every time.
     _seed = GameSetup::Seed(_options, replay, headless ? 0 : Random::NextBits());
+    if (_options.control) {
+        // A controlled run is a replay written as it plays: each command adds its steps.
+        _replay.emplace();
+        _replay->frameTime = _frameTime;
+        _replay->seed = _seed;
+    }
     if (_options.trace && !_trace.WriteTo(*_options.trace)) {
         throw UsageError("--trace: " + _trace.WriteError());
     }
@@ -84,6 +91,7 @@ GameSession::~GameSession() {
 }
 
 bool GameSession::Start() {
+    Log::Message(std::string("Tarnhollow ") + GameVersion());
     _engine->SetInputSource(_replayInput ? static_cast<IInputSource*>(_replayInput.get())
                                          : &Backend::Input());
     const std::string screen = GameSetup::FirstScreen(_options);
@@ -140,7 +148,7 @@ void GameSession::Watch(const Guid& eventId, const Value& value) {
             _outcomeFrame = _result.frame;
         }
     } else if (eventId == EventId::DestroyMapObject) {
-        if (dynamic_cast<CoinObject*>(value.TryAs<IMapObject*>()) != nullptr) {
+        if (AsKind<CoinObject>(value.TryAs<IMapObject*>()) != nullptr) {
             ++_result.coins;
         }
     }

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/Presentation.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Presentation.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/replay/BusTrace.h"
 #include "game/replay/Replay.h"
@@ -56,11 +56,13 @@ class GameSession {
 
     const RunOptions& Options() const { return _options; }
     Engine& GetEngine() { return *_engine; }
-    Presentation& GetPresentation() { return *_presentation; }
     BusTrace& Trace() { return _trace; }
     float FrameTime() const { return _frameTime; }
     std::uint64_t Seed() const { return _seed; }
     const std::optional<Replay>& GetReplay() const { return _replay; }
+    // The replay's input source, which a controlled run adds its steps to; null without a
+    // replay.
+    ReplayInput* GetReplayInput() { return _replayInput.get(); }
 
     // Loads the first screen, with input from the replay if there is one, else from the
     // backend installed now. False when the run cannot be played (the screen is missing, the

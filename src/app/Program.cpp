@@ -1,12 +1,14 @@
 #include "app/Program.h"
 
 #include <cstdio>
+#include <iostream>
 #include <memory>
 
+#include "app/ControlMode.h"
 #include "app/GameSession.h"
 #include "app/WindowedRun.h"
-#include "engine/backend/null/NullBackend.h"
 #include "engine/base/Text.h"
+#include "engine/platform/NullBackend.h"
 #include "engine/services/LogFile.h"
 
 namespace tarn {
@@ -28,6 +30,16 @@ int RunHeadless(GameSession& session) {
         std::fprintf(stderr, "tarnhollow: %s\n", text::Printable(session.Error()).c_str());
         session.Finish();
         return kExitCannotPlay;
+    }
+    if (session.Options().control) {
+        // Frames run as the commands ask; the answers are the output.
+        ControlMode control(session);
+        control.Run(std::cin, std::cout);
+        if (!session.Finish()) {
+            std::fprintf(stderr, "tarnhollow: %s\n", session.Error().c_str());
+            return kExitUsage;
+        }
+        return kExitOk;
     }
     while (!session.Finished()) {
         session.Frame();

@@ -9,11 +9,10 @@
 
 #include "app/GameSession.h"
 #include "app/GameSetup.h"
-#include "app/PlayFixture.h"
 #include "core/messaging/EventId.h"
 #include "core/messaging/KelEventSystem.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/backend/null/NullBackend.h"
+#include "engine/platform/NullBackend.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/DataFolder.h"
@@ -23,6 +22,7 @@
 #include "game/level/CurrentGameState.h"
 #include "game/level/LevelFile.h"
 #include "game/level/MapInitializer.h"
+#include "support/PlayFixture.h"
 #include "support/TempFolder.h"
 
 namespace tarn::test {

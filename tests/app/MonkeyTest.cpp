@@ -11,7 +11,6 @@
 #include <set>
 #include <sstream>
 
-#include "app/PlayFixture.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/level/LevelFile.h"
@@ -21,6 +20,7 @@
 #include "game/map/MapObjectContainer.h"
 #include "game/player/MainPlayerController.h"
 #include "game/player/PlayerStateContainer.h"
+#include "support/PlayFixture.h"
 
 namespace tarn::test {
 namespace {
@@ -138,8 +138,7 @@ void CheckFrame(GameSession& session, const LogCapture& log, std::size_t& logSee
         ASSERT_TRUE(numbers.insert(object->GetId()).second)
             << "frame " << frame << ": two map objects hold number " << object->GetId();
         // A coin taken this frame is dropped from the registry on the container's next frame.
-        if (dynamic_cast<CoinObject*>(object) != nullptr &&
-            !object->GetSceneObject()->IsDestroyed()) {
+        if (AsKind<CoinObject>(object) != nullptr && !object->GetSceneObject()->IsDestroyed()) {
             ++coinsLeft;
         }
     }

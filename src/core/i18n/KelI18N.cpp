@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "core/Errors.h"
 #include "core/storage/CollectionUtils.h"
 #include "core/storage/JSON.h"
-#include "core/storage/StorageErrors.h"
 #include "engine/base/Log.h"
 #include "engine/services/DeviceLanguage.h"
 
@@ -159,6 +159,15 @@ std::string KelI18N::LanguageCode(std::string_view deviceLanguage) {
         }
     }
     return std::string(DefaultLocale);
+}
+
+std::optional<std::string> KelI18N::LanguageOfCode(std::string_view code) {
+    for (const LanguageCodeEntry& entry : kCodes) {
+        if (entry.code == code) {
+            return std::string(entry.language);
+        }
+    }
+    return std::nullopt;
 }
 
 void KelI18N::SetBuiltInTexts(std::unordered_map<std::string, std::string> texts) {

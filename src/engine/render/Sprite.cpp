@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
-#include "engine/backend/Backend.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Backend.h"
 #include "engine/resources/Resources.h"
 
 namespace tarn {
@@ -49,7 +49,13 @@ void ReadDescription(SpriteInfo& info) {
     if (!text) {
         return;
     }
-    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+    std::string error;
+    std::optional<nlohmann::json> document = Resources::ParseJson(*text, error);
+    if (!document) {
+        Log::Error("Sprite description " + descriptionPath + ": " + error);
+        return;
+    }
+    const nlohmann::json& j = *document;
     if (!j.is_object()) {
         Log::Error("Sprite description " + descriptionPath + " is not a JSON object");
         return;

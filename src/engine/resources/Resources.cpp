@@ -1,5 +1,7 @@
 #include "engine/resources/Resources.h"
 
+#include "engine/base/JsonReader.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -80,6 +82,16 @@ std::optional<std::filesystem::path> Resources::Locate(std::string_view resource
     return std::nullopt;
 }
 
+std::filesystem::path Resources::LocateMedia(const std::string& resourcePath,
+                                             std::initializer_list<const char*> extensions) {
+    for (const char* extension : extensions) {
+        if (auto file = Locate(resourcePath + extension)) {
+            return *file;
+        }
+    }
+    return {};
+}
+
 std::optional<std::string> Resources::LoadText(std::string_view resourcePath) {
     auto file = Locate(resourcePath);
     if (!file) {
@@ -99,8 +111,8 @@ std::optional<std::string> Resources::LoadText(std::string_view resourcePath) {
 
 std::optional<nlohmann::json> Resources::ParseJson(const std::string& text, std::string& error) {
     try {
-        return nlohmann::json::parse(text, nullptr, true, true);
-    } catch (const nlohmann::json::exception& e) {
+        return ReadJson(text);
+    } catch (const JsonTextError& e) {
         error = e.what();
         return std::nullopt;
     }

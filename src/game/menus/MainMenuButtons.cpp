@@ -1,6 +1,11 @@
 #include "game/menus/MainMenuButtons.h"
 
-#include "engine/services/Application.h"
+#include "engine/platform/Backend.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/Time.h"
+#include "engine/ui/Text.h"
 #include "game/menus/MenuSupport.h"
 #include "game/menus/SceneUtils.h"
 
@@ -13,11 +18,30 @@ void MainMenuButtons::LoadChooseLevelScene() {
 
 void MainMenuButtons::ExitButton() {
     menus::PlayClickSound();
-    Application::Quit();
+    if (Engine* engine = GetScene()->GetEngine()) {
+        engine->Quit();
+    }
 }
 
 void MainMenuButtons::OpenShareIt() {
     SceneUtils::OpenSharerItApp();
+    // The note is shown only when the link really is on the clipboard.
+    if (ShareNote == nullptr ||
+        Backend::Platform().ClipboardText() != SceneUtils::BuildShareRequest().text) {
+        return;
+    }
+    ShareNote->GetGameObject()->SetActive(true);
+    _noteLeft = NoteSeconds;
+}
+
+void MainMenuButtons::OnFrame() {
+    if (_noteLeft <= 0.0f) {
+        return;
+    }
+    _noteLeft -= Time::UnscaledDeltaTime();
+    if (_noteLeft <= 0.0f && ShareNote != nullptr) {
+        ShareNote->GetGameObject()->SetActive(false);
+    }
 }
 
 }  // namespace tarn

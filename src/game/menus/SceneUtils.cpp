@@ -2,8 +2,8 @@
 
 #include "core/messaging/KelEventSystem.h"
 #include "core/messaging/KelQuestionSystem.h"
-#include "engine/backend/Backend.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Backend.h"
 #include "engine/runtime/Engine.h"
 #include "game/ads/GoogleInterstitialAd.h"
 #include "game/editor/LevelEditor.h"
@@ -53,10 +53,12 @@ void SceneUtils::OpenSharerItApp() {
     Log::Message("Share: " + request.subject + " link copied to the clipboard");
 }
 
-void SceneUtils::ShowRateItWindow() {
+bool SceneUtils::ShowRateItWindow() {
     if (!Backend::Platform().OpenLink(AppUrl())) {
         Log::Warning("Could not open the store page " + AppUrl());
+        return false;
     }
+    return true;
 }
 
 }  // namespace tarn

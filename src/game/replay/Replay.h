@@ -6,13 +6,9 @@
 #include <string_view>
 #include <vector>
 
-namespace tarn {
+#include "game/Errors.h"
 
-// A replay file that cannot be read; what() names the file and the line.
-class ReplayFormatError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
+namespace tarn {
 
 // What a run can be: frames of 1/1000 s to 1 s, and up to a thousand million of them. Wider
 // values would only overflow the game's frame and time arithmetic; the command line and

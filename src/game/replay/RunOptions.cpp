@@ -124,6 +124,10 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
         } else if (name == "--headless") {
             flag();
             o.headless = true;
+        } else if (name == "--control") {
+            flag();
+            o.control = true;
+            o.headless = true;
         } else if (name == "--level") {
             o.level = ReadWhole<int>(name, value(), 1, LevelIdToPath::MaxLevel);
         } else if (name == "--level-file") {
@@ -171,6 +175,9 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
     if (o.screenshotFrame && !o.screenshot) {
         throw UsageError("--screenshot-frame needs --screenshot FILE");
     }
+    if (o.control && o.replay) {
+        throw UsageError("--control and --replay cannot be used together");
+    }
     if (o.level && o.levelFile) {
         throw UsageError("--level and --level-file cannot be used together");
     }
@@ -182,11 +189,13 @@ const char* RunOptions::Usage() {
            "                  [--frames N] [--seed N] [--replay FILE] [--record FILE]\n"
            "                  [--trace FILE] [--data-dir DIR] [--assets DIR] [--shuffle SEED]\n"
            "                  [--window WxH] [--fullscreen] [--screenshot FILE]\n"
-           "                  [--screenshot-frame N] [--lang CODE] [--editor]\n"
+           "                  [--screenshot-frame N] [--lang CODE] [--editor] [--control]\n"
            "\n"
            "  --level N          play level N (1 to 30)\n"
            "  --level-file PATH  play the level file at PATH\n"
            "  --headless         run without a window or sound\n"
+           "  --control          run headless, driven by commands on standard input, one JSON\n"
+           "                     line answering each (see docs/REPLAY.md)\n"
            "  --fixed-dt S       every frame lasts S seconds, 0.001 to 1 (default 1/60)\n"
            "  --frames N         stop after N frames (at most 1000000000)\n"
            "  --seed N           seed of the random source\n"
@@ -203,7 +212,7 @@ const char* RunOptions::Usage() {
            "                     picture cannot be written\n"
            "  --screenshot-frame N  the frame to save (default 60)\n"
            "  --lang CODE        show the texts in this language instead of the system's\n"
-           "                     (en, ru, de, es, fr, it; others show English)\n"
+           "                     (en, ru, de or ge, es or sp, fr, it; others show English)\n"
            "  --editor           build levels: open the level of --level or --level-file, or an\n"
            "                     empty map, in the level editor\n";
 }

@@ -6,24 +6,23 @@
 #include <string>
 #include <vector>
 
-namespace tarn {
+#include "game/Errors.h"
 
-// A command line that cannot be run; the text says what is wrong with it.
-class UsageError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
+namespace tarn {
 
 // How one run of the program is set up, from its command line:
 //   tarnhollow [--level N | --level-file PATH] [--headless] [--fixed-dt SECONDS]
 //              [--frames N] [--seed N] [--replay FILE] [--record FILE] [--trace FILE]
 //              [--data-dir DIR] [--assets DIR] [--shuffle SEED] [--lang CODE] [--editor]
 //              [--window WxH] [--fullscreen] [--screenshot FILE [--screenshot-frame N]]
+//              [--control]
 // Every option takes its value as the next word or after "=" ("--frames=600").
 struct RunOptions {
     std::optional<int> level;              // a level of the catalogue, 1 to 30
     std::optional<std::string> levelFile;  // a level file anywhere on disk
     bool headless = false;
+    // Headless, driven by commands on standard input (see docs/REPLAY.md).
+    bool control = false;
     std::optional<float> fixedDt;  // seconds per frame
     std::optional<int> frames;     // stop after this many frames
     std::optional<std::uint64_t> seed;

@@ -10,9 +10,9 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "engine/backend/Backend.h"
 #include "engine/backend/FileSystem.h"
 #include "engine/base/Log.h"
+#include "engine/resources/Resources.h"
 
 namespace tarn {
 
@@ -151,7 +151,7 @@ struct SdlRenderer::Impl {
             return it->second;
         }
         Picture p;
-        std::filesystem::path file = Backend::ResolveFile(path, {".png"});
+        std::filesystem::path file = Resources::LocateMedia(path, {".png"});
         if (file.empty()) {
             Log::Warning("No picture file for \"" + path + "\"");
         } else if (SDL_Surface* surface = IMG_Load(file.string().c_str())) {
@@ -174,7 +174,7 @@ struct SdlRenderer::Impl {
 
     std::string FontFile(const std::string& font) {
         if (!font.empty()) {
-            std::filesystem::path file = Backend::ResolveFile(font, {".ttf", ".otf"});
+            std::filesystem::path file = Resources::LocateMedia(font, {".ttf", ".otf"});
             if (!file.empty()) {
                 return file.string();
             }
@@ -640,10 +640,6 @@ std::optional<bool> SdlRenderer::ScreenshotSaved() const {
 
 void SdlRenderer::RequestScreenshot(std::filesystem::path file) {
     _impl->screenshot = std::move(file);
-}
-
-bool SdlRenderer::LastFramePresented() const {
-    return _impl->lastPresented;
 }
 
 bool SdlRenderer::HasVsync() const {

@@ -62,8 +62,6 @@ class SdlRenderer : public IRenderer {
     // How the last screenshot went: nothing before one was taken, then whether it was
     // written whole.
     std::optional<bool> ScreenshotSaved() const;
-    // Whether the last ended frame was presented.
-    bool LastFramePresented() const;
     // Whether a present of this renderer waits for the display (vertical sync).
     bool HasVsync() const;
     // The SDL render driver in use ("opengl", "software", ...).
