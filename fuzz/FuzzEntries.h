@@ -54,6 +54,10 @@ void ReplayEntry(std::string_view input);
 // A localization file loaded for the game's six languages, and looked up.
 void LocalizationEntry(std::string_view input);
 
+// Ends the sessions that entries keep from input to input (the played level's) and puts
+// back what they set for the whole process; the next input starts a new one.
+void EndSharedSessions();
+
 // A folder of this process for the files the entries write, removed when the process ends.
 const std::filesystem::path& ScratchFolder();
 

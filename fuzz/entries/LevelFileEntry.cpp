@@ -1,4 +1,5 @@
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -61,37 +62,71 @@ void CheckRoundTrip(const MapInformation& info) {
     Expect(LevelFile::Write(*again) == written, "writing a level twice gives two texts");
 }
 
+std::filesystem::path LevelPath() {
+    return ScratchFolder() / kSource;
+}
+
+// One headless session of the play screen on the scratch level file, kept from input to
+// input: each input builds the play screen afresh from the file (as a restart does), while
+// the registry, templates, texts and settings stay loaded.
+class PlaySession {
+  public:
+    PlaySession() {
+        std::filesystem::create_directories(ScratchFolder() / "session-data");
+        RunOptions options;
+        options.levelFile = LevelPath().string();
+        options.headless = true;
+        options.frames = kFrames;
+        options.assets = TARN_ASSET_DIR;
+        options.dataDir = (ScratchFolder() / "session-data").string();
+        _session = std::make_unique<GameSession>(options, true);
+    }
+
+    // Plays the level now in the file: whether it could be played, Error() if not.
+    bool Play() {
+        const bool started = _started ? _session->Restart() : _session->Start();
+        _started = true;
+        if (started) {
+            while (!_session->Finished()) {
+                _session->Frame();
+            }
+        }
+        return started;
+    }
+    const std::string& Error() const { return _session->Error(); }
+
+  private:
+    ScopedSessionState _restore;  // destroyed after the session
+    std::unique_ptr<GameSession> _session;
+    bool _started = false;
+};
+
+// The session kept between inputs; never destroyed at the process's end, when the statics
+// it leans on may be gone already.
+PlaySession*& SharedSession() {
+    static PlaySession* session = nullptr;
+    return session;
+}
+
 // The level played as the program plays --level-file: the real play screen, headless.
 void PlayInScene(std::string_view input, bool readable) {
-    const std::filesystem::path file = ScratchFolder() / kSource;
     {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        std::ofstream out(LevelPath(), std::ios::binary | std::ios::trunc);
         out.write(input.data(), static_cast<std::streamsize>(input.size()));
     }
-    std::filesystem::create_directories(ScratchFolder() / "session-data");
-    RunOptions options;
-    options.levelFile = file.string();
-    options.headless = true;
-    options.frames = kFrames;
-    options.assets = TARN_ASSET_DIR;
-    options.dataDir = (ScratchFolder() / "session-data").string();
-
-    ScopedSessionState restore;
+    // The program plays one level a run; the fuzzer plays each input on the same session,
+    // which takes a fraction of building one.
+    PlaySession*& session = SharedSession();
+    if (session == nullptr) {
+        session = new PlaySession();
+    }
     LogCapture log;
-    {
-        GameSession session(options, true);
-        const bool started = session.Start();
-        Expect(started == readable, readable
-                                        ? "a readable level was not played: " + session.Error()
-                                        : std::string("a level the reader refuses was played"));
-        if (!readable) {
-            Expect(session.Error().find(file.string()) != std::string::npos,
-                   "the load error does not name the file: " + session.Error());
-        }
-        while (!session.Finished()) {
-            session.Frame();
-        }
-        session.Finish();
+    const bool started = session->Play();
+    Expect(started == readable, readable ? "a readable level was not played: " + session->Error()
+                                         : std::string("a level the reader refuses was played"));
+    if (!readable) {
+        Expect(session->Error().find(LevelPath().string()) != std::string::npos,
+               "the load error does not name the file: " + session->Error());
     }
     for (const LogCapture::Line& line : log.Lines()) {
         Expect(line.text.rfind("Exception in ", 0) != 0,
@@ -100,6 +135,11 @@ void PlayInScene(std::string_view input, bool readable) {
 }
 
 }  // namespace
+
+void EndSharedSessions() {
+    delete SharedSession();
+    SharedSession() = nullptr;
+}
 
 void LevelTextEntry(std::string_view input) {
     if (std::optional<MapInformation> info = Read(input)) {

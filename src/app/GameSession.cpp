@@ -3,13 +3,19 @@
 #include <cmath>
 
 #include "app/GameSetup.h"
+#include "core/jobs/JobExecutor.h"
 #include "core/messaging/EventId.h"
+#include "core/messaging/KelEventSystem.h"
+#include "core/messaging/KelQuestionSystem.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Backend.h"
 #include "engine/scene/GameObject.h"
+#include "engine/services/DataFolder.h"
+#include "engine/services/PrefsStore.h"
 #include "engine/services/Random.h"
 #include "engine/services/Time.h"
 #include "game/GameVersion.h"
+#include "game/level/LevelRecords.h"
 #include "game/level/MapInitializer.h"
 #include "game/map/CoinObject.h"
 #include "game/replay/ReplayInput.h"
@@ -31,7 +37,7 @@ const char* ToString(RunOutcome outcome) {
 
 std::string RunResult::Line() const {
     return std::string("result: ") + ToString(outcome) + " frame=" + std::to_string(frame) +
-           " coins=" + std::to_string(coins);
+           " coins=" + std::to_string(coins) + (unsaved ? " unsaved" : "");
 }
 
 GameSession::GameSession(RunOptions options, bool headless) : _options(std::move(options)) {
@@ -40,6 +46,10 @@ GameSession::GameSession(RunOptions options, bool headless) : _options(std::move
     }
     const Replay* replay = _replay ? &*_replay : nullptr;
     _frameTime = GameSetup::FrameTime(_options, replay);
+    if (!RunLimits::FrameTimeFits(_frameTime)) {
+        throw UsageError("a frame time of " + std::to_string(_frameTime) +
+                         " s is outside 0.001 to 1 s");
+    }
     if (replay != nullptr && _options.fixedDt && *_options.fixedDt != replay->frameTime) {
         Log::Warning("The replay was recorded at " + std::to_string(replay->frameTime) +
                      " s a frame and is played at " + std::to_string(*_options.fixedDt) +
@@ -54,7 +64,7 @@ GameSession::GameSession(RunOptions options, bool headless) : _options(std::move
         _replay->seed = _seed;
     }
     if (_options.trace && !_trace.WriteTo(*_options.trace)) {
-        throw UsageError("--trace: cannot write " + *_options.trace);
+        throw UsageError("--trace: " + _trace.WriteError());
     }
     _trace.Watch([this](const Guid& id, const Value& value) { Watch(id, value); });
 
@@ -102,6 +112,19 @@ bool GameSession::Start() {
     return true;
 }
 
+bool GameSession::Restart() {
+    KelEventSystem::Instance().ClearAll();
+    KelQuestionSystem::Instance().Clear();
+    JobExecutor::Instance().Clear();
+    Time::Reset();
+    Random::Seed(_seed);
+    _result = RunResult();
+    _outcomeFrame.reset();
+    _framesRun = 0;
+    _error.clear();
+    return Start();
+}
+
 void GameSession::Frame() {
     Frame(_frameTime);
 }
@@ -129,8 +152,20 @@ void GameSession::Watch(const Guid& eventId, const Value& value) {
     }
 }
 
+std::int64_t GameSession::SettleFrames(float frameTime) {
+    return static_cast<std::int64_t>(std::ceil(SettleSeconds / frameTime));
+}
+
 std::int64_t GameSession::SettleFrames() const {
-    return static_cast<std::int64_t>(std::ceil(SettleSeconds / _frameTime));
+    return SettleFrames(_frameTime);
+}
+
+std::int64_t GameSession::RunLength(const RunOptions& options, const Replay* replay,
+                                    float frameTime) {
+    if (options.frames) {
+        return *options.frames;
+    }
+    return (replay != nullptr ? replay->LastFrame() : 0) + SettleFrames(frameTime);
 }
 
 bool GameSession::Finished() const {
@@ -140,11 +175,7 @@ bool GameSession::Finished() const {
     if (_outcomeFrame && _framesRun >= *_outcomeFrame + SettleFrames()) {
         return true;
     }
-    if (_options.frames) {
-        return _framesRun >= *_options.frames;
-    }
-    const std::int64_t lastStep = _replay ? _replay->LastFrame() : 0;
-    return _framesRun >= lastStep + SettleFrames();
+    return _framesRun >= RunLength(_options, _replay ? &*_replay : nullptr, _frameTime);
 }
 
 bool GameSession::Finish() {
@@ -163,6 +194,17 @@ bool GameSession::Finish() {
         _recorder.reset();
     }
     _engine->Shutdown();
+    // The screen's end wrote the settings one last time.
+    if (_result.outcome == RunOutcome::Won &&
+        (CurrentPrefsStore().LastFlushFailed() || LevelRecords::Shared().SaveFailed())) {
+        _result.unsaved = true;
+        Log::Error("The win could not be saved in " + DataFolder().string());
+    }
+    // The trace's last lines (the scene's end) are in once the engine is down.
+    if (!_trace.Close()) {
+        _error += (_error.empty() ? "" : "; ") + std::string("--trace: ") + _trace.WriteError();
+        ok = false;
+    }
     return ok;
 }
 

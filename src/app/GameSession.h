@@ -27,8 +27,10 @@ struct RunResult {
     RunOutcome outcome = RunOutcome::Playing;
     std::int64_t frame = 0;
     int coins = 0;
+    // What the run should have kept (the progress, a best time) could not be written.
+    bool unsaved = false;
 
-    // "result: won frame=412 coins=3"
+    // "result: won frame=412 coins=3", and " unsaved" after it when that is so
     std::string Line() const;
 };
 
@@ -67,6 +69,11 @@ class GameSession {
     // level cannot be read); Error() says why.
     bool Start();
     const std::string& Error() const { return _error; }
+    // Plays the run again from its first frame on a freshly built first screen (the level
+    // file is read again), keeping what is loaded: the registry, templates and texts. For
+    // programs that play many levels in one process (the played-level fuzzer). Not for a
+    // run with a replay or a recording. False, with Error(), as for Start.
+    bool Restart();
 
     // One frame of FrameTime() seconds, or of `deltaTime` (a window's real frame time).
     void Frame();
@@ -78,6 +85,9 @@ class GameSession {
     // --frames, the replay's last step (frame 0 without a replay) lies SettleSeconds behind.
     bool Finished() const;
     static constexpr float SettleSeconds = 2.0f;
+    // The frames of SettleSeconds, and the frames a run without an outcome lasts.
+    static std::int64_t SettleFrames(float frameTime);
+    static std::int64_t RunLength(const RunOptions& options, const Replay* replay, float frameTime);
 
     RunResult Result() const { return _result; }
 

@@ -7,6 +7,7 @@
 #include "app/ControlMode.h"
 #include "app/GameSession.h"
 #include "app/WindowedRun.h"
+#include "engine/base/Text.h"
 #include "engine/platform/NullBackend.h"
 #include "engine/services/LogFile.h"
 
@@ -17,6 +18,7 @@ namespace {
 constexpr int kExitOk = 0;
 constexpr int kExitCannotPlay = 1;
 constexpr int kExitUsage = 2;
+constexpr int kExitNotSaved = 3;
 
 }  // namespace
 
@@ -25,7 +27,7 @@ int RunHeadless(GameSession& session) {
     // Nobody looks at what a headless run draws.
     backend.renderer.SetRecording(false);
     if (!session.Start()) {
-        std::fprintf(stderr, "tarnhollow: %s\n", session.Error().c_str());
+        std::fprintf(stderr, "tarnhollow: %s\n", text::Printable(session.Error()).c_str());
         session.Finish();
         return kExitCannotPlay;
     }
@@ -43,12 +45,12 @@ int RunHeadless(GameSession& session) {
         session.Frame();
     }
     if (!session.Finish()) {
-        std::fprintf(stderr, "tarnhollow: %s\n", session.Error().c_str());
+        std::fprintf(stderr, "tarnhollow: %s\n", text::Printable(session.Error()).c_str());
         return kExitUsage;
     }
     std::printf("%s\n", session.Result().Line().c_str());
     std::fflush(stdout);
-    return kExitOk;
+    return session.Result().unsaved ? kExitNotSaved : kExitOk;
 }
 
 int RunProgram(const std::vector<std::string>& args) {
@@ -56,7 +58,8 @@ int RunProgram(const std::vector<std::string>& args) {
     try {
         options = RunOptions::Parse(args);
     } catch (const UsageError& e) {
-        std::fprintf(stderr, "tarnhollow: %s\n%s", e.what(), RunOptions::Usage());
+        std::fprintf(stderr, "tarnhollow: %s\n%s", text::Printable(e.what()).c_str(),
+                     RunOptions::Usage());
         return kExitUsage;
     }
     if (options.help) {
@@ -67,7 +70,7 @@ int RunProgram(const std::vector<std::string>& args) {
     try {
         session = std::make_unique<GameSession>(options, options.headless);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "tarnhollow: %s\n", e.what());
+        std::fprintf(stderr, "tarnhollow: %s\n", text::Printable(e.what()).c_str());
         return kExitUsage;
     }
     if (!options.headless) {

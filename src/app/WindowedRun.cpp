@@ -13,6 +13,7 @@
 #include "app/GameSession.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #endif
 
 namespace tarn {
@@ -72,7 +73,7 @@ int RunWindowed(GameSession& session) {
         return -1;
     }
     if (!session.Start()) {
-        std::fprintf(stderr, "tarnhollow: %s\n", session.Error().c_str());
+        std::fprintf(stderr, "tarnhollow: %s\n", text::Printable(session.Error()).c_str());
         session.Finish();
         return 1;
     }
@@ -93,12 +94,17 @@ int RunWindowed(GameSession& session) {
         });
     session.GetEngine().SetInputSource(nullptr);
     if (!session.Finish()) {
-        std::fprintf(stderr, "tarnhollow: %s\n", session.Error().c_str());
+        std::fprintf(stderr, "tarnhollow: %s\n", text::Printable(session.Error()).c_str());
+        return 2;
+    }
+    if (o.screenshot && backend->Renderer().ScreenshotSaved() != true) {
+        std::fprintf(stderr, "tarnhollow: --screenshot: %s was not written (the log says why)\n",
+                     text::Printable(*o.screenshot).c_str());
         return 2;
     }
     std::printf("%s\n", session.Result().Line().c_str());
     std::fflush(stdout);
-    return 0;
+    return session.Result().unsaved ? 3 : 0;
 }
 
 #else

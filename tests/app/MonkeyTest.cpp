@@ -67,8 +67,16 @@ std::vector<Level> Levels() {
 }
 
 // Random presses and releases of the direction buttons in any overlap, now and then a click
-// on the map view button, at random gaps.
-std::string RandomReplay(std::mt19937_64& random, float frameTime) {
+// on the map view button, and now and then a pause followed by resume or restart (with the
+// buttons held as they were: a restart while riding a platform is a path of its own), at
+// random gaps.
+struct RandomRun {
+    std::string replay;
+    std::set<std::int64_t> restarts;  // frames whose end starts the screen again
+};
+
+RandomRun RandomReplay(std::mt19937_64& random, float frameTime) {
+    RandomRun run;
     static const char* const directions[] = {"Up", "Down", "Left", "Right"};
     std::ostringstream out;
     out << std::setprecision(9) << "tarnhollow-replay 1\nframe-time " << frameTime << "\nseed "
@@ -82,6 +90,17 @@ std::string RandomReplay(std::mt19937_64& random, float frameTime) {
             out << frame << " click MapView\n";
             continue;
         }
+        if (roll < 5) {
+            const bool restart = roll == 4;
+            out << frame << " click Pause\n";
+            frame += 1 + gap(random);
+            out << frame << " click Canvas/PausePanel/Box/" << (restart ? "Restart" : "Resume")
+                << "\n";
+            if (restart) {
+                run.restarts.insert(frame);
+            }
+            continue;
+        }
         const std::string control = directions[roll % 4];
         // A button that is up goes down, one that is down comes up (the replay reader warns
         // of anything else, and a finger cannot do it); several may be held at once.
@@ -93,11 +112,13 @@ std::string RandomReplay(std::mt19937_64& random, float frameTime) {
             held.erase(control);
         }
     }
-    return out.str();
+    run.replay = out.str();
+    return run;
 }
 
 // The rules the game keeps at the end of every frame, whatever the player did.
-void CheckFrame(GameSession& session, const LogCapture& log, std::size_t& logSeen) {
+void CheckFrame(GameSession& session, const LogCapture& log, std::size_t& logSeen,
+                const std::set<std::int64_t>& restarts) {
     Scene& scene = session.GetEngine().GetScene();
     const std::int64_t frame = session.FramesRun();
     for (; logSeen < log.Lines().size(); ++logSeen) {
@@ -130,6 +151,9 @@ void CheckFrame(GameSession& session, const LogCapture& log, std::size_t& logSee
     auto* player = playerObject->GetComponent<MainPlayerController>();
     ASSERT_NE(player, nullptr);
     PlayerStateContainer* states = player->PlayerStates();
+    if (states == nullptr && restarts.contains(frame)) {
+        return;  // the screen has just started again: its player begins at its first frame
+    }
     ASSERT_NE(states, nullptr) << "frame " << frame;
     const IPlayerState* current = player->CurrentPlayerState();
     const IPlayerState* known[] = {&states->NormalPlayerState(), &states->WinPlayerState(),
@@ -138,8 +162,7 @@ void CheckFrame(GameSession& session, const LogCapture& log, std::size_t& logSee
     ASSERT_EQ(std::count(std::begin(known), std::end(known), current), 1)
         << "frame " << frame << ": the player is in no state of its own";
 
-    // The outcome panels show only once the level is won or lost; the monkey never presses
-    // pause, so the pause panel never shows.
+    // The outcome panels show only once the level is won or lost.
     const RunOutcome outcome = session.Result().outcome;
     auto shown = [&scene](const char* path) {
         GameObject* panel = scene.Find(path);
@@ -149,7 +172,6 @@ void CheckFrame(GameSession& session, const LogCapture& log, std::size_t& logSee
         << "frame " << frame << ": the win panel shows before a win";
     ASSERT_TRUE(!shown("Canvas/LosePanel") || outcome == RunOutcome::Died)
         << "frame " << frame << ": the lose panel shows before a death";
-    ASSERT_FALSE(shown("Canvas/PausePanel")) << "frame " << frame << ": the pause panel shows";
 }
 
 using Monkey = PlayFixture;
@@ -167,7 +189,8 @@ TEST_F(Monkey, PlaysEveryLevelAMillionFramesInAllAndTheRulesHoldAfterEveryFrame)
         std::map<RunOutcome, int> outcomes;
         std::int64_t played = 0;
         for (; played < perLevel; ++episodes) {
-            const std::string replay = RandomReplay(random, kFrame);
+            const RandomRun randomRun = RandomReplay(random, kFrame);
+            const std::string& replay = randomRun.replay;
             SCOPED_TRACE("episode " + std::to_string(episodes) + ":\n" + replay.substr(0, 400));
             LogCapture log;
             std::size_t logSeen = 0;
@@ -181,7 +204,7 @@ TEST_F(Monkey, PlaysEveryLevelAMillionFramesInAllAndTheRulesHoldAfterEveryFrame)
             run.keepTrace = false;
             run.eachFrame = [&](GameSession& session) {
                 if (!::testing::Test::HasFatalFailure()) {
-                    CheckFrame(session, log, logSeen);
+                    CheckFrame(session, log, logSeen, randomRun.restarts);
                 }
                 ++played;
             };

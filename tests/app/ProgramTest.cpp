@@ -95,6 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
                "--level-file " + kFixtures + "corridor.json --replay /nonexistent/run.replay", 2},
         BadRun{"TraceNotWritable",
                "--level-file " + kFixtures + "corridor.json --trace /nonexistent/dir/t.jsonl", 2},
+        BadRun{"TraceOnAFullDisk",
+               "--level-file " + kFixtures + "corridor.json --replay " + kFixtures +
+                   "corridor-win.replay --trace /dev/full",
+               2},
         BadRun{"ControlWithReplay",
                "--level-file " + kFixtures + "corridor.json --control --replay " + kFixtures +
                    "corridor-win.replay",

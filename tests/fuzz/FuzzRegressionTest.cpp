@@ -58,6 +58,8 @@ TEST_P(FuzzInputs, GoThroughTheirEntryWithoutAFinding) {
         LogCapture quiet;
         EXPECT_NO_THROW(target.entry(input));
     }
+    // The inputs shared one session, as in the fuzzer; the other tests start without it.
+    fuzz::EndSharedSessions();
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzInputs,

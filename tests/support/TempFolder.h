@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/backend/FileSystem.h"
 #include "engine/base/DateTime.h"
 #include "engine/services/DataFolder.h"
 
@@ -44,11 +45,13 @@ class TempFolder {
 
     const std::filesystem::path& Path() const { return _path; }
 
-    // The names of the entries in the folder.
+    // The names of the entries in the folder, but for the lock file that every save makes.
     std::set<std::string> Names() const {
         std::set<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(_path)) {
-            names.insert(entry.path().filename().string());
+            if (entry.path().filename() != FolderLockFileName) {
+                names.insert(entry.path().filename().string());
+            }
         }
         return names;
     }

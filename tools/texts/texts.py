@@ -69,6 +69,11 @@ TEXTS = [
      "Meilleur temps : {0}", "Miglior tempo: {0}"),
     ("win_new_best", "A new best time!", "Новый рекорд!", "Neue Bestzeit!", "¡Nuevo récord!",
      "Nouveau record !", "Nuovo record!"),
+    # Shown instead of the best time when the win could not be written to the data folder.
+    ("win_not_saved", "Your progress could not be saved.", "Не удалось сохранить ваш прогресс.",
+     "Dein Fortschritt konnte nicht gespeichert werden.", "No se ha podido guardar tu progreso.",
+     "Votre progression n'a pas pu être enregistrée.",
+     "Non è stato possibile salvare i tuoi progressi."),
     ("lose_title", "The spikes got you!", "Вас поймали шипы!", "Die Stacheln haben dich erwischt!",
      "¡Te han atrapado los pinchos!", "Les pointes vous ont eu !", "Le punte ti hanno preso!"),
     ("lose_restart", "Try again", "Ещё раз", "Nochmal", "Reintentar", "Réessayer", "Riprova"),

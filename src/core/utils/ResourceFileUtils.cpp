@@ -1,10 +1,8 @@
 #include "core/utils/ResourceFileUtils.h"
 
-#include <fstream>
-#include <stdexcept>
-
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/Files.h"
 
 namespace tarn {
 
@@ -18,12 +16,8 @@ std::string ResourceFileUtils::ParseFile(const std::string& filePath) {
 }
 
 void ResourceFileUtils::SaveToFile(const std::string& filePath, const std::string& data) {
-    std::ofstream out(filePath, std::ios::binary | std::ios::trunc);
-    out << data;
-    out.close();
-    if (!out) {
-        throw std::runtime_error("Cannot write file: " + filePath);
-    }
+    // Whole or not at all, and never through a link; a FileError says why it failed.
+    Files::WriteText(filePath, data);
 }
 
 }  // namespace tarn

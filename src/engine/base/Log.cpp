@@ -1,5 +1,7 @@
 #include "engine/base/Log.h"
 
+#include "engine/base/Text.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
@@ -65,8 +67,10 @@ void Log::RemoveSink(int id) {
 }
 
 void Log::WriteToStderr(LogLevel level, std::string_view text) {
-    std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()),
-                 text.data());
+    // One line each, whatever a file name in the message holds.
+    const std::string line = text::Printable(text);
+    std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(line.size()),
+                 line.data());
 }
 
 LogCapture::LogCapture() {

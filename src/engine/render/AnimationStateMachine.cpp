@@ -200,10 +200,17 @@ int AnimationStateMachine::CurrentFrameIndex() const {
     if (!s || s->frames.empty()) {
         return -1;
     }
-    int n = int(s->frames.size());
-    // A small allowance keeps a frame boundary from being lost to rounding.
-    int i = int(std::floor(_stateTime * s->frameRate + 1e-4f));
-    return s->loop ? i % n : std::min(i, n - 1);
+    const int n = int(s->frames.size());
+    // A small allowance keeps a frame boundary from being lost to rounding. Counted in
+    // doubles: a state held for very long counts more pictures than an int holds.
+    const double shown = std::floor(double(_stateTime) * double(s->frameRate) + 1e-4);
+    if (!(shown > 0.0)) {
+        return 0;
+    }
+    if (s->loop) {
+        return int(std::fmod(shown, double(n)));
+    }
+    return shown >= double(n - 1) ? n - 1 : int(shown);
 }
 
 const std::string& AnimationStateMachine::CurrentSprite() const {

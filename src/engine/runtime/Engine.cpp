@@ -63,6 +63,7 @@ GameObject* Engine::Instantiate(std::string_view templatePath, Vector3 position,
 
 void Engine::LoadScreen(std::string name) {
     _pendingScreen = std::move(name);
+    _scene->SetLeaving(true);
 }
 
 bool Engine::LoadScreenNow(const std::string& name) {
@@ -73,18 +74,29 @@ bool Engine::LoadScreenNow(const std::string& name) {
         return true;
     }
     _pendingScreen.clear();
+    // Whatever comes of the switch, the screen that asked for it runs again until one loads.
+    _scene->SetLeaving(false);
     std::string resource = "Scenes/" + name;
     auto text = Resources::LoadText(resource);
     if (!text) {
         Log::Error("Screen not found: " + resource + ".json");
         return false;
     }
-    std::string detail;
-    std::optional<nlohmann::json> document = Resources::ParseJson(*text, detail);
-    if (!document) {
-        Log::Error("Screen is not valid JSON: " + resource + ".json: " + detail);
-        return false;
+    // A screen loaded again (a restart, the menus one after another) is parsed once while its
+    // file stays the same.
+    ParsedScreen& parsed = _parsedScreens[resource];
+    if (!parsed.document || parsed.text != *text) {
+        std::string detail;
+        std::optional<nlohmann::json> document = Resources::ParseJson(*text, detail);
+        if (!document) {
+            _parsedScreens.erase(resource);
+            Log::Error("Screen is not valid JSON: " + resource + ".json: " + detail);
+            return false;
+        }
+        parsed.text = std::move(*text);
+        parsed.document = std::make_shared<const nlohmann::json>(std::move(*document));
     }
+    const std::shared_ptr<const nlohmann::json> document = parsed.document;
     _scene->UnloadScreen();
     auto hooks = _screenHooks;
     for (auto& [id, hook] : hooks) {

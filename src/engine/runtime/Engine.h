@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/base/Vector3.h"
 #include "engine/input/Input.h"
@@ -107,6 +110,11 @@ class Engine {
     IFrameDrawer* _drawer = nullptr;
     std::vector<InputEvent> _events;
     std::vector<std::pair<int, std::function<void(const std::string&)>>> _screenHooks;
+    struct ParsedScreen {
+        std::string text;
+        std::shared_ptr<const nlohmann::json> document;
+    };
+    std::map<std::string, ParsedScreen> _parsedScreens;
     std::vector<std::pair<int, std::function<void()>>> _endOfFrameHooks;
     int _nextHookId = 1;
 };

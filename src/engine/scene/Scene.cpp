@@ -213,6 +213,15 @@ void Scene::RefreshSubtree(GameObject* object) {
 }
 
 bool Scene::TakesFrames(const Component* c) const {
+    if (_leaving) {
+        const GameObject* root = c->_gameObject;
+        while (root->_parent != nullptr) {
+            root = root->_parent;
+        }
+        if (!root->_survives) {
+            return false;
+        }
+    }
     return c->_enabledCalled && !c->_destroyed && !DestroyPendingInHierarchy(c->_gameObject);
 }
 

@@ -68,6 +68,11 @@ class Scene {
     // Ends every object that does not survive screen changes (OnDisable, OnDestroy), then
     // frees what was destroyed.
     void UnloadScreen();
+    // The screen is leaving at the end of this frame (its message buses are already empty):
+    // until it is unloaded its objects get no more first-frame, every-frame or end-of-frame
+    // callbacks, so nothing of it asks a bus that no longer answers. Survivors go on.
+    void SetLeaving(bool leaving) { _leaving = leaving; }
+    bool IsLeaving() const { return _leaving; }
     // Ends every object, survivors included.
     void DestroyAll();
 
@@ -125,6 +130,7 @@ class Scene {
     std::uint64_t _nextOrder = 1;
     bool _shuffle = false;
     bool _shuffleFrames = true;
+    bool _leaving = false;
     int _callDepth = 0;
     std::mt19937_64 _shuffleRng;
 };

@@ -1,10 +1,12 @@
 #include "engine/services/FilePrefsStore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/base/DateTime.h"
 #include "engine/base/JsonReader.h"
@@ -52,20 +54,14 @@ std::optional<float> FloatFromJson(const json& node) {
     return std::nullopt;
 }
 
-std::string AsideName(const std::filesystem::path& file) {
+std::filesystem::path AsideName(const std::filesystem::path& file) {
     const DateTime now = DateTime::Now();
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day,
                   now.hour, now.minute, now.second);
     std::filesystem::path aside = file;
     aside += std::string(".corrupt-") + stamp;
-    std::filesystem::path candidate = aside;
-    std::error_code ignored;
-    for (int n = 2; std::filesystem::exists(candidate, ignored); ++n) {
-        candidate = aside;
-        candidate += "-" + std::to_string(n);
-    }
-    return candidate.string();
+    return Files::UnusedName(aside);
 }
 
 }  // namespace
@@ -156,6 +152,22 @@ PrefsEntries FilePrefsStore::Parse(std::string_view text) {
     return entries;
 }
 
+std::string FilePrefsStore::SetAside(const std::string& fault) {
+    const std::string aside = AsideName(_file).string();
+    std::error_code error;
+    std::filesystem::rename(_file, aside, error);
+    if (error) {
+        Log::Error("Preferences file " + _file.string() + " is corrupt at " + fault +
+                   "; it cannot be moved aside (" + error.message() +
+                   "), so it is left as it is and preferences will not be saved");
+        _writable = false;
+        return {};
+    }
+    Log::Error("Preferences file " + _file.string() + " is corrupt at " + fault + "; kept as " +
+               aside + ", starting with empty preferences");
+    return aside;
+}
+
 void FilePrefsStore::Open() {
     std::optional<std::string> text;
     try {
@@ -171,42 +183,103 @@ void FilePrefsStore::Open() {
     }
     try {
         _entries = Parse(*text);
-        _onDisk = std::move(*text);
-        return;
+        _base = _entries;
     } catch (const std::runtime_error& e) {
-        const std::string aside = AsideName(_file);
-        std::error_code error;
-        std::filesystem::rename(_file, aside, error);
-        if (error) {
-            Log::Error("Preferences file " + _file.string() + " is corrupt at " + e.what() +
-                       "; it cannot be moved aside (" + error.message() +
-                       "), so it is left as it is and preferences will not be saved");
-            _writable = false;
-            return;
+        if (std::string aside = SetAside(e.what()); !aside.empty()) {
+            _setAside = aside;
         }
-        _setAside = aside;
-        Log::Error("Preferences file " + _file.string() + " is corrupt at " + e.what() +
-                   "; kept as " + aside + ", starting with empty preferences");
     }
 }
 
+bool FilePrefsStore::ReadCurrent(PrefsEntries& entries) {
+    std::optional<std::string> text;
+    try {
+        text = Files::ReadText(_file);
+    } catch (const FileError& e) {
+        Log::Error(std::string("Preferences not saved: ") + e.what());
+        return false;
+    }
+    entries.clear();
+    if (text) {
+        try {
+            entries = Parse(*text);
+        } catch (const std::runtime_error& e) {
+            // Damaged since this copy read it: kept aside like a damaged file at start.
+            return !SetAside(e.what()).empty();
+        }
+    }
+    return true;
+}
+
+void FilePrefsStore::MergeByMaximum(std::string key) {
+    _byMaximum.insert(std::move(key));
+}
+
 bool FilePrefsStore::Flush() {
+    _lastFlushFailed = !WriteChanges();
+    return !_lastFlushFailed;
+}
+
+bool FilePrefsStore::WriteChanges() {
     if (!_writable) {
         Log::Error("Preferences not saved: " + _file.string() +
                    " could not be read at start and is kept as it was");
         return false;
     }
+    // This copy's own changes: the keys that differ from what it last read or wrote.
+    std::vector<std::string> changed;
+    for (const auto& [key, value] : _entries) {
+        auto base = _base.find(key);
+        if (base == _base.end() || base->second != value) {
+            changed.push_back(key);
+        }
+    }
+    for (const auto& [key, value] : _base) {
+        if (!_entries.contains(key)) {
+            changed.push_back(key);
+        }
+    }
+    if (changed.empty()) {
+        return true;  // nothing new since the file was read or written
+    }
     try {
-        if (_file.has_parent_path()) {
+        std::filesystem::path folder = _file.parent_path();
+        if (!folder.empty()) {
             std::error_code ignored;
-            std::filesystem::create_directories(_file.parent_path(), ignored);
+            std::filesystem::create_directories(folder, ignored);
         }
-        std::string text = Render(_entries);
-        if (text == _onDisk) {
-            return true;  // nothing changed since the file was read or written
+        Files::FolderLock lock(folder);
+        PrefsEntries merged;
+        if (!ReadCurrent(merged)) {
+            return false;
         }
-        Files::WriteText(_file, text);
-        _onDisk = std::move(text);
+        const std::string before = Render(merged);
+        for (const std::string& key : changed) {
+            auto mine = _entries.find(key);
+            if (mine == _entries.end()) {
+                merged.erase(key);
+                continue;
+            }
+            auto theirs = merged.find(key);
+            const auto* mineInt = std::get_if<std::int32_t>(&mine->second);
+            const auto* theirsInt =
+                theirs != merged.end() ? std::get_if<std::int32_t>(&theirs->second) : nullptr;
+            if (_byMaximum.contains(key) && mineInt != nullptr && theirsInt != nullptr) {
+                theirs->second = std::max(*mineInt, *theirsInt);
+            } else {
+                merged[key] = mine->second;
+            }
+        }
+        if (std::string text = Render(merged); text != before) {
+            Files::WriteText(_file, text);
+        }
+        for (const std::string& key : changed) {
+            if (auto mine = _entries.find(key); mine != _entries.end()) {
+                _base[key] = mine->second;
+            } else {
+                _base.erase(key);
+            }
+        }
         return true;
     } catch (const FileError& e) {
         Log::Error(std::string("Preferences not saved: ") + e.what());

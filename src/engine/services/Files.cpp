@@ -1,19 +1,13 @@
 #include "engine/services/Files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
-#include <sstream>
+#include <map>
 
 #include "engine/services/DataFolder.h"
 
 namespace tarn {
-
-FileError::FileError(std::filesystem::path path, std::error_code code, const std::string& what)
-    : std::runtime_error(what), _path(std::move(path)), _code(code) {}
 
 namespace Files {
 
@@ -30,16 +24,6 @@ std::optional<WriteFault>& ArmedFault() {
                     std::string("cannot ") + action + " " + file.string() + ": " + code.message());
 }
 
-// Closes a descriptor when the write leaves early.
-struct Descriptor {
-    int fd = -1;
-    ~Descriptor() {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-};
-
 }  // namespace
 
 bool Exists(const std::filesystem::path& file) {
@@ -47,118 +31,81 @@ bool Exists(const std::filesystem::path& file) {
     return std::filesystem::is_regular_file(file, ignored);
 }
 
-std::optional<std::string> ReadText(const std::filesystem::path& file) {
-    std::error_code code;
-    auto status = std::filesystem::status(file, code);
-    if (status.type() == std::filesystem::file_type::not_found) {
-        return std::nullopt;
-    }
-    if (code) {
-        Fail(file, code.value(), "read");
-    }
-    if (status.type() == std::filesystem::file_type::directory) {
-        Fail(file, EISDIR, "read");
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Fail(file, errno != 0 ? errno : EIO, "open");
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
-        Fail(file, EIO, "read");
-    }
-    return std::move(content).str();
+std::optional<std::string> ReadText(const std::filesystem::path& file, std::size_t maxBytes) {
+    return CurrentFileSystem().ReadWhole(file, maxBytes);
 }
 
 void SetWriteFaultForTests(std::optional<WriteFault> fault) {
     ArmedFault() = fault;
 }
 
-std::filesystem::path TemporaryPathFor(const std::filesystem::path& file) {
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    return temporary;
-}
-
 void WriteText(const std::filesystem::path& file, std::string_view text) {
     std::optional<WriteFault> fault = ArmedFault();
     ArmedFault().reset();
-    const std::filesystem::path temporary = TemporaryPathFor(file);
+    CurrentFileSystem().WriteWhole(file, text, fault);
+}
+
+std::vector<std::filesystem::path> TemporariesOf(const std::filesystem::path& file) {
     std::filesystem::path folder = file.parent_path();
     if (folder.empty()) {
         folder = ".";
     }
+    std::vector<std::filesystem::path> found;
+    for (const std::string& name : CurrentFileSystem().ListFolder(folder)) {
+        if (CurrentFileSystem().IsTemporaryOf(file, name)) {
+            found.push_back(folder / name);
+        }
+    }
+    return found;
+}
 
-    Descriptor out;
-    bool temporaryExists = false;
-    // Runs one step, or plays the armed fault instead of it.
-    auto step = [&](WriteStep which, const char* action, auto&& body) {
-        if (fault && fault->step == which) {
-            if (fault->crash) {
-                if (out.fd >= 0) {
-                    ::close(out.fd);
-                    out.fd = -1;
-                }
-                Fail(file, EIO, action);
-            }
-            errno = EIO;
-        } else if (body()) {
-            return;
-        }
-        const int error = errno != 0 ? errno : EIO;
-        if (out.fd >= 0) {
-            ::close(out.fd);
-            out.fd = -1;
-        }
-        if (temporaryExists) {
-            ::unlink(temporary.c_str());
-        }
-        Fail(which == WriteStep::Rename || which == WriteStep::SyncFolder ? file : temporary, error,
-             action);
-    };
+std::unique_ptr<IOutputFile> OpenForWriting(const std::filesystem::path& file,
+                                            IFileSystem::OpenMode mode, std::error_code& error) {
+    return CurrentFileSystem().OpenForWriting(file, mode, error);
+}
 
-    step(WriteStep::CreateTemporary, "create", [&] {
-        out.fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        temporaryExists = out.fd >= 0;
-        return out.fd >= 0;
-    });
-    step(WriteStep::WriteTemporary, "write", [&] {
-        const char* data = text.data();
-        size_t left = text.size();
-        while (left > 0) {
-            ssize_t written = ::write(out.fd, data, left);
-            if (written < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                return false;
-            }
-            data += written;
-            left -= static_cast<size_t>(written);
+namespace {
+struct HeldLock {
+    int depth = 0;
+    std::unique_ptr<IFolderLock> lock;
+};
+std::map<std::filesystem::path, HeldLock>& HeldLocks() {
+    static std::map<std::filesystem::path, HeldLock> held;
+    return held;
+}
+}  // namespace
+
+FolderLock::FolderLock(const std::filesystem::path& folder)
+    : _folder(folder.empty() ? std::filesystem::path(".") : folder.lexically_normal()) {
+    HeldLock& held = HeldLocks()[_folder];
+    if (held.depth == 0) {
+        try {
+            held.lock = CurrentFileSystem().LockFolder(_folder);
+        } catch (...) {
+            HeldLocks().erase(_folder);
+            throw;
         }
-        return true;
-    });
-    step(WriteStep::SyncTemporary, "sync", [&] {
-        if (::fsync(out.fd) != 0) {
-            return false;
-        }
-        const int fd = out.fd;
-        out.fd = -1;
-        return ::close(fd) == 0;
-    });
-    step(WriteStep::Rename, "replace", [&] {
-        if (::rename(temporary.c_str(), file.c_str()) != 0) {
-            return false;
-        }
-        temporaryExists = false;
-        return true;
-    });
-    step(WriteStep::SyncFolder, "sync the folder of", [&] {
-        Descriptor dir;
-        dir.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        return dir.fd >= 0 && ::fsync(dir.fd) == 0;
-    });
+    }
+    ++held.depth;
+}
+
+FolderLock::~FolderLock() {
+    auto it = HeldLocks().find(_folder);
+    if (it != HeldLocks().end() && --it->second.depth == 0) {
+        HeldLocks().erase(it);
+    }
+}
+
+std::filesystem::path UnusedName(const std::filesystem::path& file) {
+    std::filesystem::path candidate = file;
+    std::error_code ignored;
+    for (int n = 2; std::filesystem::symlink_status(candidate, ignored).type() !=
+                    std::filesystem::file_type::not_found;
+         ++n) {
+        candidate = file;
+        candidate += "-" + std::to_string(n);
+    }
+    return candidate;
 }
 
 bool Delete(const std::filesystem::path& file) {

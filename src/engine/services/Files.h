@@ -1,25 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <system_error>
+#include <vector>
+
+#include "engine/backend/FileSystem.h"
 
 namespace tarn {
-
-// A file operation that the system refused; names the file and the reason.
-class FileError : public std::runtime_error {
-  public:
-    FileError(std::filesystem::path path, std::error_code code, const std::string& what);
-    const std::filesystem::path& Path() const { return _path; }
-    std::error_code Code() const { return _code; }
-
-  private:
-    std::filesystem::path _path;
-    std::error_code _code;
-};
 
 // Whole-file text access for what the game keeps on disk (preferences, storage files,
 // exported levels). Texts are bytes, UTF-8 by convention.
@@ -28,15 +19,46 @@ namespace Files {
 // Whether a regular file (or a link to one) is there.
 bool Exists(const std::filesystem::path& file);
 
+// The longest file the game reads whole: 16 MiB.
+inline constexpr std::size_t MaxFileBytes = std::size_t(16) << 20;
+
 // The whole content; empty when there is no such file. Throws FileError when the file is
-// there but cannot be read (a folder of that name, no permission, a read error).
-std::optional<std::string> ReadText(const std::filesystem::path& file);
+// there but cannot be read (a folder of that name, a device or pipe, no permission, a read
+// error, more than maxBytes).
+std::optional<std::string> ReadText(const std::filesystem::path& file,
+                                    std::size_t maxBytes = MaxFileBytes);
 
 // Replaces the file's content so that a crash at any moment leaves either the old or the new
-// content: the text goes to a temporary file beside it, which is synced to disk and renamed
-// over the old one, and then the folder is synced. The folder must exist. Throws FileError;
-// on failure the old file is untouched and the temporary file is removed.
+// content, never writing through a link (see IFileSystem::WriteWhole). The folder must
+// exist. Throws FileError; on failure the old file is untouched.
 void WriteText(const std::filesystem::path& file, std::string_view text);
+
+// The temporary files of WriteText for `file` that are in its folder now (left by a write
+// that died).
+std::vector<std::filesystem::path> TemporariesOf(const std::filesystem::path& file);
+
+// Opens a file for writing as a stream, without following a link (see
+// IFileSystem::OpenForWriting).
+std::unique_ptr<IOutputFile> OpenForWriting(const std::filesystem::path& file,
+                                            IFileSystem::OpenMode mode, std::error_code& error);
+
+// Holds the lock of a folder while it lives: another copy of the game that saves there at
+// the same time waits until this one has read, merged and written. Nested holds of one folder
+// in one process share the one lock. Throws FileError when the lock cannot be taken.
+class FolderLock {
+  public:
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+  private:
+    std::filesystem::path _folder;
+};
+
+// `file` itself when nothing (not even a link) has that name, else the first of "<file>-2",
+// "<file>-3", ... that is free: where a damaged file is kept without covering an older one.
+std::filesystem::path UnusedName(const std::filesystem::path& file);
 
 // Deletes the file; false when there was none. Throws FileError when it cannot be deleted
 // (a folder of that name, no permission).
@@ -50,19 +72,8 @@ bool IsSafeName(std::string_view name);
 // is not safe, before anything is touched.
 std::filesystem::path InDataFolder(std::string_view name);
 
-// The temporary file WriteText uses for `file`: "<name>.tmp" beside it.
-std::filesystem::path TemporaryPathFor(const std::filesystem::path& file);
-
-// The steps of WriteText, for tests that make one of them fail.
-enum class WriteStep { CreateTemporary, WriteTemporary, SyncTemporary, Rename, SyncFolder };
-
-struct WriteFault {
-    WriteStep step = WriteStep::Rename;
-    // false: the step fails as a disk error would, and WriteText cleans up and throws.
-    // true: the process "dies" just before the step: nothing is cleaned up (the temporary
-    // file may stay behind), and WriteText throws.
-    bool crash = false;
-};
+using tarn::WriteFault;
+using tarn::WriteStep;
 
 // Arms a fault for the next WriteText only (an empty value disarms it).
 void SetWriteFaultForTests(std::optional<WriteFault> fault);

@@ -30,6 +30,9 @@ class IPrefsStore {
     // Writes every entry to disk; false (and an error in the log) when that failed, in which
     // case the entries stay in memory and the next flush tries again.
     virtual bool Flush() = 0;
+    // Whether the last flush that had something to write failed: what the player did since
+    // is not on disk.
+    virtual bool LastFlushFailed() const { return false; }
 };
 
 // One entry of a store.

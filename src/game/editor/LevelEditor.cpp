@@ -240,7 +240,7 @@ bool LevelEditor::Rebuild(std::string_view text, std::string_view source) {
 bool LevelEditor::LoadFile(const std::filesystem::path& file) {
     std::optional<std::string> text;
     try {
-        text = Files::ReadText(file);
+        text = Files::ReadText(file, LevelFile::MaxFileSize);
     } catch (const std::exception& e) {
         ShowMessage(file.string() + ": the file cannot be read (" + e.what() + ")", true);
         return false;

@@ -1,5 +1,8 @@
 #include "game/level/FileSaver.h"
 
+#include <cctype>
+
+#include "engine/backend/FileSystem.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Backend.h"
 #include "engine/scene/GameObject.h"
@@ -66,14 +69,26 @@ std::string FileSaver::CheckName(std::string_view name) {
         return "A level is saved under a plain file name inside the data folder, not " + quoted +
                " (no \"/\" or \"\\\", no \"..\")";
     }
+    // The game's own files, and the copies it keeps of them, under any letter case and with
+    // blanks or dots after the name (which some file systems drop).
+    std::string plain(name);
+    while (!plain.empty() && (plain.back() == ' ' || plain.back() == '.' || plain.back() == '\t')) {
+        plain.pop_back();
+    }
+    for (char& c : plain) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
     static const std::string_view kGameFiles[] = {FilePrefsStore::DefaultFileName,
-                                                  LevelRecords::DefaultFileName, "tarnhollow.log"};
+                                                  LevelRecords::DefaultFileName, "tarnhollow.log",
+                                                  FolderLockFileName};
     for (std::string_view own : kGameFiles) {
-        if (name == own) {
+        if (plain == own ||
+            (plain.starts_with(own) && (plain.substr(own.size()).starts_with(".damaged") ||
+                                        plain.substr(own.size()).starts_with(".corrupt")))) {
             return quoted + " is a file of the game itself; choose another name";
         }
     }
-    if (name.size() >= 4 && name.substr(name.size() - 4) == ".tmp") {
+    if (plain.ends_with(".tmp") || plain.find(".tmp-") != std::string::npos) {
         return "A level file name cannot end in \".tmp\"";
     }
     return {};

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 
 #include "engine/base/JsonReader.h"
 #include "engine/base/NumberText.h"
+#include "engine/services/Files.h"
 #include "game/level/model/RotatePlatformType.h"
 
 namespace tarn {
@@ -199,6 +201,10 @@ class Reader {
         if (const Node* list = Find(root, "_mapObjectInformations")) {
             const Place listAt = top.Key("_mapObjectInformations");
             Require(*list, Node::Kind::Array, listAt, "an array");
+            if (list->items.size() > LevelFile::MaxEntries) {
+                Fail(listAt, std::to_string(list->items.size()) + " entries, more than the " +
+                                 std::to_string(LevelFile::MaxEntries) + " a level may have");
+            }
             std::vector<MapObjectInformation> entries;
             entries.reserve(list->items.size());
             for (std::size_t i = 0; i < list->items.size(); ++i) {
@@ -437,6 +443,23 @@ MapInformation LevelFile::Parse(std::string_view text, std::string_view source) 
     return Reader(source).ReadLevel(builder.Root());
 }
 
+std::string LevelFile::ReadText(const std::filesystem::path& file) {
+    std::optional<std::string> text;
+    try {
+        text = Files::ReadText(file, MaxFileSize);
+    } catch (const FileError& e) {
+        std::string problem = e.what();
+        if (e.Code() == std::errc::file_too_large) {
+            problem = "larger than " + std::to_string(MaxFileSize >> 20) + " MiB";
+        }
+        throw MapFormatError(file.string(), "", problem);
+    }
+    if (!text) {
+        throw MapFormatError(file.string(), "", "no such level file");
+    }
+    return std::move(*text);
+}
+
 std::string LevelFile::Write(const MapInformation& info) {
     return Writer().Write(info);
 }
@@ -449,28 +472,7 @@ std::filesystem::path LevelFile::FilePath(const std::filesystem::path& assetRoot
 MapInformation LevelFile::Load(std::string_view resourcePath,
                                const std::filesystem::path& assetRoot) {
     const std::filesystem::path file = FilePath(assetRoot, resourcePath);
-    const std::string source = file.string();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        throw MapFormatError(source, "", "no such level file");
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw MapFormatError(source, "", "the file cannot be opened");
-    }
-    std::string text;
-    char buf[1 << 16];
-    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-        text.append(buf, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > MaxFileSize) {
-            throw MapFormatError(source, "",
-                                 "larger than " + std::to_string(MaxFileSize >> 20) + " MiB");
-        }
-    }
-    if (in.bad()) {
-        throw MapFormatError(source, "", "the file cannot be read");
-    }
-    return Parse(text, source);
+    return Parse(ReadText(file), file.string());
 }
 
 }  // namespace tarn

@@ -59,6 +59,8 @@ class LevelFile {
   public:
     static constexpr int MaxDepth = 64;  // a level needs 6
     static constexpr std::size_t MaxFileSize = 16u << 20;
+    // Far more than any level needs; more is refused before anything is built.
+    static constexpr std::size_t MaxEntries = 100'000;
 
     static MapInformation Parse(std::string_view text, std::string_view source = {});
     static std::string Write(const MapInformation& info);
@@ -69,6 +71,9 @@ class LevelFile {
     // Reads and parses that file; a missing, unreadable or oversized file is a MapFormatError.
     static MapInformation Load(std::string_view resourcePath,
                                const std::filesystem::path& assetRoot);
+    // The text of a level file anywhere: a MapFormatError for a missing file, one that is
+    // not a regular file (a device, a pipe, a folder), or one over MaxFileSize.
+    static std::string ReadText(const std::filesystem::path& file);
 };
 
 }  // namespace tarn

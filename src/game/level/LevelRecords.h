@@ -12,6 +12,8 @@ struct LevelTime {
     double seconds = 0.0;
 
     bool operator==(const LevelTime&) const = default;
+    // Fewer seconds; at equal seconds, fewer frames.
+    bool Beats(const LevelTime& other) const;
 };
 
 // The best time of every won level, kept in a storage file of the data folder:
@@ -19,9 +21,11 @@ struct LevelTime {
 //    "bestMilliseconds":{"keyType":"int","valueType":"int","data":[{"key":"3","value":"25333"}]}}
 // Times are stored in whole milliseconds, so the file reads the same under every language.
 // A missing file means no records yet. A damaged one is reported in the log and the game goes
-// on with no records; the next record moves the damaged file aside ("<name>.damaged") before
-// writing a new one, so nothing is lost. A file that cannot be written is reported and the
-// records stay for this run.
+// on with no records; the next record moves the damaged file aside before writing a new one,
+// as "<name>.damaged" or, when that is taken by an older one, "<name>.damaged-2" and so on,
+// so nothing is lost. A file that cannot be written is reported and the records stay for
+// this run. Copies of the game that run at once each merge their records into the file under
+// the data folder's lock, so no copy's record is lost.
 class LevelRecords {
   public:
     static constexpr const char* DefaultFileName = "level_records.json";
@@ -36,6 +40,8 @@ class LevelRecords {
 
     // Whether the file was there but could not be read.
     bool WasDamaged() const { return _damaged; }
+    // Whether the last new best could not be written to the file (it is kept for this run).
+    bool SaveFailed() const { return _saveFailed; }
 
     // The records of the data folder, read once per run (and again when the data folder
     // changes), so a damaged file is reported once; every screen sees the same records.
@@ -46,11 +52,12 @@ class LevelRecords {
 
   private:
     void Load();
-    void Save();
+    bool Save();
 
     std::string _fileName;
     std::map<int, LevelTime> _best;
     bool _damaged = false;
+    bool _saveFailed = false;
 };
 
 }  // namespace tarn

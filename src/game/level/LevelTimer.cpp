@@ -52,7 +52,9 @@ void LevelTimer::OnWin(const Value&) {
     }
     const int level = CurrentGameState::CurrentLevelId();
     LevelRecords& records = LevelRecords::Shared();
+    _recorded = true;
     _newBest = records.Record(level, _frames, static_cast<float>(_seconds / _frames));
+    _recordNotSaved = _newBest && records.SaveFailed();
     _best = records.Best(level);
 }
 

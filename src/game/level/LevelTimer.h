@@ -23,6 +23,10 @@ class LevelTimer : public Component {
     // this run set it.
     const std::optional<LevelTime>& Best() const { return _best; }
     bool NewBest() const { return _newBest; }
+    // Whether the win was one of a level of the game, whose progress and records are kept.
+    bool Recorded() const { return _recorded; }
+    // Whether the new best could not be written to the records file.
+    bool RecordNotSaved() const { return _recordNotSaved; }
 
   protected:
     void OnCreate() override;
@@ -39,6 +43,8 @@ class LevelTimer : public Component {
     bool _started = false;
     std::optional<Vector2> _startPosition;
     bool _newBest = false;
+    bool _recorded = false;
+    bool _recordNotSaved = false;
     std::optional<LevelTime> _best;
 };
 

@@ -1,5 +1,7 @@
 #include "game/level/MapBuilderUtils.h"
 
+#include <map>
+#include <set>
 #include <string>
 
 #include "core/utils/PlatformUtils.h"
@@ -15,11 +17,36 @@ namespace tarn {
 
 namespace {
 
-void SkipEntry(std::string_view source, std::size_t index, const MapObjectInformation& entry,
-               const std::string& problem) {
-    Log::Error(std::string(source.empty() ? "level" : source) + ": entry " + std::to_string(index) +
-               " (\"" + entry.prefabPath + "\"): " + problem + "; the entry is left out");
-}
+// The entries left out of a level: the first of each kind of fault is reported in full, the
+// rest of that kind once at the end with their count, so a level of a million bad entries
+// writes a few lines of log, not millions.
+class SkippedEntries {
+  public:
+    explicit SkippedEntries(std::string_view source)
+        : _source(source.empty() ? "level" : std::string(source)) {}
+    ~SkippedEntries() {
+        for (const auto& [kind, count] : _counts) {
+            if (count > 1) {
+                Log::Error(_source + ": " + std::to_string(count - 1) +
+                           " more entries left out because " + kind);
+            }
+        }
+    }
+    SkippedEntries(const SkippedEntries&) = delete;
+    SkippedEntries& operator=(const SkippedEntries&) = delete;
+
+    void Skip(std::size_t index, const MapObjectInformation& entry, const std::string& kind,
+              const std::string& detail = {}) {
+        if (++_counts[kind] == 1) {
+            Log::Error(_source + ": entry " + std::to_string(index) + " (\"" + entry.prefabPath +
+                       "\"): " + (detail.empty() ? kind : detail) + "; the entry is left out");
+        }
+    }
+
+  private:
+    std::string _source;
+    std::map<std::string, std::size_t> _counts;
+};
 
 }  // namespace
 
@@ -31,6 +58,8 @@ MapInformation MapBuilderUtils::LoadMap(GameObject& mapBuilderRoot, std::string_
 
     MapInformation info = LevelFile::Parse(fileContent, source);
     Engine* engine = mapBuilderRoot.GetScene()->GetEngine();
+    SkippedEntries skipped(source);
+    std::set<std::string> unbuildable;  // templates tried once already
     const auto& entries = info.MapObjectInformations();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const MapObjectInformation& entry = entries[i];
@@ -39,10 +68,14 @@ MapInformation MapBuilderUtils::LoadMap(GameObject& mapBuilderRoot, std::string_
             continue;
         }
         GameObject* object =
-            engine->Instantiate(entry.prefabPath, {entry.position.x, entry.position.y, 0.0f},
-                                entry.rotation, &mapBuilderRoot);
+            unbuildable.contains(entry.prefabPath)
+                ? nullptr
+                : engine->Instantiate(entry.prefabPath, {entry.position.x, entry.position.y, 0.0f},
+                                      entry.rotation, &mapBuilderRoot);
         if (object == nullptr) {
-            SkipEntry(source, i, entry, "its template cannot be built");
+            unbuildable.insert(entry.prefabPath);
+            skipped.Skip(i, entry, "their templates cannot be built",
+                         "its template cannot be built");
             continue;
         }
         // The entry's number makes every object's path unique, which keeps traces and
@@ -52,15 +85,16 @@ MapInformation MapBuilderUtils::LoadMap(GameObject& mapBuilderRoot, std::string_
 
         IMapObject* mapObject = object->GetComponent<IMapObject>();
         if (mapObject == nullptr) {
-            SkipEntry(source, i, entry, "its template carries no map object");
+            skipped.Skip(i, entry, "their templates carry no map object",
+                         "its template carries no map object");
             object->Destroy();
             continue;
         }
         std::size_t boxes = object->GetComponents<BoxCollider2D>().size();
         if (entry.colliders.size() > boxes) {
-            SkipEntry(source, i, entry,
-                      "it lists " + std::to_string(entry.colliders.size()) +
-                          " collision boxes but its template has " + std::to_string(boxes));
+            skipped.Skip(i, entry, "they list more collision boxes than their templates have",
+                         "it lists " + std::to_string(entry.colliders.size()) +
+                             " collision boxes but its template has " + std::to_string(boxes));
             object->Destroy();
             continue;
         }

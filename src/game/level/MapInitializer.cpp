@@ -47,9 +47,9 @@ void MapInitializer::OnCreate() {
     if (Override()) {
         source = Override()->string();
         try {
-            text = Files::ReadText(*Override());
-        } catch (const FileError& e) {
-            Fail(source + ": the file cannot be read (" + e.Code().message() + ")");
+            text = LevelFile::ReadText(*Override());
+        } catch (const MapFormatError& e) {
+            Fail(e.what());
         }
     } else {
         source = ResourceFileName(CurrentGameState::CurrentLevelPath());

@@ -2,6 +2,7 @@
 
 #include "core/i18n/KelI18N.h"
 #include "engine/scene/GameObject.h"
+#include "engine/services/PrefsStore.h"
 #include "engine/ui/Text.h"
 #include "game/level/LevelRecords.h"
 #include "game/level/LevelTimer.h"
@@ -20,7 +21,13 @@ void WinTimeText::OnEnable() {
     if (BestText != nullptr) {
         const auto& best = Timer->Best();
         BestText->GetGameObject()->SetActive(best.has_value());
-        if (Timer->NewBest()) {
+        // The progress was written when the win came, before the panel shows.
+        const bool notSaved =
+            Timer->RecordNotSaved() || (Timer->Recorded() && CurrentPrefsStore().LastFlushFailed());
+        if (notSaved) {
+            BestText->GetGameObject()->SetActive(true);
+            BestText->SetText(KelI18N::GetLocale("win_not_saved"));
+        } else if (Timer->NewBest()) {
             BestText->SetText(KelI18N::GetLocale("win_new_best"));
         } else if (best) {
             BestText->SetText(GameTexts::Fill(KelI18N::GetLocale("win_best"),

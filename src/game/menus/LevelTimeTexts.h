@@ -8,7 +8,8 @@ class LevelTimer;
 class Text;
 
 // On the win panel: this run's time and the level's best ("A new best time!" when this run
-// set it). A level played from a file has no records: only its time shows.
+// set it), or, when the win or the progress could not be written to the data folder, that
+// it was not saved. A level played from a file has no records: only its time shows.
 class WinTimeText : public Component {
   public:
     LevelTimer* Timer = nullptr;

@@ -11,7 +11,10 @@
 namespace tarn {
 
 void MenuStartUp::Prepare(const std::optional<std::string>& language) {
-    SetCurrentPrefsStore(FilePrefsStore::OpenInDataFolder());
+    auto store = FilePrefsStore::OpenInDataFolder();
+    // Two copies of the game that win different levels both open the higher one.
+    store->MergeByMaximum(std::string(PrefsManager::LastCompletedLevel));
+    SetCurrentPrefsStore(std::move(store));
     DeviceLanguage::SetOverride(language ? LanguageLocale(*language) : std::string());
     KelI18N::SetBuiltInTexts(GameTexts::English());
     PrefsManager::ApplyStoredSoundPreference();

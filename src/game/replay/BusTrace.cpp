@@ -8,6 +8,7 @@
 #include "core/utils/StaticFieldUtils.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/services/Files.h"
 #include "engine/services/Time.h"
 #include "game/audio/SoundId.h"
 #include "game/map/CanPlayerMoveQuestion.h"
@@ -21,17 +22,36 @@ BusTrace::BusTrace() {
 }
 
 BusTrace::~BusTrace() {
+    Close();
     KelEventSystem::SetTrace(EventTraceHook());
     KelQuestionSystem::SetTrace(QuestionTraceHook());
 }
 
 bool BusTrace::WriteTo(const std::string& file) {
-    auto out = std::make_unique<std::ofstream>(file, std::ios::binary | std::ios::trunc);
-    if (!*out) {
+    std::error_code error;
+    _fileName = file;
+    _file = Files::OpenForWriting(file, IFileSystem::OpenMode::Truncate, error);
+    if (!_file) {
+        _writeError = "cannot write " + file + ": " + error.message();
         return false;
     }
-    _file = std::move(out);
+    _writeError.clear();
     return true;
+}
+
+void BusTrace::Check(bool written) {
+    if (!written && _writeError.empty()) {
+        _writeError = "cannot write " + _fileName + ": " + _file->Error().message();
+    }
+}
+
+bool BusTrace::Close() {
+    if (_file) {
+        Flush();
+        Check(_file->Close());
+        _file.reset();
+    }
+    return _writeError.empty();
 }
 
 std::string BusTrace::EventName(const Guid& id) {
@@ -114,14 +134,19 @@ void BusTrace::OnQuestion(const QuestionTrace& trace) {
 }
 
 void BusTrace::Flush() {
-    if (_file) {
-        _file->flush();
+    if (_file && !_pending.empty()) {
+        Check(_file->Write(_pending));
+        _pending.clear();
     }
 }
 
 void BusTrace::Emit(std::string line) {
     if (_file) {
-        *_file << line << '\n';
+        _pending += line;
+        _pending += '\n';
+        if (_pending.size() >= 65536) {
+            Flush();
+        }
     }
     if (_keep) {
         _lines.push_back(std::move(line));

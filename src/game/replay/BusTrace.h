@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "core/messaging/ContextEventProducer.h"
 #include "core/messaging/KelQuestionSystem.h"
+#include "engine/backend/FileSystem.h"
 
 namespace tarn {
 
@@ -29,11 +29,17 @@ class BusTrace {
     BusTrace(const BusTrace&) = delete;
     BusTrace& operator=(const BusTrace&) = delete;
 
-    // Writes every line to `file` as it happens; false when the file cannot be opened.
+    // Writes every line to `file` as it happens; false, with WriteError(), when the file
+    // cannot be opened (a link there is refused, not written through).
     bool WriteTo(const std::string& file);
     // Hands the lines written so far to the file (a window's run does it every frame, so the
     // trace can be read while the game runs).
     void Flush();
+    // Writes what is left and closes the file; false, with WriteError(), when any line did not
+    // reach it (a full disk).
+    bool Close();
+    // Why the trace is not whole in its file; empty while all is well.
+    const std::string& WriteError() const { return _writeError; }
     // Keeps every line in memory too (tests read them).
     void KeepLines(bool keep) { _keep = keep; }
     const std::vector<std::string>& Lines() const { return _lines; }
@@ -51,7 +57,12 @@ class BusTrace {
     void OnQuestion(const QuestionTrace& trace);
     void Emit(std::string line);
 
-    std::unique_ptr<std::ofstream> _file;
+    void Check(bool written);
+
+    std::unique_ptr<IOutputFile> _file;
+    std::string _fileName;
+    std::string _pending;  // lines not yet handed to the file
+    std::string _writeError;
     bool _keep = false;
     std::vector<std::string> _lines;
     std::vector<EventWatcher> _watchers;

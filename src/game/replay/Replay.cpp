@@ -96,9 +96,13 @@ Replay Replay::Parse(std::string_view text, std::string_view source) {
                 fail("\"" + std::string(word) + "\" belongs in the header, before the first step");
             }
             if (word == "frame-time") {
-                if (!ReadNumber(rest, replay.frameTime) || !std::isfinite(replay.frameTime) ||
-                    replay.frameTime <= 0) {
-                    fail("frame-time needs a number of seconds above 0");
+                if (!ReadNumber(rest, replay.frameTime)) {
+                    fail("frame-time needs a number of seconds");
+                }
+                if (!RunLimits::FrameTimeFits(replay.frameTime)) {
+                    fail("frame-time " + std::string(rest) + " is outside " +
+                         number::Shortest(RunLimits::MinFrameTime) + " to " +
+                         number::Shortest(RunLimits::MaxFrameTime) + " seconds");
                 }
             } else if (!ReadNumber(rest, replay.seed)) {
                 fail("seed needs a whole number");
@@ -106,8 +110,14 @@ Replay Replay::Parse(std::string_view text, std::string_view source) {
             continue;
         }
         ReplayStep step;
-        if (!ReadNumber(word, step.frame) || step.frame < 1) {
+        const bool digits =
+            !word.empty() && word.find_first_not_of("0123456789") == std::string_view::npos;
+        if (!digits || (ReadNumber(word, step.frame) && step.frame < 1)) {
             fail("expected \"FRAME press|release|click CONTROL\" with a frame from 1");
+        }
+        if (!ReadNumber(word, step.frame) || step.frame > RunLimits::MaxFrames) {
+            fail("frame " + std::string(word) + " is too large (at most " +
+                 std::to_string(RunLimits::MaxFrames) + ")");
         }
         std::string_view action = TakeWord(rest);
         if (action == "press") {
@@ -161,11 +171,8 @@ std::string Replay::Write() const {
 }
 
 void Replay::Save(const std::string& file) const {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << Write();
-    if (!out.flush()) {
-        throw std::runtime_error(file + ": cannot be written");
-    }
+    // Whole or not at all, and never through a link (a link there is replaced).
+    Files::WriteText(file, Write());
 }
 
 }  // namespace tarn

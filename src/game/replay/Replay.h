@@ -10,6 +10,19 @@
 
 namespace tarn {
 
+// What a run can be: frames of 1/1000 s to 1 s, and up to a thousand million of them. Wider
+// values would only overflow the game's frame and time arithmetic; the command line and
+// replay files refuse them.
+struct RunLimits {
+    static constexpr float MinFrameTime = 0.001f;
+    static constexpr float MaxFrameTime = 1.0f;
+    static constexpr std::int64_t MaxFrames = 1'000'000'000;
+
+    static bool FrameTimeFits(float seconds) {
+        return seconds >= MinFrameTime && seconds <= MaxFrameTime;
+    }
+};
+
 enum class ReplayAction { Press, Release, Click };
 
 const char* ToString(ReplayAction action);

@@ -3,32 +3,49 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "engine/base/NumberText.h"
+#include "engine/base/Text.h"
 #include "game/level/LevelIdToPath.h"
+#include "game/replay/Replay.h"
 
 namespace tarn {
 
 namespace {
 
+// Wider than any screen, small enough for the window system's arithmetic.
+constexpr int MaxWindowSide = 16384;
+
+// A whole number from min to max; a number beyond max (or beyond what T holds) is "too
+// large", anything else that is not a whole number from min is named as such.
 template <class T>
-T ReadWhole(std::string_view option, const std::string& text, T min) {
+T ReadWhole(std::string_view option, const std::string& text, T min,
+            T max = std::numeric_limits<T>::max()) {
     T value{};
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < min) {
+    const bool whole = end == text.data() + text.size() && !text.empty() &&
+                       (error == std::errc() || error == std::errc::result_out_of_range);
+    const bool negative = text[0] == '-';
+    if (whole && !negative && (error == std::errc::result_out_of_range || value > max)) {
+        throw UsageError(std::string(option) + " " + text::Printable(text) +
+                         " is too large (at most " + std::to_string(max) + ")");
+    }
+    if (!whole || error != std::errc() || value < min) {
         throw UsageError(std::string(option) + " needs a whole number" +
-                         (min > 0 ? " above 0" : "") + ", not '" + text + "'");
+                         (min > 0 ? " above 0" : "") + ", not '" + text::Printable(text) + "'");
     }
     return value;
 }
 
 float ReadSeconds(std::string_view option, const std::string& text) {
     float value = 0;
-    if (number::Read(text, value) != number::ReadResult::Ok || !std::isfinite(value) ||
-        value <= 0) {
-        throw UsageError(std::string(option) + " needs a number of seconds above 0, not '" + text +
-                         "'");
+    if (number::Read(text, value) != number::ReadResult::Ok || !RunLimits::FrameTimeFits(value)) {
+        throw UsageError(std::string(option) + " needs a number of seconds from " +
+                         number::Shortest(RunLimits::MinFrameTime) + " to " +
+                         number::Shortest(RunLimits::MaxFrameTime) + ", not '" +
+                         text::Printable(text) + "'");
     }
     return value;
 }
@@ -43,7 +60,7 @@ std::string ReadLanguage(std::string_view option, const std::string& text) {
     }
     if (!ok) {
         throw UsageError(std::string(option) + " needs a language code such as en or de_DE, not '" +
-                         text + "'");
+                         text::Printable(text) + "'");
     }
     return text;
 }
@@ -105,19 +122,13 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
             o.control = true;
             o.headless = true;
         } else if (name == "--level") {
-            int n = ReadWhole<int>(name, value(), 1);
-            if (n > LevelIdToPath::MaxLevel) {
-                throw UsageError("--level goes from 1 to " +
-                                 std::to_string(LevelIdToPath::MaxLevel) + ", not " +
-                                 std::to_string(n));
-            }
-            o.level = n;
+            o.level = ReadWhole<int>(name, value(), 1, LevelIdToPath::MaxLevel);
         } else if (name == "--level-file") {
             o.levelFile = text();
         } else if (name == "--fixed-dt") {
             o.fixedDt = ReadSeconds(name, value());
         } else if (name == "--frames") {
-            o.frames = ReadWhole<int>(name, value(), 1);
+            o.frames = ReadWhole<int>(name, value(), 1, int(RunLimits::MaxFrames));
         } else if (name == "--seed") {
             o.seed = ReadWhole<std::uint64_t>(name, value(), 0);
         } else if (name == "--shuffle") {
@@ -138,19 +149,20 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
             std::string size = value();
             auto x = size.find('x');
             if (x == std::string::npos) {
-                throw UsageError("--window needs a size WIDTHxHEIGHT, not '" + size + "'");
+                throw UsageError("--window needs a size WIDTHxHEIGHT, not '" +
+                                 text::Printable(size) + "'");
             }
-            o.windowWidth = ReadWhole<int>(name, size.substr(0, x), 1);
-            o.windowHeight = ReadWhole<int>(name, size.substr(x + 1), 1);
+            o.windowWidth = ReadWhole<int>(name, size.substr(0, x), 1, MaxWindowSide);
+            o.windowHeight = ReadWhole<int>(name, size.substr(x + 1), 1, MaxWindowSide);
         } else if (name == "--fullscreen") {
             flag();
             o.fullscreen = true;
         } else if (name == "--screenshot") {
             o.screenshot = text();
         } else if (name == "--screenshot-frame") {
-            o.screenshotFrame = ReadWhole<int>(name, value(), 1);
+            o.screenshotFrame = ReadWhole<int>(name, value(), 1, int(RunLimits::MaxFrames));
         } else {
-            throw UsageError("unknown option '" + args[i] + "'");
+            throw UsageError("unknown option '" + text::Printable(args[i]) + "'");
         }
     }
     if (o.screenshotFrame && !o.screenshot) {
@@ -177,8 +189,8 @@ const char* RunOptions::Usage() {
            "  --headless         run without a window or sound\n"
            "  --control          run headless, driven by commands on standard input, one JSON\n"
            "                     line answering each (see docs/REPLAY.md)\n"
-           "  --fixed-dt S       every frame lasts S seconds (default 1/60)\n"
-           "  --frames N         stop after N frames\n"
+           "  --fixed-dt S       every frame lasts S seconds, 0.001 to 1 (default 1/60)\n"
+           "  --frames N         stop after N frames (at most 1000000000)\n"
            "  --seed N           seed of the random source\n"
            "  --replay FILE      play the recorded input of FILE\n"
            "  --record FILE      write the input of this run to FILE\n"
@@ -188,7 +200,9 @@ const char* RunOptions::Usage() {
            "  --shuffle SEED     call components in a shuffled order within each phase\n"
            "  --window WxH       open the window at that size (default 1280x800)\n"
            "  --fullscreen       start in fullscreen (F11 or Alt+Enter switch)\n"
-           "  --screenshot FILE  save a frame of the window as a PNG picture\n"
+           "  --screenshot FILE  save a frame of the window as a PNG picture; a run that ends\n"
+           "                     before that frame saves its last frame; exit 2 when the\n"
+           "                     picture cannot be written\n"
            "  --screenshot-frame N  the frame to save (default 60)\n"
            "  --lang CODE        show the texts in this language instead of the system's\n"
            "                     (en, ru, de or ge, es or sp, fr, it; others show English)\n"

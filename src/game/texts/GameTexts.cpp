@@ -28,6 +28,7 @@ const std::unordered_map<std::string, std::string>& GameTexts::English() {
         {"win_time", "Your time: {0}"},
         {"win_best", "Best time: {0}"},
         {"win_new_best", "A new best time!"},
+        {"win_not_saved", "Your progress could not be saved."},
         {"lose_title", "The spikes got you!"},
         {"lose_restart", "Try again"},
         {"ad_close", "Close"},

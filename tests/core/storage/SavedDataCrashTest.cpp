@@ -190,12 +190,11 @@ TEST(SavedData, SurvivesTheWriterBeingKilledAtAnyMoment) {
         }
     }
     // A temporary file left by a kill is allowed; nothing else may appear beside the two files.
-    const std::set<std::string> allowed = {
-        "prefs.json", "records.json",
-        Files::TemporaryPathFor(folder.Path() / "prefs.json").filename().string(),
-        Files::TemporaryPathFor(folder.Path() / "records.json").filename().string()};
     for (const std::string& name : folder.Names()) {
-        EXPECT_TRUE(allowed.count(name) == 1) << name;
+        EXPECT_TRUE(name == "prefs.json" || name == "records.json" ||
+                    CurrentFileSystem().IsTemporaryOf(folder.Path() / "prefs.json", name) ||
+                    CurrentFileSystem().IsTemporaryOf(folder.Path() / "records.json", name))
+            << name;
     }
     EXPECT_GT(killsAfterASave, 0) << "no kill came after a completed save";
     RecordProperty("saved_values", confirmed);

@@ -72,6 +72,28 @@ TEST(NullAudioDevice, MissingFilesGetTheDefaultLengthAndOnlyOnePieceOfMusicSound
     EXPECT_EQ(device.Records().back().kind, AudioRecord::Kind::Stop);
 }
 
+// A long walk plays a footstep every few frames: the device keeps the latest records only,
+// in order, and counts the ones it let go.
+TEST(NullAudioDevice, KeepsABoundedTailOfItsRecords) {
+    NullAudioDevice device;
+    ClipId step = device.LoadClip("Sound/step", {});
+    ChannelId channel = device.OpenChannel(ChannelKind::Effect);
+    constexpr std::size_t kPlays = 100'000;
+    for (std::size_t i = 0; i < kPlays; ++i) {
+        device.Play(channel, step, false);
+        device.Update(0.001f);
+    }
+    const std::vector<AudioRecord>& r = device.Records();
+    EXPECT_GE(r.size(), NullAudioDevice::KeptRecords);
+    EXPECT_LE(r.size(), 2 * NullAudioDevice::KeptRecords);
+    // Each play after the first stops the one before it: a stop and a play.
+    EXPECT_EQ(device.DroppedRecords() + r.size(), 2 * kPlays - 1);
+    EXPECT_NEAR(r.back().time, (kPlays - 1) * 0.001, 1e-3);
+    for (std::size_t i = 1; i < r.size(); ++i) {
+        ASSERT_LE(r[i - 1].time, r[i].time) << "in order";
+    }
+}
+
 TEST(MediaInfo, PictureSizesAndSoundLengthsComeFromTheFileHeaders) {
     EXPECT_EQ(ReadPngSize(kFixtures / "Sprites/Test/crate.png"), Vector2(64, 32));
     EXPECT_EQ(ReadPngSize(kFixtures / "Sound/test-beep.wav"), std::nullopt);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "engine/services/DataFolder.h"
@@ -71,7 +74,7 @@ TEST(Files, AFailedWriteLeavesTheOldContent) {
             EXPECT_NE(std::string(e.what()).find("prefs.json"), std::string::npos) << e.what();
         }
         EXPECT_EQ(Files::ReadText(file), c.expected);
-        EXPECT_EQ(std::filesystem::exists(Files::TemporaryPathFor(file)), c.temporaryRemains);
+        EXPECT_EQ(Files::TemporariesOf(file).size(), c.temporaryRemains ? 1u : 0u);
         // The fault is spent: the next write goes through and replaces any leftover.
         Files::WriteText(file, "again");
         EXPECT_EQ(Files::ReadText(file), "again");
@@ -111,6 +114,84 @@ TEST(Files, DataFolderNamesMustStayInside) {
         }
     }
     EXPECT_TRUE(folder.Names().empty());
+}
+
+// Links planted in the folder, at the file's own name or at a temporary name an older
+// version used, are never written through: the file outside stays as it was.
+TEST(Files, AWriteNeverFollowsALink) {
+    test::TempFolder folder;
+    test::TempFolder elsewhere;
+    const auto outside = elsewhere.Path() / "precious.txt";
+    const auto file = folder.Path() / "prefs.json";
+    struct Case {
+        const char* name;
+        std::filesystem::path link;  // planted before the write, pointing at `outside`
+    } cases[] = {
+        {"at the old temporary name", folder.Path() / "prefs.json.tmp"},
+        {"at the file itself", file},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Files::WriteText(outside, "keep me");
+        std::filesystem::remove(file);
+        std::filesystem::create_symlink(outside, c.link);
+        Files::WriteText(file, "new");
+        EXPECT_EQ(Files::ReadText(outside), "keep me");
+        EXPECT_FALSE(std::filesystem::is_symlink(file));
+        EXPECT_EQ(Files::ReadText(file), "new");
+        EXPECT_EQ(folder.Names(), std::set<std::string>{"prefs.json"});
+    }
+}
+
+TEST(Files, OnlyRegularFilesWithinTheLimitAreReadOrReplaced) {
+    test::TempFolder folder;
+    const auto big = folder.Path() / "big.json";
+    Files::WriteText(big, std::string(100, 'x'));
+    EXPECT_EQ(Files::ReadText(big, 100)->size(), 100u);
+    try {
+        Files::ReadText(big, 99);
+        ADD_FAILURE() << "a file over the limit was read";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.Code(), std::make_error_code(std::errc::file_too_large));
+    }
+    // A device reads without end and a pipe may never answer: neither is read at all.
+    EXPECT_THROW(Files::ReadText("/dev/zero"), FileError);
+    const auto fifo = folder.Path() / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_THROW(Files::ReadText(fifo), FileError);
+    EXPECT_THROW(Files::WriteText(fifo, "x"), FileError);
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+}
+
+TEST(Files, AStreamIsNotOpenedThroughALinkAndReportsAFullDisk) {
+    test::TempFolder folder;
+    const auto outside = folder.Path() / "outside.txt";
+    Files::WriteText(outside, "keep me");
+    const auto link = folder.Path() / "trace.jsonl";
+    std::filesystem::create_symlink(outside, link);
+    std::error_code error;
+    EXPECT_EQ(Files::OpenForWriting(link, IFileSystem::OpenMode::Truncate, error), nullptr);
+    EXPECT_TRUE(error);
+    EXPECT_EQ(Files::ReadText(outside), "keep me");
+
+    auto full = Files::OpenForWriting("/dev/full", IFileSystem::OpenMode::Append, error);
+    ASSERT_NE(full, nullptr) << error.message();
+    EXPECT_FALSE(full->Write("a line\n"));
+    EXPECT_EQ(full->Error(), std::make_error_code(std::errc::no_space_on_device));
+    EXPECT_FALSE(full->Close());
+}
+
+TEST(Files, LeftoversOfDeadWritesGoButAnotherCopysWriteInProgressStays) {
+    test::TempFolder folder;
+    const auto file = folder.Path() / "level_records.json";
+    // A process that no longer runs (the highest pid is never handed out) and this test's
+    // parent, which is alive and may be writing right now.
+    const std::string dead = "level_records.json.tmp-4194304-abcdef";
+    const std::string alive = "level_records.json.tmp-" + std::to_string(::getppid()) + "-abcdef";
+    Files::WriteText(folder.Path() / dead, "half");
+    Files::WriteText(folder.Path() / alive, "half");
+    Files::WriteText(file, "whole");
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"level_records.json", alive}));
 }
 
 }  // namespace

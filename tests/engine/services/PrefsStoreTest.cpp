@@ -111,6 +111,38 @@ TEST_F(FilePrefsStoreTest, ContentSurvivesAReopen) {
     EXPECT_EQ(Names(), std::set<std::string>{"prefs.json"});
 }
 
+// Two copies of the game opened on the same file: each flush keeps what the other changed,
+// and a copy that writes back a value it never changed does not undo the other's change.
+TEST_F(FilePrefsStoreTest, TwoCopiesKeepEachOthersChanges) {
+    {
+        FilePrefsStore first(File());
+        first.SetString("sound_state", "True");
+        first.SetInt("last_completed_level", 4);
+        ASSERT_TRUE(first.Flush());
+    }
+    FilePrefsStore a(File());
+    FilePrefsStore b(File());
+    a.MergeByMaximum("last_completed_level");
+    b.MergeByMaximum("last_completed_level");
+    a.SetString("sound_state", "False");
+    a.SetInt("last_completed_level", 9);
+    ASSERT_TRUE(a.Flush());
+    b.SetString("sound_state", "True");  // what b read: no change of its own
+    b.SetInt("last_completed_level", 6);
+    b.SetString("rate_me", "True");
+    ASSERT_TRUE(b.Flush());
+    FilePrefsStore read(File());
+    EXPECT_EQ(read.GetString("sound_state"), "False");
+    EXPECT_EQ(read.GetInt("last_completed_level"), 9);
+    EXPECT_EQ(read.GetString("rate_me"), "True");
+    // A key merged as the latest value takes the later change.
+    b.SetString("sound_state", "False");
+    ASSERT_TRUE(b.Flush());
+    a.SetString("sound_state", "True");
+    ASSERT_TRUE(a.Flush());
+    EXPECT_EQ(FilePrefsStore(File()).GetString("sound_state"), "True");
+}
+
 TEST_F(FilePrefsStoreTest, AFailedFlushKeepsTheOldFileAndTheNextOneWrites) {
     {
         FilePrefsStore store(File());
@@ -162,7 +194,7 @@ TEST_F(FilePrefsStoreTest, ACrashDuringAFlushLeavesTheOldPreferences) {
         EXPECT_FALSE(store.Flush());
     }
     // The process "died" with the new text in the temporary file; the game starts again.
-    EXPECT_TRUE(std::filesystem::exists(Files::TemporaryPathFor(File())));
+    EXPECT_EQ(Files::TemporariesOf(File()).size(), 1u);
     LogCapture log;
     FilePrefsStore restarted(File());
     EXPECT_EQ(restarted.GetInt("level"), 1);

@@ -23,6 +23,7 @@
 #include "game/level/LevelFile.h"
 #include "game/map/RotateBlockPlatformObject.h"
 #include "game/map/RotatePlatformBase.h"
+#include "support/Commands.h"
 #include "support/PlayFixture.h"
 
 namespace tarn::test {
@@ -326,7 +327,19 @@ TEST_F(LevelEditorTest, NamesThatWouldLeaveTheDataFolderAreRefusedAndNothingIsWr
         {"..\\escape.json", "plain file name"},
         {"prefs.json", "a file of the game itself"},
         {"level_records.json", "a file of the game itself"},
+        // The same files under another letter case, with a blank or dot after the name, and
+        // the copies the game keeps of damaged ones.
+        {"PREFS.JSON", "a file of the game itself"},
+        {"prefs.json ", "a file of the game itself"},
+        {"Level_Records.json.", "a file of the game itself"},
+        {"level_records.json.damaged", "a file of the game itself"},
+        {"level_records.json.damaged-3", "a file of the game itself"},
+        {"prefs.json.corrupt-20240305-140709", "a file of the game itself"},
+        {"Tarnhollow.log", "a file of the game itself"},
+        {".tarnhollow.lock", "a file of the game itself"},
         {"escape.json.tmp", ".tmp"},
+        {"escape.json.TMP ", ".tmp"},
+        {"prefs.json.tmp-123-abcdef", ".tmp"},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(editor.Save(c.name)) << c.name;
@@ -347,6 +360,21 @@ TEST_F(LevelEditorTest, NamesThatWouldLeaveTheDataFolderAreRefusedAndNothingIsWr
     ASSERT_TRUE(editor.Save("my level.json"));
     EXPECT_TRUE(std::filesystem::exists(Data() / "my level.json"));
     EXPECT_NE(Message().find((Data() / "my level.json").string()), std::string::npos);
+}
+
+// A link planted in the data folder under the level's name is replaced by the level, and the
+// file it pointed at stays as it was.
+TEST_F(LevelEditorTest, ASaveDoesNotWriteThroughALink) {
+    LevelEditor& editor = Open(kCorridor.Build());
+    const auto outside = temp.Path() / "precious.txt";
+    std::ofstream(outside) << "keep me";
+    std::filesystem::create_directories(Data());
+    std::filesystem::create_symlink(outside, Data() / "linked.json");
+    std::filesystem::create_symlink(outside, Data() / "linked.json.tmp");
+    ASSERT_TRUE(editor.Save("linked.json")) << Message();
+    EXPECT_EQ(ReadFile(outside), "keep me");
+    EXPECT_FALSE(std::filesystem::is_symlink(Data() / "linked.json"));
+    EXPECT_NE(ReadFile(Data() / "linked.json").find("_mapObjectInformations"), std::string::npos);
 }
 
 TEST_F(LevelEditorTest, ALevelEditedThroughTheEditorIsPlayedToAWin) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <filesystem>
 #include <fstream>
 
@@ -67,8 +70,11 @@ TEST_F(LevelRecordsTest, ADamagedFileIsReportedAndSetAsideAtTheNextWin) {
         R"({"bestFrames":{"keyType":"int","valueType":"int","data":[{"key":"3","value":"9"}]}})",
         R"({"bestFrames":"soon"})",
     };
+    // Each damaged file is kept under a name of its own, never over an older damaged copy.
+    std::vector<std::string> kept;
     for (const char* text : damaged) {
-        std::filesystem::remove(File().string() + ".damaged");
+        kept.push_back(File().string() + ".damaged" +
+                       (kept.empty() ? "" : "-" + std::to_string(kept.size() + 1)));
         WriteFile(text);
         LogCapture log;
         LevelRecords records;
@@ -80,8 +86,11 @@ TEST_F(LevelRecordsTest, ADamagedFileIsReportedAndSetAsideAtTheNextWin) {
         EXPECT_EQ(FileText(), text) << "reading changes nothing";
 
         EXPECT_TRUE(records.Record(5, 60, 1.0f / 60));
-        EXPECT_EQ(Files::ReadText(File().string() + ".damaged"), std::string(text));
+        EXPECT_EQ(Files::ReadText(kept.back()), std::string(text));
         EXPECT_EQ(LevelRecords().Best(5), (LevelTime{60, 1.0}));
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(Files::ReadText(kept[i]), std::string(damaged[i])) << kept[i];
     }
 }
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/messaging/EventId.h"
+#include "engine/backend/posix/PosixFileSystem.h"
+#include "engine/base/Log.h"
 #include "game/level/LevelRecords.h"
 #include "game/menus/MenuFixture.h"
 #include "support/TempFolder.h"
@@ -45,6 +47,27 @@ TEST_F(LevelTimes, TheWinPanelShowsThisRunsTimeAndTheBest) {
     EXPECT_EQ(TextOf("Canvas/WinPanel/Box/Time"), "Ваше время: 0:01.50");
     EXPECT_EQ(TextOf("Canvas/WinPanel/Box/Best"), "Новый рекорд!");
     EXPECT_EQ(LevelRecords().Best(1), (LevelTime{24, 1.5}));
+}
+
+// A data folder that takes nothing (read-only, or a full disk).
+class RefusingFileSystem : public PosixFileSystem {
+  public:
+    void WriteWhole(const std::filesystem::path& file, std::string_view,
+                    std::optional<WriteFault>) override {
+        throw FileError(file, std::make_error_code(std::errc::read_only_file_system),
+                        "cannot write " + file.string() + ": Read-only file system");
+    }
+};
+
+TEST_F(LevelTimes, AWinThatCannotBeSavedSaysSoInsteadOfANewBest) {
+    RefusingFileSystem refusing;
+    InstallFileSystem(&refusing);
+    LogCapture log;
+    WinLevelOne(40);
+    InstallFileSystem(nullptr);
+    EXPECT_EQ(TextOf("Canvas/WinPanel/Box/Best"), "Your progress could not be saved.");
+    EXPECT_GE(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(LevelRecords().Best(1), std::nullopt);
 }
 
 TEST_F(LevelTimes, TheLevelChoiceShowsTheBestUnderEveryWonLevel) {

@@ -190,6 +190,12 @@ void NullAudioDevice::Record(AudioRecord::Kind kind, ChannelId id, const Channel
                                                                : std::string();
     r.loop = ch.loop;
     r.time = _now;
+    if (_records.size() >= 2 * KeptRecords) {
+        // Dropped in one go now and then, so each record costs the same on average.
+        const std::size_t drop = _records.size() - KeptRecords;
+        _records.erase(_records.begin(), _records.begin() + std::ptrdiff_t(drop));
+        _dropped += drop;
+    }
     _records.push_back(std::move(r));
 }
 

@@ -22,7 +22,9 @@ struct AudioRecord {
 const char* ToString(AudioRecord::Kind kind);
 
 // An audio device without speakers. It keeps time from Update, so a clip that does not loop
-// stops playing once its length has passed, and it writes down every start and stop. Clip
+// stops playing once its length has passed, and it writes down the starts and stops: the
+// latest KeptRecords of them at least (older ones are dropped, so a long headless run does
+// not grow without end). Clip
 // lengths come from WAV headers; a clip without a readable file gets the default length
 // (unless missing files are set to fail, as they would on a real device).
 class NullAudioDevice : public IAudioDevice {
@@ -42,8 +44,14 @@ class NullAudioDevice : public IAudioDevice {
     void SetDefaultClipLength(float seconds) { _defaultLength = seconds; }
     void SetMissingFilesLoad(bool load) { _missingFilesLoad = load; }
 
+    static constexpr std::size_t KeptRecords = 1024;
+
     double Now() const { return _now; }
+    // The latest starts and stops, oldest first: at least the last KeptRecords, at most twice
+    // as many.
     const std::vector<AudioRecord>& Records() const { return _records; }
+    // How many older ones were dropped.
+    std::size_t DroppedRecords() const { return _dropped; }
     void ClearRecords() { _records.clear(); }
     // Resource path of the clip a channel holds ("" for none), its loop flag and volume.
     std::string ChannelClip(ChannelId channel) const;
@@ -76,6 +84,7 @@ class NullAudioDevice : public IAudioDevice {
     std::unordered_map<std::string, ClipId> _clipByPath;
     std::vector<Channel> _channels;
     std::vector<AudioRecord> _records;
+    std::size_t _dropped = 0;
     double _now = 0.0;
     float _masterVolume = 1.0f;
     float _defaultLength = 1.0f;

@@ -286,6 +286,12 @@ long long SdlBackend::Run(const std::function<void(float)>& tick,
             std::this_thread::sleep_until(deadline);
         }
     }
+    if (!o.screenshotFile.empty() && frame < o.screenshotFrame) {
+        // The run ended first: its last frame is the picture.
+        Log::Message("The run ended at frame " + std::to_string(frame) + ", before frame " +
+                     std::to_string(o.screenshotFrame) + ": the screenshot shows the last frame");
+        _impl->renderer->SaveLastFrame(o.screenshotFile);
+    }
     const RenderStats& s = _impl->renderer->Stats();
     Log::Message("Window: " + std::to_string(frame) + " frames, " + std::to_string(s.presented) +
                  " presented, " + std::to_string(s.presented > 0 ? s.sprites / s.presented : 0) +

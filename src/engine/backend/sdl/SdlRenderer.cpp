@@ -10,10 +10,42 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/backend/FileSystem.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 
 namespace tarn {
+
+namespace {
+
+// A PNG picture of the surface, in memory.
+bool EncodePng(SDL_Surface* surface, std::string& png) {
+    SDL_RWops* out = SDL_AllocRW();
+    if (out == nullptr) {
+        return false;
+    }
+    out->type = SDL_RWOPS_UNKNOWN;
+    out->hidden.unknown.data1 = &png;
+    out->size = [](SDL_RWops* rw) -> Sint64 {
+        return Sint64(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
+    };
+    out->seek = [](SDL_RWops* rw, Sint64, int) -> Sint64 {
+        return Sint64(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
+    };
+    out->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    out->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(rw->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    out->close = [](SDL_RWops* rw) -> int {
+        SDL_FreeRW(rw);
+        return 0;
+    };
+    return IMG_SavePNG_RW(surface, out, 1) == 0 && !png.empty();
+}
+
+}  // namespace
 
 namespace {
 
@@ -75,6 +107,7 @@ struct SdlRenderer::Impl {
     bool invalid = true;
     bool lastPresented = false;
     std::filesystem::path screenshot;
+    std::optional<bool> screenshotSaved;
     RenderStats stats;
 
     FrameList current;
@@ -422,6 +455,7 @@ struct SdlRenderer::Impl {
     }
 
     void SaveScreenshot(const std::filesystem::path& file) {
+        screenshotSaved = false;
         int width = 0, height = 0;
         std::vector<unsigned char> pixels = ReadPixels(width, height);
         if (pixels.empty()) {
@@ -429,11 +463,20 @@ struct SdlRenderer::Impl {
         }
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
             pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
-        if (!surface || IMG_SavePNG(surface, file.string().c_str()) != 0) {
-            Log::Error("Screenshot \"" + file.string() + "\" cannot be written: " + IMG_GetError());
+        // The picture is made in memory and then written whole, so a full disk or a link at
+        // the name never leaves half a picture reported as saved.
+        std::string png;
+        if (!surface || !EncodePng(surface, png)) {
+            Log::Error("Screenshot \"" + file.string() + "\" cannot be made: " + IMG_GetError());
         } else {
-            Log::Message("Screenshot of frame " + std::to_string(stats.frames) + " saved to " +
-                         file.string());
+            try {
+                CurrentFileSystem().WriteWhole(file, png);
+                screenshotSaved = true;
+                Log::Message("Screenshot of frame " + std::to_string(stats.frames) + " saved to " +
+                             file.string());
+            } catch (const FileError& e) {
+                Log::Error("Screenshot \"" + file.string() + "\" cannot be written: " + e.what());
+            }
         }
         if (surface) {
             SDL_FreeSurface(surface);
@@ -582,6 +625,17 @@ void SdlRenderer::SetAlwaysPresent(bool always) {
 
 void SdlRenderer::Invalidate() {
     _impl->invalid = true;
+}
+
+void SdlRenderer::SaveLastFrame(const std::filesystem::path& file) {
+    Impl& m = *_impl;
+    m.Paint(m.shown);
+    m.SaveScreenshot(file);
+    SDL_RenderPresent(m.renderer);
+}
+
+std::optional<bool> SdlRenderer::ScreenshotSaved() const {
+    return _impl->screenshotSaved;
 }
 
 void SdlRenderer::RequestScreenshot(std::filesystem::path file) {

@@ -57,6 +57,11 @@ class SdlRenderer : public IRenderer {
     void Invalidate();
     // Saves the next frame that is ended as a PNG picture.
     void RequestScreenshot(std::filesystem::path file);
+    // Draws the frame last presented again and saves it as a PNG picture now.
+    void SaveLastFrame(const std::filesystem::path& file);
+    // How the last screenshot went: nothing before one was taken, then whether it was
+    // written whole.
+    std::optional<bool> ScreenshotSaved() const;
     // Whether a present of this renderer waits for the display (vertical sync).
     bool HasVsync() const;
     // The SDL render driver in use ("opengl", "software", ...).
