@@ -6,6 +6,7 @@
 #include "core/messaging/EventId.h"
 #include "engine/backend/Backend.h"
 #include "engine/base/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/Random.h"
 #include "engine/services/Time.h"
@@ -76,6 +77,7 @@ GameSession::~GameSession() {
 bool GameSession::Start() {
     _engine->SetInputSource(_replayInput ? static_cast<IInputSource*>(_replayInput.get())
                                          : &Backend::Input());
+    Log::Message("Game data: " + Resources::DescribeAssetRoot());
     const std::string screen = GameSetup::FirstScreen(_options);
     if (!_engine->LoadScreenNow(screen)) {
         _error = "the screen \"" + screen + "\" cannot be loaded";
