@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/level/LevelIdToPath.h"
+#include "game/replay/OptionTable.h"
 
 namespace tarn {
 
@@ -159,32 +160,8 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
 }
 
 const char* RunOptions::Usage() {
-    return "usage: tarnhollow [--level N | --level-file PATH] [--headless] [--fixed-dt SECONDS]\n"
-           "                  [--frames N] [--seed N] [--replay FILE] [--record FILE]\n"
-           "                  [--trace FILE] [--data-dir DIR] [--assets DIR] [--shuffle SEED]\n"
-           "                  [--window WxH] [--fullscreen] [--screenshot FILE]\n"
-           "                  [--screenshot-frame N] [--lang CODE] [--editor]\n"
-           "\n"
-           "  --level N          play level N (1 to 30)\n"
-           "  --level-file PATH  play the level file at PATH\n"
-           "  --headless         run without a window or sound\n"
-           "  --fixed-dt S       every frame lasts S seconds (default 1/60)\n"
-           "  --frames N         stop after N frames\n"
-           "  --seed N           seed of the random source\n"
-           "  --replay FILE      play the recorded input of FILE\n"
-           "  --record FILE      write the input of this run to FILE\n"
-           "  --trace FILE       write every bus event and question to FILE, one JSON line each\n"
-           "  --data-dir DIR     keep preferences and exported levels in DIR\n"
-           "  --assets DIR       read the game's data from DIR\n"
-           "  --shuffle SEED     call components in a shuffled order within each phase\n"
-           "  --window WxH       open the window at that size (default 1280x800)\n"
-           "  --fullscreen       start in fullscreen (F11 or Alt+Enter switch)\n"
-           "  --screenshot FILE  save a frame of the window as a PNG picture\n"
-           "  --screenshot-frame N  the frame to save (default 60)\n"
-           "  --lang CODE        show the texts in this language instead of the system's\n"
-           "                     (en, ru, de, es, fr, it; others show English)\n"
-           "  --editor           build levels: open the level of --level or --level-file, or an\n"
-           "                     empty map, in the level editor\n";
+    static const std::string text = HelpText();
+    return text.c_str();
 }
 
 }  // namespace tarn
