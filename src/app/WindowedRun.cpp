@@ -10,6 +10,7 @@
 #include "app/GameSession.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/KeyControls.h"
 #include "game/replay/PlayControls.h"
 #endif
@@ -21,6 +22,7 @@ namespace tarn {
 namespace {
 
 constexpr int kDefaultScreenshotFrame = 60;
+constexpr const char* kWindowIcon = "Icons/tarnhollow_128.png";
 
 // The keys and the controller's D-pad hold the play screen's direction buttons down as a
 // finger would (a replay recorded from the keyboard shows them as presses of the buttons).
@@ -46,6 +48,11 @@ void BindDirectionKeys(KeyControls& keys) {
 int RunWindowed(GameSession& session) {
     const RunOptions& o = session.Options();
     WindowOptions window;
+    // The name and the picture the desktop's menu shows for the game.
+    window.title = TARN_APP_NAME;
+    if (auto icon = Resources::Locate(kWindowIcon)) {
+        window.iconFile = icon->string();
+    }
     window.width = o.windowWidth.value_or(window.width);
     window.height = o.windowHeight.value_or(window.height);
     window.fullscreen = o.fullscreen;
