@@ -190,7 +190,7 @@ class WindowTest : public ::testing::Test {
                     {"--data-dir", (_temp.Path() / "data").string(), "--assets", TARN_ASSET_DIR,
                      "--trace", TraceFile().string(), "--frames", "3600"});
         std::vector<std::string> env = {"DISPLAY=" + _display, "SDL_AUDIODRIVER=dummy"};
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TARN_SANITIZED)
         // The system's GL drivers leak at exit; the sanitizer build draws in software.
         env.insert(env.end(), {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"});
 #endif

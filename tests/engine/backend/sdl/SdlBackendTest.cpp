@@ -49,7 +49,7 @@ class SdlDrivers {
     SdlDrivers(const char* video, const char* audio) {
         setenv("SDL_VIDEODRIVER", video, 1);
         setenv("SDL_AUDIODRIVER", audio, 1);
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TARN_SANITIZED)
         // The system's GL drivers leak at exit; the sanitizer build draws in software.
         setenv("SDL_RENDER_DRIVER", "software", 1);
         setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
