@@ -19,12 +19,12 @@
 #include <vector>
 
 #include "app/GameSession.h"
-#include "app/PlayFixture.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/replay/PlayControls.h"
 #include "support/Commands.h"
+#include "support/PlayFixture.h"
 #include "support/TempFolder.h"
 
 namespace tarn::test {

@@ -38,6 +38,9 @@ const std::vector<OptionDoc>& OptionTable() {
          true},
         {"--level-file", "PATH", "play the level file at PATH"},
         {"--headless", "", "run without a window or sound"},
+        {"--control", "",
+         "run headless, driven by commands on standard input, one JSON line answering each "
+         "(see docs/REPLAY.md)"},
         {"--fixed-dt", "S", "every frame lasts S seconds (default 1/60)"},
         {"--frames", "N", "stop after N frames"},
         {"--seed", "N", "seed of the random source"},
@@ -52,8 +55,8 @@ const std::vector<OptionDoc>& OptionTable() {
         {"--screenshot", "FILE", "save a frame of the window as a PNG picture"},
         {"--screenshot-frame", "N", "the frame to save (default 60)"},
         {"--lang", "CODE",
-         "show the texts in this language instead of the system's (en, ru, de, es, fr, it; "
-         "others show English)"},
+         "show the texts in this language instead of the system's (en, ru, de or ge, es or "
+         "sp, fr, it; others show English)"},
         {"--editor", "",
          "build levels: open the level of --level or --level-file, or an empty map, in the "
          "level editor"},

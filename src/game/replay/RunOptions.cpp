@@ -101,6 +101,10 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
         } else if (name == "--headless") {
             flag();
             o.headless = true;
+        } else if (name == "--control") {
+            flag();
+            o.control = true;
+            o.headless = true;
         } else if (name == "--level") {
             int n = ReadWhole<int>(name, value(), 1);
             if (n > LevelIdToPath::MaxLevel) {
@@ -152,6 +156,9 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
     }
     if (o.screenshotFrame && !o.screenshot) {
         throw UsageError("--screenshot-frame needs --screenshot FILE");
+    }
+    if (o.control && o.replay) {
+        throw UsageError("--control and --replay cannot be used together");
     }
     if (o.level && o.levelFile) {
         throw UsageError("--level and --level-file cannot be used together");
