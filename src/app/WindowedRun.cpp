@@ -11,7 +11,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/KeyControls.h"
+#include "engine/runtime/KeyControls.h"
 #include "game/replay/PlayControls.h"
 #endif
 
