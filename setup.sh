@@ -14,6 +14,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
   fonts-dejavu-core xvfb xdotool x11-utils
+  desktop-file-utils appstream man-db
   python3
 )
 

@@ -9,6 +9,7 @@
 #include "core/messaging/KelQuestionSystem.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Backend.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/PrefsStore.h"
@@ -94,6 +95,7 @@ bool GameSession::Start() {
     Log::Message(std::string("Tarnhollow ") + GameVersion());
     _engine->SetInputSource(_replayInput ? static_cast<IInputSource*>(_replayInput.get())
                                          : &Backend::Input());
+    Log::Message("Game data: " + Resources::DescribeAssetRoot());
     const std::string screen = GameSetup::FirstScreen(_options);
     if (!_engine->LoadScreenNow(screen)) {
         _error = "the screen \"" + screen + "\" cannot be loaded";

@@ -14,6 +14,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "engine/resources/Resources.h"
 #endif
 
 namespace tarn {
@@ -40,12 +41,18 @@ void BindDirectionKeys(KeyControls& keys) {
 namespace {
 
 constexpr int kDefaultScreenshotFrame = 60;
+constexpr const char* kWindowIcon = "Icons/tarnhollow_128.png";
 
 }  // namespace
 
 int RunWindowed(GameSession& session) {
     const RunOptions& o = session.Options();
     WindowOptions window;
+    // The name and the picture the desktop's menu shows for the game.
+    window.title = TARN_APP_NAME;
+    if (auto icon = Resources::Locate(kWindowIcon)) {
+        window.iconFile = icon->string();
+    }
     window.width = o.windowWidth.value_or(window.width);
     window.height = o.windowHeight.value_or(window.height);
     window.fullscreen = o.fullscreen;

@@ -310,6 +310,18 @@ TEST_F(WindowTest, ArrowKeysAndWasdWalkThePlayerLikeTheDirectionButtons) {
     EXPECT_EQ(_game.Stop(), 0) << "the window closes cleanly on a termination request";
 }
 
+TEST_F(WindowTest, TheWindowCarriesTheGamesNameAndIcon) {
+    auto xprop = FindProgram("xprop");
+    ASSERT_TRUE(xprop.has_value()) << "xprop (x11-utils) is needed";
+    ASSERT_TRUE(StartGame()) << "the level did not start in the window";
+    const std::string props = RunCommand("DISPLAY=" + _display + " " + *xprop + " -id " +
+                                         WindowId() + " WM_NAME _NET_WM_ICON 2>&1")
+                                  .out;
+    // The menu entry's name, and the menu's icon picture at its window size.
+    EXPECT_NE(props.find("= \"" TARN_APP_NAME "\""), std::string::npos) << props;
+    EXPECT_NE(props.find("Icon (128 x 128)"), std::string::npos) << props.substr(0, 300);
+}
+
 TEST_F(WindowTest, PressingTheOnScreenButtonWithTheMouseWalksThePlayer) {
     auto [x, y] = ControlCentre("Right");
     ASSERT_GE(x, 0) << "no Right control on the play screen";

@@ -31,21 +31,57 @@ bool IsFile(const std::filesystem::path& p) {
     return std::filesystem::is_regular_file(p, error);
 }
 
+struct Choice {
+    std::filesystem::path root;
+    const char* how;
+};
+
+// The program's folder does not move while it runs: the search from it is made once.
+const std::optional<std::filesystem::path>& DataBesideThisProgram() {
+    static const std::optional<std::filesystem::path> found = [] {
+        const std::filesystem::path folder = ExecutableFolder();
+        return folder.empty() ? std::nullopt : Resources::DataBeside(folder);
+    }();
+    return found;
+}
+
+Choice ChooseAssetRoot() {
+    if (!Override().empty()) {
+        return {Override(), "--assets"};
+    }
+    if (const char* env = std::getenv("TARNHOLLOW_ASSETS"); env != nullptr && *env != '\0') {
+        return {env, "TARNHOLLOW_ASSETS"};
+    }
+    if (const auto& beside = DataBesideThisProgram()) {
+        return {*beside, "beside the program"};
+    }
+    std::error_code error;
+    return {std::filesystem::current_path(error) / "assets", "the working folder"};
+}
+
 }  // namespace
 
 std::filesystem::path Resources::AssetRoot() {
-    if (!Override().empty()) {
-        return Override();
+    return ChooseAssetRoot().root;
+}
+
+std::string Resources::DescribeAssetRoot() {
+    const Choice choice = ChooseAssetRoot();
+    return choice.root.string() + " (" + choice.how + ")";
+}
+
+std::optional<std::filesystem::path> Resources::DataBeside(
+    const std::filesystem::path& programFolder) {
+    const std::filesystem::path prefix = programFolder.parent_path();
+    for (const std::filesystem::path& candidate :
+         {programFolder / "assets", prefix / "share" / "tarnhollow",
+          prefix / "share" / "games" / "tarnhollow"}) {
+        std::error_code error;
+        if (std::filesystem::is_directory(candidate, error)) {
+            return candidate.lexically_normal();
+        }
     }
-    if (const char* env = std::getenv("TARNHOLLOW_ASSETS"); env != nullptr && *env != '\0') {
-        return env;
-    }
-    std::error_code error;
-    std::filesystem::path beside = ExecutableFolder() / "assets";
-    if (!ExecutableFolder().empty() && std::filesystem::is_directory(beside, error)) {
-        return beside;
-    }
-    return std::filesystem::current_path(error) / "assets";
+    return std::nullopt;
 }
 
 void Resources::SetAssetRootOverride(const std::filesystem::path& root) {

@@ -11,11 +11,20 @@ namespace tarn {
 
 // Data files by resource path under the asset root ("Map/map1", "Prefab/Coin",
 // "Scenes/MainMenu.json"). The asset root is, in order of precedence: the program's override
-// (the --assets option), the TARNHOLLOW_ASSETS environment variable, the "assets" folder next
-// to the executable, and "assets" in the working folder.
+// (the --assets option), the TARNHOLLOW_ASSETS environment variable, the game's data found
+// from the program's own folder (see DataBeside), and "assets" in the working folder.
 class Resources {
   public:
     static std::filesystem::path AssetRoot();
+    // The asset root and how it was chosen, for the log: "/usr/share/tarnhollow (beside the
+    // program)".
+    static std::string DescribeAssetRoot();
+    // The game's data for a program in `programFolder`: "assets" beside it (the build tree, a
+    // copy unpacked in one folder), else "share/tarnhollow" or "share/games/tarnhollow" next
+    // to it (an installed prefix with the program in bin/ or games/, wherever the prefix was
+    // put). Nothing when none of them is a folder.
+    static std::optional<std::filesystem::path> DataBeside(
+        const std::filesystem::path& programFolder);
     // Sets (or, with an empty path, drops) the program's override.
     static void SetAssetRootOverride(const std::filesystem::path& root);
 

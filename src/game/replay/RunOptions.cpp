@@ -9,6 +9,7 @@
 #include "engine/base/NumberText.h"
 #include "engine/base/Text.h"
 #include "game/level/LevelIdToPath.h"
+#include "game/replay/OptionTable.h"
 #include "game/replay/Replay.h"
 
 namespace tarn {
@@ -178,36 +179,8 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
 }
 
 const char* RunOptions::Usage() {
-    return "usage: tarnhollow [--level N | --level-file PATH] [--headless] [--fixed-dt SECONDS]\n"
-           "                  [--frames N] [--seed N] [--replay FILE] [--record FILE]\n"
-           "                  [--trace FILE] [--data-dir DIR] [--assets DIR] [--shuffle SEED]\n"
-           "                  [--window WxH] [--fullscreen] [--screenshot FILE]\n"
-           "                  [--screenshot-frame N] [--lang CODE] [--editor] [--control]\n"
-           "\n"
-           "  --level N          play level N (1 to 30)\n"
-           "  --level-file PATH  play the level file at PATH\n"
-           "  --headless         run without a window or sound\n"
-           "  --control          run headless, driven by commands on standard input, one JSON\n"
-           "                     line answering each (see docs/REPLAY.md)\n"
-           "  --fixed-dt S       every frame lasts S seconds, 0.001 to 1 (default 1/60)\n"
-           "  --frames N         stop after N frames (at most 1000000000)\n"
-           "  --seed N           seed of the random source\n"
-           "  --replay FILE      play the recorded input of FILE\n"
-           "  --record FILE      write the input of this run to FILE\n"
-           "  --trace FILE       write every bus event and question to FILE, one JSON line each\n"
-           "  --data-dir DIR     keep preferences and exported levels in DIR\n"
-           "  --assets DIR       read the game's data from DIR\n"
-           "  --shuffle SEED     call components in a shuffled order within each phase\n"
-           "  --window WxH       open the window at that size (default 1280x800)\n"
-           "  --fullscreen       start in fullscreen (F11 or Alt+Enter switch)\n"
-           "  --screenshot FILE  save a frame of the window as a PNG picture; a run that ends\n"
-           "                     before that frame saves its last frame; exit 2 when the\n"
-           "                     picture cannot be written\n"
-           "  --screenshot-frame N  the frame to save (default 60)\n"
-           "  --lang CODE        show the texts in this language instead of the system's\n"
-           "                     (en, ru, de or ge, es or sp, fr, it; others show English)\n"
-           "  --editor           build levels: open the level of --level or --level-file, or an\n"
-           "                     empty map, in the level editor\n";
+    static const std::string text = HelpText();
+    return text.c_str();
 }
 
 }  // namespace tarn

@@ -10,13 +10,9 @@
 
 namespace tarn {
 
-// How one run of the program is set up, from its command line:
-//   tarnhollow [--level N | --level-file PATH] [--headless] [--fixed-dt SECONDS]
-//              [--frames N] [--seed N] [--replay FILE] [--record FILE] [--trace FILE]
-//              [--data-dir DIR] [--assets DIR] [--shuffle SEED] [--lang CODE] [--editor]
-//              [--window WxH] [--fullscreen] [--screenshot FILE [--screenshot-frame N]]
-//              [--control]
-// Every option takes its value as the next word or after "=" ("--frames=600").
+// How one run of the program is set up, from its command line (the options are described in
+// OptionTable.cpp, which --help and the manual page print). Every option takes its value as
+// the next word or after "=" ("--frames=600").
 struct RunOptions {
     std::optional<int> level;              // a level of the catalogue, 1 to 30
     std::optional<std::string> levelFile;  // a level file anywhere on disk

@@ -179,6 +179,15 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options, std::
         return nullptr;
     }
     SDL_SetWindowMinimumSize(impl->window, 320, 200);
+    if (!options.iconFile.empty()) {
+        if (SDL_Surface* icon = IMG_Load(options.iconFile.c_str())) {
+            SDL_SetWindowIcon(impl->window, icon);
+            SDL_FreeSurface(icon);
+        } else {
+            Log::Warning("The window's icon " + options.iconFile +
+                         " cannot be read: " + IMG_GetError());
+        }
+    }
     impl->fullscreen = options.fullscreen;
     impl->renderer = SdlRenderer::Create(impl->window, options.vsync, error);
     if (!impl->renderer) {

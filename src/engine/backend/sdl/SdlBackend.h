@@ -19,6 +19,9 @@ class Engine;
 // How the game's window is opened and its frames are paced.
 struct WindowOptions {
     std::string title = "Tarnhollow";
+    // A picture (PNG) for the window's icon; the desktop's default icon when empty or
+    // unreadable.
+    std::string iconFile;
     int width = 1280;  // 16:10
     int height = 800;
     bool fullscreen = false;

@@ -1,0 +1,131 @@
+// Writes the game's manual page (section 6) from the same option table that --help prints,
+// so the two always list the same options:
+//
+//   tarn_man_page OUT.6 VERSION
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "game/replay/OptionTable.h"
+
+namespace {
+
+// Text as roff reads it: a backslash written out, every dash a plain minus (options are typed
+// with it), and no line taken for a request.
+std::string Roff(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\\') {
+            out += "\\e";
+        } else if (c == '-') {
+            out += "\\-";
+        } else {
+            out += c;
+        }
+    }
+    if (!out.empty() && (out[0] == '.' || out[0] == '\'')) {
+        out.insert(0, "\\&");
+    }
+    return out;
+}
+
+std::string Label(const tarn::OptionDoc& option) {
+    std::string label = "\\fB" + Roff(option.name) + "\\fR";
+    if (!option.value.empty()) {
+        label += "\\ \\fI" + Roff(option.value) + "\\fR";  // never broken from its value
+    }
+    return label;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: tarn_man_page OUT.6 VERSION\n");
+        return 2;
+    }
+    const std::string version = argv[2];
+    std::string page;
+    page += ".TH TARNHOLLOW 6 \"\" \"Tarnhollow " + Roff(version) + "\" \"Games\"\n";
+    page += ".SH NAME\ntarnhollow \\- a top-down maze puzzle game in thirty levels\n";
+
+    page += ".SH SYNOPSIS\n.nh\n.ad l\n\\fBtarnhollow\\fR";
+    for (const auto& group : tarn::UsageGroups()) {
+        std::string item;
+        for (const tarn::OptionDoc* option : group) {
+            item += (item.empty() ? "[" : " | ") + Label(*option);
+        }
+        page += "\n" + item + "]";
+    }
+    page += "\n.ad\n.hy\n";
+
+    page += R"(.SH DESCRIPTION
+Steer the character through each maze, collect every coin to open the exit door, and walk
+through the door.
+Coloured keys open the locks of their colour, spike traps rise behind you once you have
+stepped over them, conveyor platforms carry you along, floor buttons reverse every conveyor,
+and rotating blocks turn a quarter turn each time you pass through them or step on a rotate
+button.
+.PP
+Without options the game opens its main menu in a window.
+With \fB\-\-headless\fR it runs without a window or sound and prints one result line when
+it ends, for example \fBresult: won frame=412 coins=3\fR; with \fB\-\-replay\fR it plays a
+recorded run.
+The game speaks English, Russian, German, Spanish, French and Italian, chosen from the
+system's language or \fB\-\-lang\fR.
+.SH OPTIONS
+Every option takes its value as the next word or after an equals sign
+(\fB\-\-frames=600\fR).
+)";
+    for (const tarn::OptionDoc& option : tarn::OptionTable()) {
+        page += ".TP\n" + Label(option) + "\n" + Roff(option.text) + "\n";
+    }
+    page += R"(.SH CONTROLS
+.TP
+Arrow keys, W A S D, a controller's D\-pad, or the on\-screen buttons
+Walk while held; let go to stop.
+.TP
+Escape, a controller's B or Back button
+Back: from a level to the level choice, from there to the main menu.
+.TP
+F11, Alt+Enter
+Switch between a window and fullscreen.
+.SH FILES
+.TP
+\fI~/.local/share/tarnhollow/\fR
+The player's data folder (\fI$XDG_DATA_HOME/tarnhollow\fR when that is set, or the folder of
+\fB\-\-data\-dir\fR): progress, the sound switch, best times, levels saved in the editor, and
+\fItarnhollow.log\fR, the log of the last run in a window.
+.TP
+\fI/usr/share/tarnhollow/\fR
+The game's data: levels, pictures, sounds, screens and texts.
+The game looks for it from the folder the program is in (\fIassets\fR beside the program,
+else \fIshare/tarnhollow\fR next to the program's folder), so a copy moved elsewhere still
+finds its own; the log says which folder was used.
+.SH ENVIRONMENT
+.TP
+.B TARNHOLLOW_ASSETS
+The folder of the game's data, when \fB\-\-assets\fR is not given.
+.TP
+.B TARNHOLLOW_DATA_DIR
+The player's data folder, when \fB\-\-data\-dir\fR is not given.
+.TP
+.B XDG_DATA_HOME
+Where the player's data folder is made, as \fItarnhollow\fR inside it.
+.TP
+.BR LC_ALL ", " LC_MESSAGES ", " LANG
+The language of the texts, when \fB\-\-lang\fR is not given.
+.SH EXIT STATUS
+0 when the run ended as asked, 1 when the level cannot be played, 2 for a command line that
+cannot be run or a file named in it that cannot be read or written.
+)";
+
+    std::ofstream out(argv[1], std::ios::binary);
+    out << page;
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "tarn_man_page: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
