@@ -138,18 +138,25 @@ std::string AnimationStateMachine::Load(const nlohmann::json& data) {
     return {};
 }
 
+AnimationStateMachine::Graph& AnimationStateMachine::OwnGraph() {
+    if (_graph.use_count() != 1) {
+        _graph = std::make_shared<Graph>(*_graph);
+    }
+    return *_graph;
+}
+
 void AnimationStateMachine::AddState(AnimationState state) {
-    _states.push_back(std::move(state));
+    OwnGraph().states.push_back(std::move(state));
 }
 
 void AnimationStateMachine::AddTransition(AnimationTransition transition) {
-    _transitions.push_back(std::move(transition));
+    OwnGraph().transitions.push_back(std::move(transition));
 }
 
 void AnimationStateMachine::Reset() {
     int start = FindState(_defaultState);
     if (start < 0) {
-        start = _states.empty() ? -1 : 0;
+        start = _graph->states.empty() ? -1 : 0;
     }
     Enter(start);
 }
@@ -164,10 +171,10 @@ bool AnimationStateMachine::IsTriggerSet(std::string_view name) const {
 }
 
 void AnimationStateMachine::Update(float dt) {
-    if (_current < 0 && !_states.empty()) {
+    if (_current < 0 && !_graph->states.empty()) {
         Reset();
     }
-    for (const AnimationTransition& t : _transitions) {
+    for (const AnimationTransition& t : _graph->transitions) {
         if (!Applies(t)) {
             continue;
         }
@@ -182,7 +189,7 @@ void AnimationStateMachine::Update(float dt) {
 }
 
 const AnimationState* AnimationStateMachine::CurrentState() const {
-    return _current >= 0 ? &_states[std::size_t(_current)] : nullptr;
+    return _current >= 0 ? &_graph->states[std::size_t(_current)] : nullptr;
 }
 
 const std::string& AnimationStateMachine::CurrentStateName() const {
@@ -208,7 +215,7 @@ int AnimationStateMachine::CurrentFrameIndex() const {
 
 const std::string& AnimationStateMachine::CurrentSprite() const {
     int i = CurrentFrameIndex();
-    return i < 0 ? kEmpty : _states[std::size_t(_current)].frames[std::size_t(i)];
+    return i < 0 ? kEmpty : _graph->states[std::size_t(_current)].frames[std::size_t(i)];
 }
 
 bool AnimationStateMachine::HasPlayedThrough() const {
@@ -221,8 +228,8 @@ bool AnimationStateMachine::HasPlayedThrough() const {
 }
 
 int AnimationStateMachine::FindState(std::string_view name) const {
-    for (std::size_t i = 0; i < _states.size(); ++i) {
-        if (_states[i].name == name) {
+    for (std::size_t i = 0; i < _graph->states.size(); ++i) {
+        if (_graph->states[i].name == name) {
             return int(i);
         }
     }

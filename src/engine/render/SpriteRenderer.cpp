@@ -148,13 +148,21 @@ void SpriteRenderer::OnCreate() {
 }
 
 void SpriteRenderer::OnEnable() {
+    _enabledIndex = Enabled().size();
     Enabled().push_back(this);
     ++EnabledVersion();
 }
 
 void SpriteRenderer::OnDisable() {
+    // The enabled list's own order means nothing (every age differs, so the drawing order
+    // sorts it whatever it is): the last one takes the leaving one's place.
     auto& list = Enabled();
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    if (_enabledIndex < list.size() && list[_enabledIndex] == this) {
+        list[_enabledIndex] = list.back();
+        list[_enabledIndex]->_enabledIndex = _enabledIndex;
+        list.pop_back();
+    }
+    _enabledIndex = kNotEnabled;
     ++EnabledVersion();
 }
 

@@ -31,6 +31,11 @@ bool IsFile(const std::filesystem::path& p) {
     return std::filesystem::is_regular_file(p, error);
 }
 
+unsigned& Generation() {
+    static unsigned generation = 0;
+    return generation;
+}
+
 }  // namespace
 
 std::filesystem::path Resources::AssetRoot() {
@@ -40,17 +45,28 @@ std::filesystem::path Resources::AssetRoot() {
     if (const char* env = std::getenv("TARNHOLLOW_ASSETS"); env != nullptr && *env != '\0') {
         return env;
     }
-    std::error_code error;
-    std::filesystem::path beside = ExecutableFolder() / "assets";
-    if (!ExecutableFolder().empty() && std::filesystem::is_directory(beside, error)) {
-        return beside;
-    }
-    return std::filesystem::current_path(error) / "assets";
+    // The program's place and the working folder stay what they are for the whole run: they
+    // are looked up once, not on every file the game opens.
+    static const std::filesystem::path fallback = [] {
+        std::error_code error;
+        std::filesystem::path folder = ExecutableFolder();
+        std::filesystem::path beside = folder / "assets";
+        if (!folder.empty() && std::filesystem::is_directory(beside, error)) {
+            return beside;
+        }
+        return std::filesystem::current_path(error) / "assets";
+    }();
+    return fallback;
 }
 
 void Resources::SetAssetRootOverride(const std::filesystem::path& root) {
     Override() = root;
+    ++Generation();
     TemplateLibrary::ClearCache();
+}
+
+unsigned Resources::RootGeneration() {
+    return Generation();
 }
 
 std::optional<std::filesystem::path> Resources::Locate(std::string_view resourcePath) {
