@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/services/Random.h"
 #include "engine/services/Time.h"
+#include "game/GameVersion.h"
 #include "game/level/MapInitializer.h"
 #include "game/map/CoinObject.h"
 #include "game/replay/ReplayInput.h"
@@ -80,6 +81,7 @@ GameSession::~GameSession() {
 }
 
 bool GameSession::Start() {
+    Log::Message(std::string("Tarnhollow ") + GameVersion());
     _engine->SetInputSource(_replayInput ? static_cast<IInputSource*>(_replayInput.get())
                                          : &Backend::Input());
     const std::string screen = GameSetup::FirstScreen(_options);

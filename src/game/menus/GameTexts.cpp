@@ -9,6 +9,7 @@ const std::unordered_map<std::string, std::string>& GameTexts::English() {
         {"menu_continue", "Continue"},
         {"menu_share", "Share"},
         {"menu_exit", "Exit"},
+        {"share_copied", "Link copied to the clipboard"},
         {"rate_title", "Enjoying Tarnhollow?"},
         {"rate_body", "If you like the game, please rate it in the store. It helps us a lot!"},
         {"rate_rate", "Rate"},

@@ -22,6 +22,7 @@
 #include "game/menus/PauseMenuButton.h"
 #include "game/menus/RateMePanel.h"
 #include "game/menus/SoundOnOffButton.h"
+#include "game/menus/VersionLabel.h"
 #include "game/menus/WinLevelPanel.h"
 #include "game/prefs/PrefsManager.h"
 
@@ -61,7 +62,10 @@ void RegisterBindings() {
 
 void RegisterMenuComponents(ComponentRegistry& registry) {
     // Main menu and level choice.
-    registry.Register<MainMenuButtons>("MainMenuButtons");
+    registry.Register<VersionLabel>("VersionLabel");
+    registry.Register<MainMenuButtons>("MainMenuButtons")
+        .Field("ShareNote", &MainMenuButtons::ShareNote)
+        .Field("NoteSeconds", &MainMenuButtons::NoteSeconds);
     registry.Register<ContinueButton>("ContinueButton");
     registry.Register<SoundOnOffButton>("SoundOnOffButton")
         .Field("SoundOnSprite", &SoundOnOffButton::SoundOnSprite)
@@ -69,7 +73,8 @@ void RegisterMenuComponents(ComponentRegistry& registry) {
     registry.Register<ChooseLevelButton>("ChooseLevelButton")
         .Field("LevelId", &ChooseLevelButton::LevelId)
         .Field("LockedSprite", &ChooseLevelButton::LockedSprite)
-        .Field("NumberLabel", &ChooseLevelButton::NumberLabel);
+        .Field("NumberLabel", &ChooseLevelButton::NumberLabel)
+        .Field("LockedNumberLabel", &ChooseLevelButton::LockedNumberLabel);
     registry.Register<BackButtonChooseLevel>("BackButtonChooseLevel");
     registry.Register<RateMePanel>("RateMePanel");
 

@@ -191,7 +191,7 @@ const char* RunOptions::Usage() {
            "  --screenshot FILE  save a frame of the window as a PNG picture\n"
            "  --screenshot-frame N  the frame to save (default 60)\n"
            "  --lang CODE        show the texts in this language instead of the system's\n"
-           "                     (en, ru, de, es, fr, it; others show English)\n"
+           "                     (en, ru, de or ge, es or sp, fr, it; others show English)\n"
            "  --editor           build levels: open the level of --level or --level-file, or an\n"
            "                     empty map, in the level editor\n";
 }
