@@ -147,10 +147,26 @@ AnimationStateMachine::Graph& AnimationStateMachine::OwnGraph() {
 
 void AnimationStateMachine::AddState(AnimationState state) {
     OwnGraph().states.push_back(std::move(state));
+    ResolveTransitions();  // a transition may name the state just added
 }
 
 void AnimationStateMachine::AddTransition(AnimationTransition transition) {
     OwnGraph().transitions.push_back(std::move(transition));
+    ResolveTransitions();
+}
+
+void AnimationStateMachine::ResolveTransitions() {
+    Graph& graph = OwnGraph();
+    graph.resolved.clear();
+    for (const AnimationTransition& t : graph.transitions) {
+        ResolvedTransition r;
+        r.to = FindState(t.to);
+        r.fromAny = t.from.empty() || t.from == "*";
+        r.from = r.fromAny ? -1 : FindState(t.from);
+        r.trigger = StringToHash(t.trigger);
+        r.parameter = StringToHash(t.parameter);
+        graph.resolved.push_back(r);
+    }
 }
 
 void AnimationStateMachine::Reset() {
@@ -174,15 +190,18 @@ void AnimationStateMachine::Update(float dt) {
     if (_current < 0 && !_graph->states.empty()) {
         Reset();
     }
-    for (const AnimationTransition& t : _graph->transitions) {
-        if (!Applies(t)) {
+    const Graph& graph = *_graph;
+    for (std::size_t i = 0; i < graph.transitions.size(); ++i) {
+        const AnimationTransition& t = graph.transitions[i];
+        const ResolvedTransition& r = graph.resolved[i];
+        if (!Applies(t, r)) {
             continue;
         }
         if (!t.trigger.empty()) {
-            _triggers.erase(StringToHash(t.trigger));
+            _triggers.erase(r.trigger);
         }
         // The first picture of the new sequence shows for a whole frame.
-        Enter(FindState(t.to));
+        Enter(r.to);
         return;
     }
     _stateTime += dt;
@@ -236,23 +255,22 @@ int AnimationStateMachine::FindState(std::string_view name) const {
     return -1;
 }
 
-bool AnimationStateMachine::Applies(const AnimationTransition& t) const {
-    int to = FindState(t.to);
-    if (to < 0) {
+bool AnimationStateMachine::Applies(const AnimationTransition& t,
+                                    const ResolvedTransition& r) const {
+    if (r.to < 0) {
         return false;
     }
-    bool fromAny = t.from.empty() || t.from == "*";
-    if (fromAny) {
-        if (to == _current) {
+    if (r.fromAny) {
+        if (r.to == _current) {
             return false;  // a state does not restart itself
         }
-    } else if (FindState(t.from) != _current) {
+    } else if (r.from != _current) {
         return false;
     }
-    if (!t.trigger.empty() && _triggers.count(StringToHash(t.trigger)) == 0) {
+    if (!t.trigger.empty() && _triggers.count(r.trigger) == 0) {
         return false;
     }
-    if (!t.parameter.empty() && GetInteger(t.parameter) != t.equals) {
+    if (!t.parameter.empty() && GetInteger(r.parameter) != t.equals) {
         return false;
     }
     if (t.afterEnd && !HasPlayedThrough()) {
