@@ -4,8 +4,8 @@
 
 #include "app/GameSetup.h"
 #include "core/messaging/EventId.h"
-#include "engine/backend/Backend.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Backend.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/Random.h"
 #include "engine/services/Time.h"
@@ -115,17 +115,15 @@ void GameSession::Frame(float deltaTime) {
 }
 
 void GameSession::Watch(const Guid& eventId, const Value& value) {
-    // The player's own rule: a win or a death from any state, the later one standing.
+    // The player's own rule: the first of a win and a death decides the level.
     if (eventId == EventId::GoToWinState || eventId == EventId::PlayerDie) {
-        const RunOutcome outcome =
-            eventId == EventId::GoToWinState ? RunOutcome::Won : RunOutcome::Died;
-        if (!_outcomeFrame || _result.outcome != outcome) {
-            _result.outcome = outcome;
+        if (!_outcomeFrame) {
+            _result.outcome = eventId == EventId::GoToWinState ? RunOutcome::Won : RunOutcome::Died;
             _result.frame = Time::FrameCount();
             _outcomeFrame = _result.frame;
         }
     } else if (eventId == EventId::DestroyMapObject) {
-        if (dynamic_cast<CoinObject*>(value.TryAs<IMapObject*>()) != nullptr) {
+        if (AsKind<CoinObject>(value.TryAs<IMapObject*>()) != nullptr) {
             ++_result.coins;
         }
     }

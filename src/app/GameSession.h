@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/Presentation.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Presentation.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/replay/BusTrace.h"
 #include "game/replay/Replay.h"
@@ -54,7 +54,6 @@ class GameSession {
 
     const RunOptions& Options() const { return _options; }
     Engine& GetEngine() { return *_engine; }
-    Presentation& GetPresentation() { return *_presentation; }
     BusTrace& Trace() { return _trace; }
     float FrameTime() const { return _frameTime; }
     std::uint64_t Seed() const { return _seed; }

@@ -10,7 +10,7 @@
 #include "app/GameSession.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/Log.h"
-#include "engine/ui/KeyControls.h"
+#include "engine/runtime/KeyControls.h"
 #include "game/replay/PlayControls.h"
 #endif
 

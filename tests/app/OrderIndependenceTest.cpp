@@ -1,5 +1,5 @@
-// The game's start-up must not depend on the order the engine calls components in: every
-// recorded solution plays the same with creation and first frames shuffled.
+// The game must not depend on the order the engine calls components in: every recorded
+// solution plays the same with creation, first frames and every frame's calls shuffled.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -67,9 +67,9 @@ std::string Joined(const std::vector<std::string>& lines) {
     return out;
 }
 
-class ShuffledStartUp : public PlayFixture, public ::testing::WithParamInterface<Solution> {};
+class ShuffledOrder : public PlayFixture, public ::testing::WithParamInterface<Solution> {};
 
-TEST_P(ShuffledStartUp, GivesTheSameResultAndTraceForTwentySeeds) {
+TEST_P(ShuffledOrder, GivesTheSameResultAndTraceForTwentySeeds) {
     const Solution& solution = GetParam();
     const MapInformation level = LevelFile::Parse(ReadAll(solution.level), solution.level.string());
     const std::string replay = ReadAll(solution.replay);
@@ -79,13 +79,9 @@ TEST_P(ShuffledStartUp, GivesTheSameResultAndTraceForTwentySeeds) {
     const auto referenceTrace = ByFrame(reference);
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE("shuffle seed " + std::to_string(seed));
+        // As --shuffle does: every phase of every frame in an order drawn afresh.
         Run shuffled(replay);
-        // Creation in a shuffled order, then first frames in another; every frame keeps the
-        // play screen's order (tickers, level, player), which its frames are built on.
         shuffled.shuffle = seed;
-        shuffled.setUp = [seed](GameSession& session) {
-            session.GetEngine().SetShuffle(true, seed * 7919, false);
-        };
         const Played played = Play(level, shuffled);
         EXPECT_EQ(played.result.Line(), reference.result.Line());
         // Within a frame the engine fixes no order (map objects register in the order their
@@ -105,7 +101,7 @@ TEST_P(ShuffledStartUp, GivesTheSameResultAndTraceForTwentySeeds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Solutions, ShuffledStartUp, ::testing::ValuesIn(Solutions()),
+INSTANTIATE_TEST_SUITE_P(Solutions, ShuffledOrder, ::testing::ValuesIn(Solutions()),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

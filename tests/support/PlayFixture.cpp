@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/backend/null/NullBackend.h"
 #include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/NullBackend.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/DataFolder.h"
@@ -250,7 +250,7 @@ Played PlayFixture::Play(const MapInformation& level, const Run& run) {
     Played played;
     // The screen, its templates and the level build without a complaint.
     LogCapture log;
-    NullBackend backend;
+    NullBackend backend(run.width, run.height);
     GameSession session(options, true);
     session.Trace().KeepLines(run.keepTrace);
     if (!session.Start()) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/GameSession.h"
-#include "game/level/MapInformation.h"
+#include "game/level/model/MapInformation.h"
 #include "support/TempFolder.h"
 
 namespace tarn::test {
@@ -89,6 +89,9 @@ class PlayFixture : public ::testing::Test {
         std::string replay;                    // replay text
         std::optional<std::uint64_t> shuffle;  // the engine's shuffled order
         std::optional<int> frames;
+        // The headless window's size in pixels.
+        int width = 1280;
+        int height = 800;
         // Runs once the screen is loaded, before any first frame: adjust the scene.
         std::function<void(GameSession&)> setUp;
         // Runs after every frame.

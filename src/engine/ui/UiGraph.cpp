@@ -53,9 +53,9 @@ void Walk(GameObject* object, Canvas* canvas, std::optional<Rect> clip, std::vec
 
 }  // namespace
 
-std::vector<UiItem> CollectUi() {
+std::vector<UiItem> CollectUi(Scene& scene) {
     std::vector<UiItem> items;
-    for (Canvas* canvas : Canvas::RootCanvases()) {
+    for (Canvas* canvas : Canvas::RootCanvases(scene)) {
         if (canvas->GetGameObject()->IsActiveInHierarchy()) {
             Walk(canvas->GetGameObject(), canvas, std::nullopt, items);
         }

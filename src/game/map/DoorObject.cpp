@@ -11,6 +11,14 @@ void DoorObject::Initialization() {
     _doorState = DoorState::Closed;
     KelEventSystem::Instance().AddEventConsumer(
         EventId::AllCoinsFound, Event::Bind<&DoorObject::AllCoinsFoundHandler>(this));
+    KelEventSystem::Instance().AddEventConsumer(EventId::PlayerDie,
+                                                Event::Bind<&DoorObject::PlayerDieHandler>(this));
+}
+
+void DoorObject::PlayerDieHandler(const Value&) {
+    // The level is lost: a spike that caught the player in the same step as the door does
+    // not let it win as well.
+    _playerDied = true;
 }
 
 void DoorObject::AllCoinsFoundHandler(const Value&) {
@@ -22,7 +30,8 @@ void DoorObject::AllCoinsFoundHandler(const Value&) {
 }
 
 bool DoorObject::CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) {
-    if (_doorState != DoorState::Open || !CheckIntersection(canPlayerMoveQuestion.playerRect)) {
+    if (_doorState != DoorState::Open || _playerDied ||
+        !CheckIntersection(canPlayerMoveQuestion.playerRect)) {
         return true;
     }
     KelEventSystem& events = KelEventSystem::Instance();

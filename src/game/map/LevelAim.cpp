@@ -1,20 +1,29 @@
 #include "game/map/LevelAim.h"
 
-#include "core/jobs/JobExecutor.h"
-#include "core/jobs/RepeatMethodJob.h"
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "core/messaging/EventId.h"
 #include "core/messaging/KelEventSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "engine/services/Screen.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiGraph.h"
 #include "game/map/DoorObject.h"
 
 namespace tarn {
 
 namespace {
 
-constexpr float kRepeatTime = 0.001f;
+constexpr float kRadToDeg = 57.29577951f;
+constexpr float kDegToRad = 0.017453292f;
+// How far past a control's edge the pointer is drawn in, so that rounding never leaves the
+// two just overlapping.
+constexpr float kClearance = 1e-3f;
 
 float Cross(Vector2 a, Vector2 b) {
     return a.x * b.y - a.y * b.x;
@@ -43,15 +52,66 @@ float Clamp(float v, float lo, float hi) {
     return v;
 }
 
-}  // namespace
-
-Rect LevelAim::ViewRect(const Camera& camera) {
-    Vector3 c = camera.GetTransform().GetPosition();
-    float height = 2.0f * camera.orthographicSize;
-    float width =
-        height * static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
-    return Rect::FromCenter({c.x, c.y}, {width, height});
+float AngleOf(Vector2 v) {
+    return std::atan2(v.y, v.x) * kRadToDeg;
 }
+
+// The box that encloses a w x h picture turned by `angle` degrees.
+Vector2 TurnedSize(Vector2 size, float angle) {
+    const float c = std::fabs(std::cos(angle * kDegToRad));
+    const float s = std::fabs(std::sin(angle * kDegToRad));
+    return {size.x * c + size.y * s, size.x * s + size.y * c};
+}
+
+// Along one axis: the part (lo, hi) of the line from + t * delta, t in all reals, where the
+// coordinate lies strictly between min and max.
+bool Slab(float from, float delta, float min, float max, float& lo, float& hi) {
+    if (delta == 0.0f) {
+        if (from <= min || from >= max) {
+            return false;
+        }
+        lo = -std::numeric_limits<float>::infinity();
+        hi = std::numeric_limits<float>::infinity();
+        return true;
+    }
+    float a = (min - from) / delta;
+    float b = (max - from) / delta;
+    lo = std::min(a, b);
+    hi = std::max(a, b);
+    return true;
+}
+
+// Moves a box of half size `half` at `from` along the way to `towards` (a fraction of that
+// way, 0 to 1) by as little as takes it off every rectangle of `keepClear`. Where even
+// `towards` is covered it stays at `from`.
+Vector2 DrawClear(Vector2 from, Vector2 towards, Vector2 half, const std::vector<Rect>& keepClear) {
+    const Vector2 way = towards - from;
+    float t = 0.0f;
+    // Each pass moves past one covering rectangle; a rectangle once passed is never met
+    // again on the same line, so there are at most as many passes as rectangles.
+    for (std::size_t pass = 0; pass <= keepClear.size(); ++pass) {
+        bool moved = false;
+        for (const Rect& r : keepClear) {
+            float xLo, xHi, yLo, yHi;
+            if (!Slab(from.x, way.x, r.XMin() - half.x, r.XMax() + half.x, xLo, xHi) ||
+                !Slab(from.y, way.y, r.YMin() - half.y, r.YMax() + half.y, yLo, yHi)) {
+                continue;
+            }
+            const float lo = std::max(xLo, yLo);
+            const float hi = std::min(xHi, yHi);
+            if (lo < hi && lo <= t && t < hi) {
+                t = hi + kClearance / std::max(1e-6f, std::hypot(way.x, way.y));
+                moved = true;
+            }
+        }
+        if (!moved) {
+            break;
+        }
+    }
+    return t <= 1.0f ? from + way * t : from;
+}
+
+}  // namespace
 
 std::optional<Vector2> LevelAim::PlaceOnViewEdge(const Rect& view, Vector2 center, Vector2 door,
                                                  Vector2 objectSize) {
@@ -107,6 +167,53 @@ std::optional<Vector2> LevelAim::PlaceOnViewEdge(const Rect& view, Vector2 cente
     return result;
 }
 
+std::optional<LevelAim::Placement> LevelAim::Place(const Rect& view, Vector2 door,
+                                                   Vector2 objectSize,
+                                                   const std::vector<Rect>& keepClear) {
+    const Vector2 center = view.Center();
+    // Turned first the way from the view's centre, then the way from where it stands, so that
+    // a pointer kept off a corner or drawn in off a control still has its tip to the door.
+    // Its place depends a little on its turn (the turned box), so the two settle in turns.
+    float angle = AngleOf(door - center);
+    Vector2 at;
+    for (int round = 0; round < 8; ++round) {
+        const Vector2 size = TurnedSize(objectSize, angle);
+        std::optional<Vector2> edge = PlaceOnViewEdge(view, center, door, size);
+        if (!edge) {
+            return std::nullopt;
+        }
+        at = DrawClear(*edge, center, size * 0.5f, keepClear);
+        const float before = angle;
+        if (door.x != at.x || door.y != at.y) {
+            angle = AngleOf(door - at);
+        }
+        if (std::fabs(angle - before) < 1e-4f) {
+            break;
+        }
+    }
+    // What is left of the last turn's change of size must not take a corner off the view.
+    const Vector2 half = TurnedSize(objectSize, angle) * 0.5f;
+    at.x = Clamp(at.x, view.XMin() + half.x, view.XMax() - half.x);
+    at.y = Clamp(at.y, view.YMin() + half.y, view.YMax() - half.y);
+    return Placement{at, angle};
+}
+
+std::vector<Rect> LevelAim::ControlsInWorld(const Camera& onCamera) {
+    std::vector<Rect> controls;
+    for (const UiItem& item : CollectUi()) {
+        auto* control = item.graphic->GetGameObject()->GetComponent<Selectable>();
+        if (control == nullptr || !control->IsActiveAndEnabled()) {
+            continue;
+        }
+        const Rect& s = item.screenRect;
+        Vector3 a = onCamera.ScreenToWorldPoint({s.XMin(), s.YMin(), 0.0f});
+        Vector3 b = onCamera.ScreenToWorldPoint({s.XMax(), s.YMax(), 0.0f});
+        controls.push_back(Rect::FromMinMax({std::min(a.x, b.x), std::min(a.y, b.y)},
+                                            {std::max(a.x, b.x), std::max(a.y, b.y)}));
+    }
+    return controls;
+}
+
 void LevelAim::OnCreate() {
     // Listening from creation, not from the first frame, so the pointer sees the door's
     // registration whichever of the two the engine starts first.
@@ -122,18 +229,21 @@ void LevelAim::OnFirstFrame() {
         Vector3 size = picture->GetBounds().size;
         _objectSize = {size.x, size.y};
     }
-    _job = std::make_shared<RepeatMethodJob>(RunMethod::Bind<&LevelAim::LevelAimCalculate>(this),
-                                             kRepeatTime);
-    JobExecutor::Instance().AddJobToExecute(_job);
+    // After every component's frame, whatever order they ran in: the cameras have moved to
+    // the player's new position (or panned over the map) by then. The work keeps running
+    // while the pointer's own object is switched off.
+    if (Engine* engine = GetScene()->GetEngine(); engine != nullptr && _endOfFrameHook == 0) {
+        _endOfFrameHook = engine->AddEndOfFrameHook([this] { LevelAimCalculate(); });
+    }
     GetGameObject()->SetActive(false);
 }
 
 void LevelAim::OnDestroy() {
-    // The executor outlives the scene; a pointer that goes before the executor is cleared
-    // takes its job along.
-    if (_job) {
-        JobExecutor::Instance().RemoveJob(_job.get());
-        _job.reset();
+    if (_endOfFrameHook != 0) {
+        if (Engine* engine = GetScene()->GetEngine()) {
+            engine->RemoveEndOfFrameHook(_endOfFrameHook);
+        }
+        _endOfFrameHook = 0;
     }
 }
 
@@ -142,7 +252,7 @@ void LevelAim::AllCoinsFoundHandler(const Value&) {
 }
 
 void LevelAim::RegisterMapObjectHandler(const Value& arg) {
-    auto* door = dynamic_cast<DoorObject*>(arg.TryAs<IMapObject*>());
+    auto* door = AsKind<DoorObject>(arg.TryAs<IMapObject*>());
     if (door == nullptr) {
         return;
     }
@@ -157,18 +267,22 @@ void LevelAim::LevelAimCalculate() {
         self->SetActive(false);
         return;
     }
-    Vector3 c = camera->GetTransform().GetPosition();
+    // The view as the camera draws it: its viewport may be fitted to a shape other than the
+    // window's, with bars beside or above it.
     Vector3 d = _doorObjectRenderer->GetTransform().GetPosition();
-    std::optional<Vector2> p =
-        PlaceOnViewEdge(ViewRect(*camera), {c.x, c.y}, {d.x, d.y}, _objectSize);
+    std::optional<Placement> p =
+        Place(camera->OrthographicViewRect(), {d.x, d.y}, _objectSize, ControlsInWorld(*camera));
     if (!p) {
         // The door is not drawn although it lies in the view: there is no edge to point at.
         self->SetActive(false);
         return;
     }
     self->SetActive(true);
-    Vector3 own = GetTransform().GetPosition();
-    GetTransform().SetPosition({p->x, p->y, own.z});
+    Transform& t = GetTransform();
+    Vector3 own = t.GetPosition();
+    t.SetPosition({p->position.x, p->position.y, own.z});
+    Vector3 turn = t.GetLocalRotation();
+    t.SetLocalRotation({turn.x, turn.y, p->angle});
 }
 
 }  // namespace tarn

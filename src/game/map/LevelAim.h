@@ -1,7 +1,7 @@
 #pragma once
 
-#include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/messaging/Value.h"
 #include "engine/base/Rect.h"
@@ -11,18 +11,26 @@
 namespace tarn {
 
 class Camera;
-class RepeatMethodJob;
 class SpriteRenderer;
 
 // The exit pointer. Once every coin is found and while the open door is off screen, it sits
-// at the edge of the camera's view on the line from the view's centre towards the door, so
-// the player sees which way the exit lies. It is only placed, never turned.
+// at the edge of the camera's view on the line from the view's centre towards the door, clear
+// of the on-screen controls, turned so that its tip faces the door: the player sees which way
+// the exit lies. Its picture is an arrow drawn pointing right (+x).
 class LevelAim : public Component {
   public:
     // The orthographic camera whose view the pointer keeps to; set in the scene.
     Camera* camera = nullptr;
 
-    // Shows or hides the pointer and places it; run every frame by a repeating job.
+    // Where the pointer stands and how far it is turned (degrees about the depth axis,
+    // counter-clockwise on screen from pointing right).
+    struct Placement {
+        Vector2 position;
+        float angle = 0.0f;
+    };
+
+    // Shows or hides the pointer, places and turns it. Runs at the end of every frame, once
+    // the cameras have followed the player or panned, so it sits where the frame is drawn.
     void LevelAimCalculate();
 
     void AllCoinsFoundHandler(const Value& arg);
@@ -34,10 +42,16 @@ class LevelAim : public Component {
     // no edge.
     static std::optional<Vector2> PlaceOnViewEdge(const Rect& view, Vector2 center, Vector2 door,
                                                   Vector2 objectSize);
-    // The view of an orthographic camera, by the shape of the whole screen.
-    static Rect ViewRect(const Camera& camera);
+    // The whole placement in a view: turned towards the door (its box grows to enclose the
+    // turned picture), on the view's edge, then drawn in along its line towards the view's
+    // centre until it covers none of `keepClear` (world rectangles of the on-screen controls).
+    // Nothing when the segment from the centre to the door crosses no edge.
+    static std::optional<Placement> Place(const Rect& view, Vector2 door, Vector2 objectSize,
+                                          const std::vector<Rect>& keepClear);
+    // The world rectangles, as `onCamera` maps them, of the controls shown on screen now:
+    // every active widget a pointer or finger can press.
+    static std::vector<Rect> ControlsInWorld(const Camera& onCamera);
 
-    SpriteRenderer* DoorObjectRenderer() const { return _doorObjectRenderer; }
     Vector2 ObjectSize() const { return _objectSize; }
 
   protected:
@@ -49,7 +63,7 @@ class LevelAim : public Component {
     SpriteRenderer* _doorObjectRenderer = nullptr;
     Vector2 _objectSize;
     bool _renderLevelAim = false;
-    std::shared_ptr<RepeatMethodJob> _job;
+    int _endOfFrameHook = 0;
 };
 
 }  // namespace tarn

@@ -67,9 +67,16 @@ bool MovePlatformObject::CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMov
     return true;
 }
 
-void MovePlatformObject::OnFrame() {
+void MovePlatformObject::OnEndOfFrame() {
+    // The platform decides after every component's frame, from what the frame's movement
+    // queries found, so its decisions do not depend on whether the player's step ran before
+    // or after it. Its commands steer the player's next step.
     if (_playerDied) {
         return;
+    }
+    if (_playerOnAPlatformThisFrame) {
+        _goToNormalStateCounter = -1;
+        _playerOnAPlatformThisFrame = false;
     }
     switch (_movePlatformPlayer) {
         case MovePlatformPlayerState::PlayerOutsidePlatform:
@@ -117,7 +124,9 @@ void MovePlatformObject::OnFrame() {
 }
 
 void MovePlatformObject::PlayerOnMovePlatformNowHandler(const Value&) {
-    _goToNormalStateCounter = -1;
+    // Taken into account at the end of the frame, so that a platform the player has just
+    // left and the one it has stepped onto agree whichever of the two was asked first.
+    _playerOnAPlatformThisFrame = true;
 }
 
 void MovePlatformObject::MovePlatformButtonPressedHandler(const Value&) {

@@ -12,6 +12,13 @@ void StakesObject::Initialization() {
     _animation = GetGameObject()->GetComponentInChildren<Animator>(true);
     _stakesState = InitStakeState;
     _stateId = Animator::StringToHash(AnimationStateStr);
+    KelEventSystem::Instance().AddEventConsumer(
+        EventId::GoToWinState, Event::Bind<&StakesObject::GoToWinStateHandler>(this));
+}
+
+void StakesObject::GoToWinStateHandler(const Value&) {
+    // The level is won: a spike the player touches in the same step as the door spares it.
+    _levelWon = true;
 }
 
 bool StakesObject::CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) {
@@ -32,7 +39,7 @@ bool StakesObject::CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuest
             }
             break;
         case StakesState::On:
-            if (overlap) {
+            if (overlap && !_levelWon) {
                 KelEventSystem::Instance().SendEvent(EventId::PlayerDie);
             }
             break;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/messaging/Value.h"
 #include "game/map/BaseMapObject.h"
 
 namespace tarn {
@@ -27,13 +28,15 @@ constexpr const char* ToString(StakesState s) {
 // There is no timer; every change happens in a movement step, and a trap never blocks.
 class StakesObject : public BaseMapObject {
   public:
+    static constexpr MapObjectKind Kind = MapObjectKind::Stakes;
+    MapObjectKind GetKind() const override { return Kind; }
+
     StakesState InitStakeState = StakesState::Off;
     // The animation trigger that raises the spikes.
     static constexpr const char* AnimationStateStr = "StakesOn";
 
     bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override;
-
-    StakesState GetStakesState() const { return _stakesState; }
+    void GoToWinStateHandler(const Value& arg);
 
   protected:
     void Initialization() override;
@@ -42,6 +45,7 @@ class StakesObject : public BaseMapObject {
     Animator* _animation = nullptr;
     StakesState _stakesState = StakesState::Off;
     std::int32_t _stateId = 0;
+    bool _levelWon = false;
 };
 
 }  // namespace tarn

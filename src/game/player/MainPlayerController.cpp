@@ -5,7 +5,7 @@
 #include "core/messaging/KelQuestionSystem.h"
 #include "core/messaging/QuestionId.h"
 #include "engine/render/Animator.h"
-#include "game/level/MapInformation.h"
+#include "game/level/model/MapInformation.h"
 #include "game/player/GuardedWait.h"
 
 namespace tarn {
@@ -92,16 +92,27 @@ bool MainPlayerController::IsNormalCurrent() const {
     return _curPlayerState == &_playerStateContainer->NormalPlayerState();
 }
 
+bool MainPlayerController::IsOutcomeReached() const {
+    return _playerStateContainer != nullptr &&
+           (_curPlayerState == &_playerStateContainer->WinPlayerState() ||
+            _curPlayerState == &_playerStateContainer->DiePlayerState());
+}
+
 Value MainPlayerController::PlayerPositionAnswer(const Value&) {
     return Value(_playerStateDto.playerPosition);
 }
 
+// A level ends once: a dead player does not win afterwards, and a winner does not die.
 void MainPlayerController::OnGoToWinState(const Value&) {
-    ChangePlayerState(_playerStateContainer->WinPlayerState());
+    if (_curPlayerState != &_playerStateContainer->DiePlayerState()) {
+        ChangePlayerState(_playerStateContainer->WinPlayerState());
+    }
 }
 
 void MainPlayerController::OnPlayerDie(const Value&) {
-    ChangePlayerState(_playerStateContainer->DiePlayerState());
+    if (_curPlayerState != &_playerStateContainer->WinPlayerState()) {
+        ChangePlayerState(_playerStateContainer->DiePlayerState());
+    }
 }
 
 void MainPlayerController::OnViewMapOn(const Value&) {
@@ -110,8 +121,13 @@ void MainPlayerController::OnViewMapOn(const Value&) {
     }
 }
 
+// Leaving the map view undoes entering it, and only that: the map view is entered only from
+// the normal state, so a player that is riding, dead or has won stays as it is (a rider put
+// on foot would be carried with footsteps and stopped by walls; the dead would walk on).
 void MainPlayerController::OnViewMapOff(const Value&) {
-    ChangePlayerState(_playerStateContainer->NormalPlayerState());
+    if (_curPlayerState == &_playerStateContainer->PlayerViewMapState()) {
+        ChangePlayerState(_playerStateContainer->NormalPlayerState());
+    }
 }
 
 void MainPlayerController::OnPlayerOnMovePlatform(const Value&) {
@@ -120,8 +136,11 @@ void MainPlayerController::OnPlayerOnMovePlatform(const Value&) {
     }
 }
 
+// The hand-back gives the player its legs back, unless the level has ended meanwhile.
 void MainPlayerController::OnPlayerOutsideMovePlatform(const Value&) {
-    ChangePlayerState(_playerStateContainer->NormalPlayerState());
+    if (!IsOutcomeReached()) {
+        ChangePlayerState(_playerStateContainer->NormalPlayerState());
+    }
 }
 
 }  // namespace tarn

@@ -51,6 +51,8 @@ class MainPlayerController : public Component {
   private:
     void MoveCurrent(Direction direction);
     bool IsNormalCurrent() const;
+    // Whether the player has won or died: the level's outcome is decided for good.
+    bool IsOutcomeReached() const;
     Value PlayerPositionAnswer(const Value& arg);
 
     void OnBottomButtonPressed(const Value&) { MoveCurrent(Direction::Bottom); }

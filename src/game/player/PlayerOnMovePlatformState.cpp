@@ -7,6 +7,7 @@
 #include "core/utils/DirectionHelper.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/services/Time.h"
+#include "game/audio/SoundId.h"
 #include "game/player/MainPlayerController.h"
 #include "game/player/PlayerAnimationController.h"
 #include "game/player/PlayerStateDto.h"
@@ -22,6 +23,14 @@ PlayerOnMovePlatformState::PlayerOnMovePlatformState(
       _moveDeltaCalculator(mainPlayerController.GetComponent<BoxCollider>()),
       _eventSystem(&KelEventSystem::Instance()),
       _questionSystem(&KelQuestionSystem::Instance()) {}
+
+void PlayerOnMovePlatformState::Reset() {
+    _goToIdleState = false;
+    // The player is carried, not walking: the footsteps of the step that brought it on stop
+    // here. Nothing else would stop them, since a release of the button during the ride only
+    // clears the direction, and the hand-back's stop then finds nothing to stop.
+    _eventSystem->SendEvent(EventId::StopSound, Value(SoundId::PlayerMove));
+}
 
 void PlayerOnMovePlatformState::MoveListener(Direction direction) {
     const Direction old = _playerStateDto->moveDirection;

@@ -21,7 +21,7 @@ class PlayerOnMovePlatformState : public IPlayerState {
                               PlayerAnimationController& playerAnimationController,
                               PlayerStateDto& playerStateDto);
 
-    void Reset() override { _goToIdleState = false; }
+    void Reset() override;
     void Move(Direction direction) override { MoveListener(direction); }
     void Update() override;
 

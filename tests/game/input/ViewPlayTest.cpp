@@ -1,8 +1,11 @@
 // What the player sees: the exit pointer at the edge of the view and the map viewing mode,
 // played through the real play screen (1280 x 800, the main camera 16 x 10 tiles).
+#include <cmath>
+
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game/map/DoorObject.h"
 #include "support/PlayFixture.h"
 
@@ -71,13 +74,13 @@ TEST_F(ViewPlayTest, TheExitPointerShowsTheWayToTheOpenDoorWhileItIsOutOfView) {
     int shown = 0;
     for (const Seen& s : seen) {
         const float viewRight = s.camera.x + 8;
-        if (s.frame <= found) {
+        if (s.frame < found) {
             EXPECT_FALSE(s.pointerShown) << "frame " << s.frame << ": before all coins are found";
         } else if (viewRight < 23 - 0.5f - 0.1f) {
-            // At the right edge, half its own width in, level with the door. It was placed
-            // before this frame's step, so it may lag the camera by one step.
+            // At the right edge of the view of this very frame, half its own width in, level
+            // with the door.
             ASSERT_TRUE(s.pointerShown) << "frame " << s.frame;
-            EXPECT_NEAR(s.pointer.x, viewRight - 0.5f, 0.06f) << "frame " << s.frame;
+            EXPECT_NEAR(s.pointer.x, viewRight - 0.5f, 1e-4f) << "frame " << s.frame;
             EXPECT_NEAR(s.pointer.y, 1.0f, 1e-4f);
             ++shown;
         } else if (viewRight > 23 - 0.5f + 0.1f) {
@@ -151,6 +154,125 @@ TEST_F(ViewPlayTest, EnteringTheMapViewWhileRunningStopsThePlayerAndItsFootsteps
     EXPECT_LE(lastStep, played.FirstFrame("ViewMapOn"));
     EXPECT_GT(played.FirstFrame("ViewMapOff"), 0);
 }
+
+struct WindowShape {
+    const char* name;
+    int width;
+    int height;
+};
+
+class ExitPointerWindowTest : public PlayFixture,
+                              public ::testing::WithParamInterface<WindowShape> {};
+
+// The pointer of one frame: where it stands, how it is turned, and what it must keep to.
+struct PointerSeen {
+    std::int64_t frame;
+    bool shown;
+    Vector2 at;
+    float angle;
+    Vector2 camera;
+    std::vector<Rect> controls;
+};
+
+TEST_P(ExitPointerWindowTest, ThePointerPointsAtTheDoorFromTheDrawnViewsEdgeClearOfTheControls) {
+    const WindowShape& shape = GetParam();
+    // 27 x 15 tiles; the player starts in the middle and takes the coin beside it.
+    struct DoorCase {
+        const char* name;
+        int x, y;
+        bool onEdge;  // no control lies on its way, so it stays on the view's edge
+    };
+    const DoorCase doors[] = {
+        {"left", 1, 7, true},         {"right", 25, 7, true},         {"above", 13, 13, true},
+        {"below", 13, 1, true},       {"lower left", 1, 1, false},    {"lower right", 25, 1, false},
+        {"upper left", 1, 13, false}, {"upper right", 25, 13, false},
+    };
+    for (const DoorCase& door : doors) {
+        SCOPED_TRACE(std::string("door ") + door.name);
+        std::vector<std::string> rows(15, std::string(27, '.'));
+        for (std::string& row : rows) {
+            row.front() = row.back() = '#';
+        }
+        rows.front() = rows.back() = std::string(27, '#');
+        auto put = [&rows](int x, int y, char c) { rows[14 - y][x] = c; };
+        put(13, 7, 'P');
+        put(14, 7, 'c');
+        put(door.x, door.y, 'D');
+
+        std::vector<PointerSeen> seen;
+        Run run(ReplayText(kFrame, {"1 press Right", "20 release Right"}));
+        run.width = shape.width;
+        run.height = shape.height;
+        run.eachFrame = [&seen](GameSession& s) {
+            const Scene& scene = s.GetEngine().GetScene();
+            GameObject* pointer = scene.Find("ExitPointer");
+            const Camera* camera = scene.Find("MainCamera")->GetComponent<Camera>();
+            PointerSeen now{static_cast<std::int64_t>(s.FramesRun()),
+                            pointer->IsActiveSelf(),
+                            {},
+                            pointer->GetTransform().GetLocalRotation().z,
+                            {},
+                            {}};
+            now.at = {pointer->GetTransform().GetPosition().x,
+                      pointer->GetTransform().GetPosition().y};
+            now.camera = {camera->GetTransform().GetPosition().x,
+                          camera->GetTransform().GetPosition().y};
+            for (const char* control :
+                 {"Canvas/Controls/Left", "Canvas/Controls/Right", "Canvas/Controls/Up",
+                  "Canvas/Controls/Down", "Canvas/MapView", "Canvas/Pause"}) {
+                const Rect r = scene.Find(control)->GetComponent<RectTransform>()->GetScreenRect();
+                const Vector3 a = camera->ScreenToWorldPoint({r.XMin(), r.YMin(), 10});
+                const Vector3 b = camera->ScreenToWorldPoint({r.XMax(), r.YMax(), 10});
+                now.controls.push_back(Rect::FromMinMax({a.x, a.y}, {b.x, b.y}));
+            }
+            seen.push_back(now);
+        };
+        Played played = Play(LevelSketch(rows), run);
+        const std::int64_t found = played.FirstFrame("AllCoinsFound");
+        ASSERT_GT(found, 0);
+
+        int checked = 0;
+        for (const PointerSeen& p : seen) {
+            if (p.frame <= found) {
+                continue;
+            }
+            SCOPED_TRACE("frame " + std::to_string(p.frame));
+            ASSERT_TRUE(p.shown);
+            // Its tip faces the door.
+            const float toDoor = std::atan2(door.y - p.at.y, door.x - p.at.x) * 57.29578f;
+            EXPECT_NEAR(std::remainder(p.angle - toDoor, 360.0f), 0.0f, 0.01f);
+            // The main camera is fitted to 16:10, so at every window shape it draws 16 x 10
+            // tiles about itself, in the very frame the pointer is shown in. The whole turned
+            // picture (1 x 1) lies within that.
+            const float c = std::fabs(std::cos(p.angle * 0.017453292f));
+            const float sn = std::fabs(std::sin(p.angle * 0.017453292f));
+            const Rect box = Rect::FromCenter(p.at, {c + sn, c + sn});
+            const Rect view = Rect::FromCenter(p.camera, {16, 10});
+            EXPECT_GE(box.XMin(), view.XMin() - 1e-3f);
+            EXPECT_LE(box.XMax(), view.XMax() + 1e-3f);
+            EXPECT_GE(box.YMin(), view.YMin() - 1e-3f);
+            EXPECT_LE(box.YMax(), view.YMax() + 1e-3f);
+            if (door.onEdge) {
+                const float gap = std::min({box.XMin() - view.XMin(), view.XMax() - box.XMax(),
+                                            box.YMin() - view.YMin(), view.YMax() - box.YMax()});
+                EXPECT_NEAR(gap, 0.0f, 1e-3f);
+            }
+            for (const Rect& control : p.controls) {
+                EXPECT_FALSE(box.Overlaps(control))
+                    << box.ToString() << " under the control at " << control.ToString();
+            }
+            ++checked;
+        }
+        EXPECT_GT(checked, 60);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ExitPointerWindowTest,
+                         ::testing::Values(WindowShape{"Wide16x10", 1280, 800},
+                                           WindowShape{"Wide16x9", 1920, 1080},
+                                           WindowShape{"Screen4x3", 1024, 768},
+                                           WindowShape{"Tall", 800, 1280}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tarn::test

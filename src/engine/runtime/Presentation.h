@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/FrameRenderer.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/FrameRenderer.h"
 #include "engine/ui/UIEventSystem.h"
 
 namespace tarn {
@@ -24,7 +24,6 @@ class Presentation {
     Presentation(const Presentation&) = delete;
     Presentation& operator=(const Presentation&) = delete;
 
-    FrameRenderer& GetFrameRenderer() { return _drawer; }
     UIEventSystem& GetEventSystem() { return _events; }
 
   private:

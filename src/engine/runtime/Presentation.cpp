@@ -1,4 +1,4 @@
-#include "engine/render/Presentation.h"
+#include "engine/runtime/Presentation.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Animator.h"
@@ -228,7 +228,8 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
         .Field("music", &AudioSource::music);
 }
 
-Presentation::Presentation(Engine& engine) : _engine(engine) {
+Presentation::Presentation(Engine& engine)
+    : _engine(engine), _drawer(engine.GetScene()), _events(engine.GetScene()) {
     _engine.SetFrameDrawer(&_drawer);
     _engine.AddInputHandler(&_events);
     _screenHook = _engine.AddScreenBuildHook([this](const std::string&) { _events.Reset(); });
