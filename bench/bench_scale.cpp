@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "app/GameSession.h"
-#include "engine/backend/null/NullBackend.h"
 #include "engine/base/Log.h"
+#include "engine/platform/NullBackend.h"
 #include "game/level/LevelFile.h"
 
 namespace tarn {

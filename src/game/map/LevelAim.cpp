@@ -200,7 +200,7 @@ std::optional<LevelAim::Placement> LevelAim::Place(const Rect& view, Vector2 doo
 
 std::vector<Rect> LevelAim::ControlsInWorld(const Camera& onCamera) {
     std::vector<Rect> controls;
-    for (const UiItem& item : CollectUi()) {
+    for (const UiItem& item : CollectUi(*onCamera.GetScene())) {
         auto* control = item.graphic->GetGameObject()->GetComponent<Selectable>();
         if (control == nullptr || !control->IsActiveAndEnabled()) {
             continue;

@@ -1,8 +1,8 @@
 // Moving platforms and their buttons, played through the real play screen.
 #include <algorithm>
 
-#include "engine/backend/Backend.h"
 #include "engine/backend/null/NullAudioDevice.h"
+#include "engine/platform/Backend.h"
 #include "engine/scene/GameObject.h"
 #include "game/player/IPlayerState.h"
 #include "game/player/MainPlayerController.h"
