@@ -138,18 +138,41 @@ std::string AnimationStateMachine::Load(const nlohmann::json& data) {
     return {};
 }
 
+AnimationStateMachine::Graph& AnimationStateMachine::OwnGraph() {
+    if (_graph.use_count() != 1) {
+        _graph = std::make_shared<Graph>(*_graph);
+    }
+    return *_graph;
+}
+
 void AnimationStateMachine::AddState(AnimationState state) {
-    _states.push_back(std::move(state));
+    OwnGraph().states.push_back(std::move(state));
+    ResolveTransitions();  // a transition may name the state just added
 }
 
 void AnimationStateMachine::AddTransition(AnimationTransition transition) {
-    _transitions.push_back(std::move(transition));
+    OwnGraph().transitions.push_back(std::move(transition));
+    ResolveTransitions();
+}
+
+void AnimationStateMachine::ResolveTransitions() {
+    Graph& graph = OwnGraph();
+    graph.resolved.clear();
+    for (const AnimationTransition& t : graph.transitions) {
+        ResolvedTransition r;
+        r.to = FindState(t.to);
+        r.fromAny = t.from.empty() || t.from == "*";
+        r.from = r.fromAny ? -1 : FindState(t.from);
+        r.trigger = StringToHash(t.trigger);
+        r.parameter = StringToHash(t.parameter);
+        graph.resolved.push_back(r);
+    }
 }
 
 void AnimationStateMachine::Reset() {
     int start = FindState(_defaultState);
     if (start < 0) {
-        start = _states.empty() ? -1 : 0;
+        start = _graph->states.empty() ? -1 : 0;
     }
     Enter(start);
 }
@@ -164,25 +187,28 @@ bool AnimationStateMachine::IsTriggerSet(std::string_view name) const {
 }
 
 void AnimationStateMachine::Update(float dt) {
-    if (_current < 0 && !_states.empty()) {
+    if (_current < 0 && !_graph->states.empty()) {
         Reset();
     }
-    for (const AnimationTransition& t : _transitions) {
-        if (!Applies(t)) {
+    const Graph& graph = *_graph;
+    for (std::size_t i = 0; i < graph.transitions.size(); ++i) {
+        const AnimationTransition& t = graph.transitions[i];
+        const ResolvedTransition& r = graph.resolved[i];
+        if (!Applies(t, r)) {
             continue;
         }
         if (!t.trigger.empty()) {
-            _triggers.erase(StringToHash(t.trigger));
+            _triggers.erase(r.trigger);
         }
         // The first picture of the new sequence shows for a whole frame.
-        Enter(FindState(t.to));
+        Enter(r.to);
         return;
     }
     _stateTime += dt;
 }
 
 const AnimationState* AnimationStateMachine::CurrentState() const {
-    return _current >= 0 ? &_states[std::size_t(_current)] : nullptr;
+    return _current >= 0 ? &_graph->states[std::size_t(_current)] : nullptr;
 }
 
 const std::string& AnimationStateMachine::CurrentStateName() const {
@@ -215,7 +241,7 @@ int AnimationStateMachine::CurrentFrameIndex() const {
 
 const std::string& AnimationStateMachine::CurrentSprite() const {
     int i = CurrentFrameIndex();
-    return i < 0 ? kEmpty : _states[std::size_t(_current)].frames[std::size_t(i)];
+    return i < 0 ? kEmpty : _graph->states[std::size_t(_current)].frames[std::size_t(i)];
 }
 
 bool AnimationStateMachine::HasPlayedThrough() const {
@@ -228,31 +254,30 @@ bool AnimationStateMachine::HasPlayedThrough() const {
 }
 
 int AnimationStateMachine::FindState(std::string_view name) const {
-    for (std::size_t i = 0; i < _states.size(); ++i) {
-        if (_states[i].name == name) {
+    for (std::size_t i = 0; i < _graph->states.size(); ++i) {
+        if (_graph->states[i].name == name) {
             return int(i);
         }
     }
     return -1;
 }
 
-bool AnimationStateMachine::Applies(const AnimationTransition& t) const {
-    int to = FindState(t.to);
-    if (to < 0) {
+bool AnimationStateMachine::Applies(const AnimationTransition& t,
+                                    const ResolvedTransition& r) const {
+    if (r.to < 0) {
         return false;
     }
-    bool fromAny = t.from.empty() || t.from == "*";
-    if (fromAny) {
-        if (to == _current) {
+    if (r.fromAny) {
+        if (r.to == _current) {
             return false;  // a state does not restart itself
         }
-    } else if (FindState(t.from) != _current) {
+    } else if (r.from != _current) {
         return false;
     }
-    if (!t.trigger.empty() && _triggers.count(StringToHash(t.trigger)) == 0) {
+    if (!t.trigger.empty() && _triggers.count(r.trigger) == 0) {
         return false;
     }
-    if (!t.parameter.empty() && GetInteger(t.parameter) != t.equals) {
+    if (!t.parameter.empty() && GetInteger(r.parameter) != t.equals) {
         return false;
     }
     if (t.afterEnd && !HasPlayedThrough()) {

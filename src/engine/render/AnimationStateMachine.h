@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -46,7 +47,7 @@ class AnimationStateMachine {
     void AddState(AnimationState state);
     void AddTransition(AnimationTransition transition);
     void SetDefaultState(std::string name) { _defaultState = std::move(name); }
-    const std::vector<AnimationState>& States() const { return _states; }
+    const std::vector<AnimationState>& States() const { return _graph->states; }
 
     // Enters the default state (the first state when none is named).
     void Reset();
@@ -75,11 +76,29 @@ class AnimationStateMachine {
 
   private:
     int FindState(std::string_view name) const;
-    bool Applies(const AnimationTransition& t) const;
     void Enter(int state);
 
-    std::vector<AnimationState> _states;
-    std::vector<AnimationTransition> _transitions;
+    // The states and transitions, which never change once loaded: copies of a machine (every
+    // coin's animator copies the one its controller file gave) share them.
+    // A transition with its states as numbers and its names as hashes, worked out when the
+    // machine is put together, so that a frame compares no texts.
+    struct ResolvedTransition {
+        int to = -1;
+        int from = -1;
+        bool fromAny = true;
+        std::int32_t trigger = 0;    // hash, when there is a trigger
+        std::int32_t parameter = 0;  // hash, when there is a parameter
+    };
+    struct Graph {
+        std::vector<AnimationState> states;
+        std::vector<AnimationTransition> transitions;
+        std::vector<ResolvedTransition> resolved;  // one a transition
+    };
+    Graph& OwnGraph();
+    void ResolveTransitions();
+    bool Applies(const AnimationTransition& t, const ResolvedTransition& r) const;
+
+    std::shared_ptr<Graph> _graph = std::make_shared<Graph>();
     std::string _defaultState;
     std::unordered_map<std::int32_t, int> _integers;
     std::unordered_set<std::int32_t> _triggers;

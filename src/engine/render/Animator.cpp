@@ -1,5 +1,7 @@
 #include "engine/render/Animator.h"
 
+#include <unordered_map>
+
 #include "engine/base/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
@@ -8,28 +10,60 @@
 
 namespace tarn {
 
-void Animator::OnCreate() {
-    nlohmann::json definition = controller;
-    std::string where = "controller";
-    if (controller.is_string()) {
-        std::string path = controller.get<std::string>();
-        std::optional<std::string> text = Resources::LoadText(path);
-        if (!text) {
-            Log::Error("Animator on " + where + ": animation not found: " + path);
-            return;
-        }
-        std::string error;
-        std::optional<nlohmann::json> document = Resources::ParseJson(*text, error);
-        if (!document) {
-            Log::Error("Animator on " + where + ": " + path + ": " + error);
-            return;
-        }
-        definition = std::move(*document);
-        where = path;
-    } else if (controller.is_null()) {
-        return;
+namespace {
+
+// A controller file as read: the machine it gives, or what was wrong with the file or with
+// the machine in it.
+struct ReadController {
+    AnimationStateMachine machine;
+    std::string fileError;
+    std::string machineError;
+};
+
+// Every animator of a controller file copies the one machine read from it; the copies share
+// its states and transitions. The file is read once per asset root.
+ReadController ControllerFile(const std::string& path) {
+    static std::unordered_map<std::string, ReadController> cache;
+    static unsigned generation = Resources::RootGeneration();
+    if (generation != Resources::RootGeneration()) {
+        cache.clear();
+        generation = Resources::RootGeneration();
     }
-    std::string error = _machine.Load(definition);
+    if (auto it = cache.find(path); it != cache.end()) {
+        return it->second;
+    }
+    ReadController read;
+    std::optional<std::string> text = Resources::LoadText(path);
+    if (!text) {
+        read.fileError = "animation not found: " + path;
+        return read;  // not kept: a file that appears later is found then
+    }
+    std::string error;
+    if (std::optional<nlohmann::json> document = Resources::ParseJson(*text, error)) {
+        read.machineError = read.machine.Load(*document);
+    } else {
+        read.fileError = path + ": " + error;
+    }
+    return cache.emplace(path, std::move(read)).first->second;
+}
+
+}  // namespace
+
+void Animator::OnCreate() {
+    std::string where = "controller";
+    std::string error;
+    if (controller.is_string()) {
+        where = controller.get<std::string>();
+        ReadController read = ControllerFile(where);
+        if (!read.fileError.empty()) {
+            Log::Error("Animator on controller: " + read.fileError);
+            return;
+        }
+        _machine = std::move(read.machine);
+        error = std::move(read.machineError);
+    } else if (!controller.is_null()) {
+        error = _machine.Load(controller);
+    }
     if (!error.empty()) {
         Log::Error("Animator on " + GetGameObject()->GetPath() + ": " + where + ": " + error);
     }

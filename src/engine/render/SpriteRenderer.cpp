@@ -133,14 +133,22 @@ void SpriteRenderer::OnCreate() {
 
 void SpriteRenderer::OnEnable() {
     SpriteRoster& roster = GetScene()->Shared<SpriteRoster>();
+    _enabledIndex = roster.enabled.size();
     roster.enabled.push_back(this);
     ++roster.enabledVersion;
 }
 
 void SpriteRenderer::OnDisable() {
+    // The enabled list's own order means nothing (every age differs, so the drawing order
+    // sorts it whatever it is): the last one takes the leaving one's place.
     SpriteRoster& roster = GetScene()->Shared<SpriteRoster>();
     auto& list = roster.enabled;
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    if (_enabledIndex < list.size() && list[_enabledIndex] == this) {
+        list[_enabledIndex] = list.back();
+        list[_enabledIndex]->_enabledIndex = _enabledIndex;
+        list.pop_back();
+    }
+    _enabledIndex = kNotEnabled;
     ++roster.enabledVersion;
 }
 

@@ -58,6 +58,8 @@ class SpriteRenderer : public Component {
     static bool DrawsBefore(const SpriteRenderer* a, const SpriteRenderer* b);
 
     unsigned long long _age = 0;
+    static constexpr std::size_t kNotEnabled = ~std::size_t{0};
+    std::size_t _enabledIndex = kNotEnabled;  // place in the list of enabled sprites
 
     // The picture's description, looked up again when the path or the library changes, and
     // the world box, worked out again when the description or the placement changes.

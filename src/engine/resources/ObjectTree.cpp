@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <unordered_map>
 
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
@@ -16,6 +17,18 @@ namespace {
 
 std::map<std::string, std::shared_ptr<const nlohmann::json>>& Cache() {
     static std::map<std::string, std::shared_ptr<const nlohmann::json>> cache;
+    return cache;
+}
+
+// A template as a level or screen names it: its file is found, and its name for messages
+// worked out, once; every further instance is a look-up in memory.
+struct NamedTemplate {
+    std::shared_ptr<const nlohmann::json> document;
+    std::string fileName;
+};
+
+std::unordered_map<std::string, NamedTemplate>& ByName() {
+    static std::unordered_map<std::string, NamedTemplate> cache;
     return cache;
 }
 
@@ -36,6 +49,25 @@ std::string FileName(std::string_view resourcePath) {
 }  // namespace
 
 std::shared_ptr<const nlohmann::json> TemplateLibrary::Get(std::string_view templatePath) {
+    return Named(templatePath).first;
+}
+
+std::pair<std::shared_ptr<const nlohmann::json>, const std::string*> TemplateLibrary::Named(
+    std::string_view templatePath) {
+    auto& byName = ByName();
+    std::string name(templatePath);
+    if (auto it = byName.find(name); it != byName.end()) {
+        return {it->second.document, &it->second.fileName};
+    }
+    std::shared_ptr<const nlohmann::json> document = Load(templatePath);
+    if (!document) {
+        return {nullptr, nullptr};  // not kept: a file that appears later is found then
+    }
+    auto [it, added] = byName.emplace(name, NamedTemplate{document, FileName(templatePath)});
+    return {it->second.document, &it->second.fileName};
+}
+
+std::shared_ptr<const nlohmann::json> TemplateLibrary::Load(std::string_view templatePath) {
     auto located = Resources::Locate(templatePath);
     if (!located) {
         Log::Error("Template not found: " + std::string(templatePath));
@@ -64,6 +96,7 @@ std::shared_ptr<const nlohmann::json> TemplateLibrary::Get(std::string_view temp
 
 void TemplateLibrary::ClearCache() {
     Cache().clear();
+    ByName().clear();
 }
 
 struct ObjectTreeBuilder::Impl {
@@ -337,13 +370,13 @@ struct ObjectTreeBuilder::Impl {
             Log::Error("Template '" + path + "' includes itself");
             return nullptr;
         }
-        std::shared_ptr<const nlohmann::json> document = TemplateLibrary::Get(path);
+        auto [document, fileName] = TemplateLibrary::Named(path);
         if (!document) {
             return nullptr;
         }
         nesting.push_back(path);
         Scope scope;
-        scope.file = FileName(path);
+        scope.file = *fileName;
         GameObject* root = BuildNode(*document, parent, scope, true);
         ResolveReferences(scope);
         nesting.pop_back();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Vector3.h"
@@ -31,7 +32,14 @@ class TemplateLibrary {
     // The parsed document of a template, read once and kept; nullptr (with a log line) when
     // the resource is missing or is not valid JSON.
     static std::shared_ptr<const nlohmann::json> Get(std::string_view templatePath);
+    // The same with the file's name for messages (the path below the asset root); both are
+    // kept by the path as given, so building a template again touches no file.
+    static std::pair<std::shared_ptr<const nlohmann::json>, const std::string*> Named(
+        std::string_view templatePath);
     static void ClearCache();
+
+  private:
+    static std::shared_ptr<const nlohmann::json> Load(std::string_view templatePath);
 };
 
 // Builds objects from parsed documents into a scene. Built objects take no callbacks until

@@ -59,6 +59,11 @@ Choice ChooseAssetRoot() {
     return {std::filesystem::current_path(error) / "assets", "the working folder"};
 }
 
+unsigned& Generation() {
+    static unsigned generation = 0;
+    return generation;
+}
+
 }  // namespace
 
 std::filesystem::path Resources::AssetRoot() {
@@ -86,7 +91,12 @@ std::optional<std::filesystem::path> Resources::DataBeside(
 
 void Resources::SetAssetRootOverride(const std::filesystem::path& root) {
     Override() = root;
+    ++Generation();
     TemplateLibrary::ClearCache();
+}
+
+unsigned Resources::RootGeneration() {
+    return Generation();
 }
 
 std::optional<std::filesystem::path> Resources::Locate(std::string_view resourcePath) {

@@ -27,6 +27,8 @@ class Resources {
         const std::filesystem::path& programFolder);
     // Sets (or, with an empty path, drops) the program's override.
     static void SetAssetRootOverride(const std::filesystem::path& root);
+    // Changes whenever the override does, for code that keeps what it read from the files.
+    static unsigned RootGeneration();
 
     // The file a resource path names: a path with an extension as it stands; a path without
     // one maps to the first existing of path + ".json" and path + ".txt". Nothing when no

@@ -133,8 +133,8 @@ bool GameObject::Reparent(GameObject* parent) {
     }
     if (parent != nullptr) {
         self->_parent = parent;
+        parent->_childView.push_back(self.get());
         parent->_children.push_back(std::move(self));
-        parent->RebuildChildView();
     } else {
         _scene->AddRoot(std::move(self));
     }
@@ -161,7 +161,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->_gameObject = this;
     _components.push_back(std::move(component));
-    RebuildComponentView();
+    _componentView.push_back(c);
     _scene->ComponentAttached(c);
     return c;
 }

@@ -53,7 +53,7 @@ GameObject* Scene::NewObject(std::string name, GameObject* parent, bool live) {
     if (parent != nullptr) {
         object->_parent = parent;
         parent->_children.push_back(std::move(object));
-        parent->RebuildChildView();
+        parent->_childView.push_back(raw);
     } else {
         AddRoot(std::move(object));
     }
@@ -71,8 +71,8 @@ GameObject* Scene::CreateObjectForLoad(std::string name, GameObject* parent) {
 void Scene::AddRoot(std::unique_ptr<GameObject> object) {
     object->_parent = nullptr;
     object->_transform.InvalidateWorld();
+    _rootView.push_back(object.get());
     _roots.push_back(std::move(object));
-    RebuildRootView();
 }
 
 std::unique_ptr<GameObject> Scene::Detach(GameObject* object) {

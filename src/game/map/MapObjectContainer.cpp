@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 
 #include "core/messaging/EventId.h"
 #include "core/messaging/KelEventSystem.h"
@@ -9,6 +10,7 @@
 #include "core/messaging/QuestionId.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/services/Time.h"
 #include "game/map/IMapObject.h"
 
@@ -23,6 +25,7 @@ void MapObjectContainer::OnCreate() {
     _mapObjects.clear();
     _order.clear();
     _places.clear();
+    _unsettled.clear();
     _destroyListObjects.clear();
     KelEventSystem& events = KelEventSystem::Instance();
     events.AddEventConsumer(EventId::RegisterMapObject,
@@ -49,16 +52,68 @@ void MapObjectContainer::RegisterMapObjectHandler(const Value& arg) {
         throw DuplicateMapObjectError("A map object with number " + std::to_string(id) +
                                       " is already registered");
     }
-    Place place;
-    place.frame = Time::FrameCount();
-    for (GameObject* o = object->GetSceneObject(); o != nullptr; o = o->GetParent()) {
-        place.scenePath.push_back(o->GetSiblingIndex());
+    _unsettled.emplace_back(Time::FrameCount(), object);
+}
+
+void MapObjectContainer::Settle() const {
+    if (_unsettled.empty()) {
+        return;
     }
-    std::reverse(place.scenePath.begin(), place.scenePath.end());
-    // After every object that comes before it or ties with it: a tie keeps registration order.
-    const auto at = std::upper_bound(_places.begin(), _places.end(), place);
-    _order.insert(_order.begin() + (at - _places.begin()), object);
-    _places.insert(at, std::move(place));
+    // Sibling numbers, worked out once for all the children of each parent met.
+    std::unordered_map<const GameObject*, std::size_t> siblingIndex;
+    std::unordered_set<const GameObject*> numberedParents;
+    auto indexOf = [&](const GameObject* o) {
+        const GameObject* parent = o->GetParent();
+        if (numberedParents.insert(parent).second) {
+            const std::vector<GameObject*>& siblings =
+                parent != nullptr ? parent->GetChildren() : o->GetScene()->GetRootObjects();
+            for (std::size_t i = 0; i < siblings.size(); ++i) {
+                siblingIndex.emplace(siblings[i], i);
+            }
+        }
+        auto found = siblingIndex.find(o);
+        return found != siblingIndex.end() ? found->second : siblingIndex.size();
+    };
+    std::vector<std::pair<Place, IMapObject*>> batch;
+    batch.reserve(_unsettled.size());
+    for (const auto& [frame, object] : _unsettled) {
+        Place place;
+        place.frame = frame;
+        for (const GameObject* o = object->GetSceneObject(); o != nullptr; o = o->GetParent()) {
+            place.scenePath.push_back(indexOf(o));
+        }
+        std::reverse(place.scenePath.begin(), place.scenePath.end());
+        batch.emplace_back(std::move(place), object);
+    }
+    _unsettled.clear();
+    // Ties keep registration order, here and in the merge with the objects already placed.
+    std::stable_sort(batch.begin(), batch.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const std::size_t settled = _order.size();
+    for (auto& [place, object] : batch) {
+        _places.push_back(std::move(place));
+        _order.push_back(object);
+    }
+    if (settled == 0 || !(_places[settled] < _places[settled - 1])) {
+        return;  // the usual case: the newcomers all come after the rest
+    }
+    std::vector<std::size_t> order(_order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::inplace_merge(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(settled),
+                       order.end(),
+                       [&](std::size_t a, std::size_t b) { return _places[a] < _places[b]; });
+    std::vector<IMapObject*> objects;
+    std::vector<Place> places;
+    objects.reserve(order.size());
+    places.reserve(order.size());
+    for (std::size_t i : order) {
+        objects.push_back(_order[i]);
+        places.push_back(std::move(_places[i]));
+    }
+    _order = std::move(objects);
+    _places = std::move(places);
 }
 
 bool MapObjectContainer::Place::operator<(const Place& other) const {
@@ -90,6 +145,7 @@ void MapObjectContainer::OnEndOfFrame() {
         }
         IMapObject* registered = found->second;
         _mapObjects.erase(found);
+        Settle();
         const auto at = std::find(_order.begin(), _order.end(), registered);
         _places.erase(_places.begin() + (at - _order.begin()));
         _order.erase(at);

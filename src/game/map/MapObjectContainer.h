@@ -27,7 +27,10 @@ class IMapObject;
 class MapObjectContainer : public Component {
   public:
     // The registered objects in registration order.
-    const std::vector<IMapObject*>& MapObjects() const { return _order; }
+    const std::vector<IMapObject*>& MapObjects() const {
+        Settle();
+        return _order;
+    }
     // The object under a number, or nullptr.
     IMapObject* Find(std::int32_t id) const;
     bool Contains(std::int32_t id) const { return _mapObjects.count(id) != 0; }
@@ -41,17 +44,23 @@ class MapObjectContainer : public Component {
 
   private:
     Value SceneObjectMapContainerAnswer(const Value& arg);
+    // Puts the objects registered since the last look into their places: each takes its
+    // scene place once, they are sorted among themselves and merged behind the rest, so a
+    // level of n objects registering in one frame costs n log n, not n squared.
+    void Settle() const;
 
     // Lookup by number beside the registration order, which the walk needs.
     std::unordered_map<std::int32_t, IMapObject*> _mapObjects;
-    std::vector<IMapObject*> _order;
+    mutable std::vector<IMapObject*> _order;
     // Beside _order: the frame each object registered in and its place in the scene.
     struct Place {
         std::int64_t frame = 0;
         std::vector<std::size_t> scenePath;  // sibling indices from the top; empty goes last
         bool operator<(const Place& other) const;
     };
-    std::vector<Place> _places;
+    mutable std::vector<Place> _places;
+    // Registered, not yet in `_order`; their places are taken when they are settled.
+    mutable std::vector<std::pair<std::int64_t, IMapObject*>> _unsettled;
     std::vector<IMapObject*> _destroyListObjects;
 };
 

@@ -78,6 +78,18 @@ TEST_F(Animation, ATriggerFiresOnceAndASequenceCanLeadOnWhenItHasPlayed) {
     EXPECT_TRUE(stakes->Machine().IsTriggerSet("StakesOn"));
 }
 
+TEST_F(Animation, AnimatorsOfOneControllerFilePlayOnTheirOwn) {
+    Animator* other = engine.GetScene().Find("OtherStakes")->GetComponent<Animator>();
+    ASSERT_EQ(other->Machine().States().size(), stakes->Machine().States().size());
+    stakes->SetTrigger("StakesOn");
+    other->SetInteger("Unrelated", 7);
+    Run(3);
+    EXPECT_EQ(stakes->CurrentStateName(), "Rising");
+    EXPECT_EQ(other->CurrentStateName(), "Down") << "the trigger was set on the other one";
+    EXPECT_EQ(stakes->GetInteger("Unrelated"), 0);
+    EXPECT_EQ(Picture(other), "Sprites/Test/stakes-0");
+}
+
 TEST_F(Animation, BadMachinesAreReportedWithTheirPlace) {
     // The broken one in the screen file names a state that does not exist.
     LogCapture log;

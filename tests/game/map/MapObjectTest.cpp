@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <typeinfo>
@@ -184,6 +185,33 @@ TEST_F(MapObjects, ContainerRemovesAnnouncedObjectsOnItsNextFrameKeepingTheOrder
     Frame();
     EXPECT_EQ(container->MapObjects(), (std::vector<IMapObject*>{a, c}));
     EXPECT_FALSE(container->Contains(b->GetId()));
+}
+
+TEST_F(MapObjects, TheRegistryKeepsSceneOrderWhateverOrderObjectsStartIn) {
+    std::vector<IMapObject*> walls;
+    for (int i = 0; i < 8; ++i) {
+        walls.push_back(Place<MapWall>("W" + std::to_string(i), {10.0f * i, 0}));
+    }
+    // Looking at the registry after each registration places the newcomer among the objects
+    // already placed, not only behind them.
+    KelEventSystem::Instance().AddEventConsumer(
+        EventId::RegisterMapObject,
+        Event::FromCallable([this](const Value&) { (void)container->MapObjects(); }));
+    engine->SetShuffle(true, 3);
+    std::vector<std::string> started;
+    KelEventSystem::Instance().AddEventConsumer(
+        EventId::RegisterMapObject, Event::FromCallable([&](const Value& v) {
+            started.push_back(v.As<IMapObject*>()->GetSceneObject()->GetName());
+        }));
+    Start();
+    ASSERT_FALSE(std::is_sorted(started.begin(), started.end())) << "the shuffle changed nothing";
+    EXPECT_EQ(container->MapObjects(), walls);
+    // A later frame's newcomer goes behind them, even when it stands first in the scene.
+    auto* d = Place<MapWall>("D", {40, 0});
+    d->GetGameObject()->SetSiblingIndex(0);
+    Frame();
+    walls.push_back(d);
+    EXPECT_EQ(container->MapObjects(), walls);
 }
 
 TEST_F(MapObjects, ContainerLogsPayloadsThatAreNotMapObjects) {
