@@ -10,6 +10,7 @@
 #include "app/GameSession.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/Log.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/KeyControls.h"
 #include "game/replay/PlayControls.h"
 #endif
@@ -78,9 +79,11 @@ int RunWindowed(GameSession& session) {
         return 1;
     }
     KeyControls keys(session.GetEngine(), backend->Input());
+    FocusNavigator focus(session.GetEngine(), keys);
     if (!session.GetReplay()) {
         BindDirectionKeys(keys);
-        session.GetEngine().SetInputSource(&keys);
+        session.GetEngine().SetInputSource(&focus);
+        session.GetPresentation().GetFrameRenderer().SetOverlay(&focus);
     }
     backend->Run(
         [&session](float dt) {
@@ -93,6 +96,7 @@ int RunWindowed(GameSession& session) {
                    (session.GetReplay() && session.Finished());
         });
     session.GetEngine().SetInputSource(nullptr);
+    session.GetPresentation().GetFrameRenderer().SetOverlay(nullptr);
     if (!session.Finish()) {
         std::fprintf(stderr, "tarnhollow: %s\n", session.Error().c_str());
         return 2;

@@ -65,6 +65,11 @@ def image(name, sprite, r, raycast=False, sliced=False):
     return obj(name, [r, i])
 
 
+def focus_first(priority):
+    """The button that takes the keyboard's focus when its screen or panel opens."""
+    return {"type": "FocusFirst", "Priority": priority}
+
+
 def bind(path, component, method):
     return {"object": path, "component": component, "method": method}
 
@@ -160,7 +165,7 @@ def rate_me_panel():
         text("Body", "rate_body", rect((0.5, 1), (0, -130), (680, 100), (0.5, 0.5)), size=26),
     ] + [
         wide_button(f"{path}/Box/{name}", rect((0.5, 0.5), pos, (320, 72)), label, icon,
-                    [bind(path, panel, method)])
+                    [bind(path, panel, method)], [focus_first(5)] if name == "Later" else None)
         for name, label, icon, method, pos in buttons
     ])
     return hidden_panel("RateMe", [stretch(), {"type": "Image", "color": DIM}, {"type": panel}],
@@ -171,8 +176,11 @@ def main_menu():
     menu = "Canvas/Menu"
     column = [
         ("Play", "menu_play", "icon_play",
-         [{"type": "Button", "onClick": [bind(menu, "MainMenuButtons", "LoadChooseLevelScene")]}]),
-        ("Continue", "menu_continue", "icon_continue", [{"type": "ContinueButton"}]),
+         [{"type": "Button", "onClick": [bind(menu, "MainMenuButtons", "LoadChooseLevelScene")]},
+          focus_first(1)]),
+        # Continue, when it shows, is the menu's main button.
+        ("Continue", "menu_continue", "icon_continue", [{"type": "ContinueButton"},
+                                                        focus_first(2)]),
         ("Share", "menu_share", "icon_share",
          [{"type": "Button", "onClick": [bind(menu, "MainMenuButtons", "OpenShareIt")]}]),
         ("Exit", "menu_exit", "icon_exit",
@@ -181,7 +189,7 @@ def main_menu():
     buttons = []
     for name, label, icon, components in column:
         on_click = components[0].get("onClick", []) if components[0]["type"] == "Button" else []
-        extra = [] if components[0]["type"] == "Button" else components
+        extra = components[1:] if components[0]["type"] == "Button" else components
         buttons.append(wide_button(f"{menu}/{name}", rect((0.5, 0.5), (0, 0), (400, 80)), label,
                                    icon, on_click, extra))
     # The buttons stack below the title with no gap where Continue hides itself; the column is

@@ -129,6 +129,9 @@ void FrameRenderer::DrawFrame() {
     VerticalLayoutGroup::RebuildAll();
     std::optional<Rect> clip;
     for (const UiItem& item : CollectUi()) {
+        if (!item.graphic->drawn) {
+            continue;
+        }
         if (!SameClip(item.clip, clip)) {
             clip = item.clip;
             renderer.SetClip(clip);
@@ -138,6 +141,9 @@ void FrameRenderer::DrawFrame() {
     renderer.SetClip(std::nullopt);
     if (InputField* field = InputField::Focused()) {
         field->DrawCaret(renderer);
+    }
+    if (_overlay != nullptr) {
+        _overlay->DrawOverlay(renderer);
     }
     renderer.EndFrame();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/backend/Renderer.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/UiGraph.h"
 
 namespace tarn {
 
@@ -18,6 +19,8 @@ class SpriteRenderer;
 class FrameRenderer : public IFrameDrawer {
   public:
     void DrawFrame() override;
+    // Drawn over the UI every frame (null: nothing).
+    void SetOverlay(IUiOverlay* overlay) { _overlay = overlay; }
 
     // One sprite through one camera (exposed for tests of the projection).
     static void DrawSprite(IRenderer& renderer, const Camera& camera, const SpriteRenderer& sprite);
@@ -28,6 +31,7 @@ class FrameRenderer : public IFrameDrawer {
 
     std::vector<SpriteRenderer*> _sprites;  // this frame's drawing order, storage kept
     SpriteDraw _draw;                       // storage kept for the picture's path
+    IUiOverlay* _overlay = nullptr;
 };
 
 }  // namespace tarn

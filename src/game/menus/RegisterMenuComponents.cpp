@@ -74,7 +74,11 @@ void RegisterMenuComponents(ComponentRegistry& registry) {
     registry.Register<RateMePanel>("RateMePanel");
 
     // Play screen.
-    registry.Register<BackButtonPlayScene>("BackButtonPlayScene");
+    registry.Register<BackButtonPlayScene>("BackButtonPlayScene")
+        .Field("PauseButton", &BackButtonPlayScene::PauseButton)
+        .Field("ResumeButton", &BackButtonPlayScene::ResumeButton)
+        .Field("MapViewButton", &BackButtonPlayScene::MapViewButton)
+        .Field("Restart", &BackButtonPlayScene::Restart);
     registry.Register<LevelNameLabel>("LevelNameLabel")
         .Field("DisplayTime", &LevelNameLabel::DisplayTime)
         .Field("FadeoutTime", &LevelNameLabel::FadeoutTime)

@@ -8,6 +8,7 @@
 #include "game/input/BaseMoveButton.h"
 #include "game/input/MoveButtonUI.h"
 #include "game/input/MovePlayerButtonProd.h"
+#include "game/input/TouchControlsView.h"
 #include "game/input/ViewMapButton.h"
 #include "game/input/ViewMapInput.h"
 #include "game/player/CanPlayerMoveAnswerBuilder.h"
@@ -47,6 +48,7 @@ void RegisterPlayerInputComponents(ComponentRegistry& registry) {
     registry.Register<BaseMoveButton>("BaseMoveButton")
         .Field("MoveDirection", &BaseMoveButton::MoveDirection);
     registry.Register<ViewMapButton>("ViewMapButton");
+    registry.Register<TouchControlsView>("TouchControlsView");
     registry.Register<ViewMapInput>("ViewMapInput")
         .Field("MainCamera", &ViewMapInput::MainCamera)
         .Field("PersonCamera", &ViewMapInput::PersonCamera)
