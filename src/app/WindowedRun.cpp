@@ -5,14 +5,13 @@
 
 #if TARN_HAVE_SDL
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/DesktopInput.h"
 #include "app/GameSession.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/Log.h"
-#include "engine/ui/FocusNavigator.h"
-#include "engine/ui/KeyControls.h"
-#include "game/replay/PlayControls.h"
 #endif
 
 namespace tarn {
@@ -22,25 +21,6 @@ namespace tarn {
 namespace {
 
 constexpr int kDefaultScreenshotFrame = 60;
-
-// The keys and the controller's D-pad hold the play screen's direction buttons down as a
-// finger would (a replay recorded from the keyboard shows them as presses of the buttons).
-void BindDirectionKeys(KeyControls& keys) {
-    struct Binding {
-        KeyCode key;
-        const char* control;
-    };
-    const Binding bindings[] = {
-        {KeyCode::Up, "Up"},       {KeyCode::W, "Up"},      {KeyCode::Down, "Down"},
-        {KeyCode::S, "Down"},      {KeyCode::Left, "Left"}, {KeyCode::A, "Left"},
-        {KeyCode::Right, "Right"}, {KeyCode::D, "Right"},
-    };
-    for (const Binding& b : bindings) {
-        if (auto path = PlayControls::PathOf(b.control)) {
-            keys.Bind(b.key, std::string(*path));
-        }
-    }
-}
 
 }  // namespace
 
@@ -73,17 +53,17 @@ int RunWindowed(GameSession& session) {
         Log::Warning("No window (" + error + "); running headless");
         return -1;
     }
+    // The log tells which screens a player saw (the window tests follow them there).
+    const int screenLog = session.GetEngine().AddScreenBuildHook(
+        [](const std::string& screen) { Log::Message("Screen: " + screen); });
     if (!session.Start()) {
         std::fprintf(stderr, "tarnhollow: %s\n", session.Error().c_str());
         session.Finish();
         return 1;
     }
-    KeyControls keys(session.GetEngine(), backend->Input());
-    FocusNavigator focus(session.GetEngine(), keys);
+    std::optional<DesktopInput> keys;
     if (!session.GetReplay()) {
-        BindDirectionKeys(keys);
-        session.GetEngine().SetInputSource(&focus);
-        session.GetPresentation().GetFrameRenderer().SetOverlay(&focus);
+        keys.emplace(session, backend->Input());
     }
     backend->Run(
         [&session](float dt) {
@@ -95,8 +75,9 @@ int RunWindowed(GameSession& session) {
             return session.GetEngine().IsQuitRequested() ||
                    (session.GetReplay() && session.Finished());
         });
+    keys.reset();
     session.GetEngine().SetInputSource(nullptr);
-    session.GetPresentation().GetFrameRenderer().SetOverlay(nullptr);
+    session.GetEngine().RemoveScreenBuildHook(screenLog);
     if (!session.Finish()) {
         std::fprintf(stderr, "tarnhollow: %s\n", session.Error().c_str());
         return 2;

@@ -94,7 +94,6 @@ bool Engine::LoadScreenNow(const std::string& name) {
     ObjectTreeBuilder builder(*_scene, *_registry);
     std::vector<GameObject*> roots = builder.BuildScreen(*document, resource + ".json");
     _scene->CreateLoaded(roots);
-    Log::Message("Screen: " + name);
     return true;
 }
 
