@@ -12,6 +12,7 @@
 #include "app/GameSession.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/Log.h"
+#include "game/prefs/PrefsManager.h"
 #endif
 
 namespace tarn {
@@ -29,7 +30,8 @@ int RunWindowed(GameSession& session) {
     WindowOptions window;
     window.width = o.windowWidth.value_or(window.width);
     window.height = o.windowHeight.value_or(window.height);
-    window.fullscreen = o.fullscreen;
+    // --fullscreen, or the player's choice in the settings.
+    window.fullscreen = o.fullscreen || PrefsManager::LoadStored().fullscreen;
     if (o.replay || o.record || o.fixedDt) {
         // A replay plays frame for frame as it was recorded, at its own frame time; a run
         // that is recorded keeps the frame time the recording names, so that it plays back

@@ -172,6 +172,60 @@ def rate_me_panel():
                         [box])
 
 
+SETTINGS = "Prefab/UI/SettingsPanel"
+
+
+def settings_panel():
+    """The settings, one template for the main menu and the pause panel. Paths inside it start
+    at its own root; screens place it under their canvas as "Settings"."""
+    panel = "SettingsPanel"
+    rows = [
+        # (row, label id, value text, less, more)
+        ("Language", "settings_language", "PreviousLanguage", "NextLanguage"),
+        ("Effects", "settings_effects", "EffectsDown", "EffectsUp"),
+        ("Music", "settings_music", "MusicDown", "MusicUp"),
+    ]
+    children = [text("Title", "settings_title", rect((0.5, 1), (0, -50), (720, 60)), size=40,
+                     color=GOLD)]
+    for i, (row, label, less, more) in enumerate(rows):
+        y = 170 - i * 96
+        children += [
+            text(f"{row}Label", label, rect((0.5, 0.5), (-180, y), (380, 64)), size=28,
+                 align="MiddleLeft"),
+            round_button(f"Box/{row}Less", rect((0.5, 0.5), (60, y), (72, 72)), "icon_page_prev",
+                         [bind(".", panel, less)]),
+            obj(f"{row}Value", [rect((0.5, 0.5), (190, y), (170, 64)),
+                                {"type": "Text", "text": "", "fontSize": 28,
+                                 "alignment": "MiddleCenter", "color": PARCHMENT,
+                                 "raycastTarget": False}]),
+            round_button(f"Box/{row}More", rect((0.5, 0.5), (320, y), (72, 72)), "icon_page_next",
+                         [bind(".", panel, more)]),
+        ]
+    y = 170 - len(rows) * 96
+    children += [
+        text("FullscreenLabel", "settings_fullscreen", rect((0.5, 0.5), (-180, y), (380, 64)),
+             size=28, align="MiddleLeft"),
+        obj("Fullscreen", [rect((0.5, 0.5), (190, y), (300, 72)),
+                           {"type": "Image", "sprite": "Sprites/UI/button_wide",
+                            "imageType": "Sliced"},
+                           {"type": "Button", "pressedSprite": "Sprites/UI/button_wide_pressed",
+                            "onClick": [bind(".", panel, "ToggleFullscreen")]}], [
+            obj("State", [stretch(), {"type": "Text", "text": "", "fontSize": 28,
+                                      "alignment": "MiddleCenter", "color": PARCHMENT,
+                                      "raycastTarget": False}])]),
+        wide_button("Box/Back", rect((0.5, 0), (0, 40), (320, 72)), "button_back", "icon_back",
+                    [bind(".", panel, "Close")], [focus_first(20)]),
+    ]
+    box = obj("Box", [rect(size=(840, 660)),
+                      {"type": "Image", "sprite": "Sprites/UI/panel", "imageType": "Sliced"}],
+              children)
+    return hidden_panel("Settings", [stretch(), {"type": "Image", "color": DIM},
+                                     {"type": panel, "LanguageText": "Box/LanguageValue",
+                                      "EffectsText": "Box/EffectsValue",
+                                      "MusicText": "Box/MusicValue",
+                                      "FullscreenText": "Box/Fullscreen/State"}], [box])
+
+
 def main_menu():
     menu = "Canvas/Menu"
     column = [
@@ -183,6 +237,8 @@ def main_menu():
                                                         focus_first(2)]),
         ("Share", "menu_share", "icon_share",
          [{"type": "Button", "onClick": [bind(menu, "MainMenuButtons", "OpenShareIt")]}]),
+        ("Settings", "menu_settings", "icon_settings",
+         [{"type": "Button", "onClick": [bind("Canvas/Settings", "SettingsPanel", "Open")]}]),
         ("Exit", "menu_exit", "icon_exit",
          [{"type": "Button", "onClick": [bind(menu, "MainMenuButtons", "ExitButton")]}]),
     ]
@@ -193,8 +249,8 @@ def main_menu():
         buttons.append(wide_button(f"{menu}/{name}", rect((0.5, 0.5), (0, 0), (400, 80)), label,
                                    icon, on_click, extra))
     # The buttons stack below the title with no gap where Continue hides itself; the column is
-    # centred 65 below the middle of the screen.
-    stack = {"type": "VerticalLayoutGroup", "padding": {"top": 130}, "spacing": 10,
+    # centred 80 below the middle of the screen.
+    stack = {"type": "VerticalLayoutGroup", "padding": {"top": 160}, "spacing": 10,
              "childAlignment": "MiddleCenter", "childControlWidth": False,
              "childControlHeight": False}
     canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": list(REFERENCE)}], [
@@ -206,6 +262,7 @@ def main_menu():
                                               "SoundOnSprite": "Sprites/UI/icon_sound_on",
                                               "SoundOffSprite": "Sprites/UI/icon_sound_off"}]),
         rate_me_panel(),
+        {"name": "Settings", "prefab": SETTINGS},
     ])
     return {"objects": [
         systems(),
@@ -285,6 +342,8 @@ def dump(o, indent=0):
     """One object per block, each component on a line of its own."""
     pad = "  " * indent
     compact = {"separators": (", ", ": "), "ensure_ascii": False}
+    if "prefab" in o:
+        return pad + json.dumps(o, **compact)
     lines = [pad + "{ \"name\": " + json.dumps(o["name"], **compact) + ","]
     if "active" in o:
         lines.append(pad + "  \"active\": " + json.dumps(o["active"]) + ",")
@@ -299,8 +358,11 @@ def dump(o, indent=0):
     return "\n".join(lines)
 
 
-def write(path, screen, title):
-    body = "{\n\"objects\": [\n" + ",\n".join(dump(o, 1) for o in screen["objects"]) + "\n]\n}"
+def write(path, screen, title, template=False):
+    if template:
+        body = dump(screen["objects"][0])
+    else:
+        body = "{\n\"objects\": [\n" + ",\n".join(dump(o, 1) for o in screen["objects"]) + "\n]\n}"
     json.loads(body)  # the file must stay plain JSON
     path.write_text(f"// {title}\n// Written by tools/screens/make_screens.py; change the script, "
                     f"not this file.\n{body}\n", encoding="utf-8")
@@ -315,6 +377,9 @@ def main():
     args.out.mkdir(parents=True, exist_ok=True)
     write(args.out / "MainMenu.json", main_menu(), "The main menu.")
     write(args.out / "ChooseLevelScene.json", choose_level(), "The level choice.")
+    prefabs = args.out.parent / "Prefab" / "UI"
+    write(prefabs / "SettingsPanel.json", {"objects": [settings_panel()]},
+          "The settings panel of the main menu and the pause panel.", template=True)
 
 
 if __name__ == "__main__":

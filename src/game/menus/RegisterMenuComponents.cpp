@@ -21,6 +21,7 @@
 #include "game/menus/PauseMenu.h"
 #include "game/menus/PauseMenuButton.h"
 #include "game/menus/RateMePanel.h"
+#include "game/menus/SettingsPanel.h"
 #include "game/menus/SoundOnOffButton.h"
 #include "game/menus/WinLevelPanel.h"
 #include "game/prefs/PrefsManager.h"
@@ -30,6 +31,17 @@ namespace tarn {
 namespace {
 
 void RegisterBindings() {
+    for (auto [name, method] : {std::pair{"Open", &SettingsPanel::Open},
+                                {"Close", &SettingsPanel::Close},
+                                {"NextLanguage", &SettingsPanel::NextLanguage},
+                                {"PreviousLanguage", &SettingsPanel::PreviousLanguage},
+                                {"EffectsUp", &SettingsPanel::EffectsUp},
+                                {"EffectsDown", &SettingsPanel::EffectsDown},
+                                {"MusicUp", &SettingsPanel::MusicUp},
+                                {"MusicDown", &SettingsPanel::MusicDown},
+                                {"ToggleFullscreen", &SettingsPanel::ToggleFullscreen}}) {
+        UiBindings::Method<SettingsPanel>("SettingsPanel", name, method);
+    }
     UiBindings::Method<MainMenuButtons>("MainMenuButtons", "LoadChooseLevelScene",
                                         &MainMenuButtons::LoadChooseLevelScene);
     UiBindings::Method<MainMenuButtons>("MainMenuButtons", "ExitButton",
@@ -72,6 +84,11 @@ void RegisterMenuComponents(ComponentRegistry& registry) {
         .Field("NumberLabel", &ChooseLevelButton::NumberLabel);
     registry.Register<BackButtonChooseLevel>("BackButtonChooseLevel");
     registry.Register<RateMePanel>("RateMePanel");
+    registry.Register<SettingsPanel>("SettingsPanel")
+        .Field("LanguageText", &SettingsPanel::LanguageText)
+        .Field("EffectsText", &SettingsPanel::EffectsText)
+        .Field("MusicText", &SettingsPanel::MusicText)
+        .Field("FullscreenText", &SettingsPanel::FullscreenText);
 
     // Play screen.
     registry.Register<BackButtonPlayScene>("BackButtonPlayScene")

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/scene/Component.h"
+#include "game/prefs/PrefsDTO.h"
+
+namespace tarn {
+
+class Text;
+
+// The settings panel of the main menu and the pause panel: the language (the six, each named
+// in its own language), the effects and music volumes (0 to 100 % in steps of 10, under the
+// sound switch) and fullscreen. Every change takes effect at once and lands in the player's
+// record, which the screen's preferences manager writes when the screen ends.
+class SettingsPanel : public Component {
+  public:
+    static constexpr int VolumeStep = 10;
+
+    Text* LanguageText = nullptr;
+    Text* EffectsText = nullptr;
+    Text* MusicText = nullptr;
+    Text* FullscreenText = nullptr;
+
+    // Shows and hides the panel, with the click sound.
+    void Open();
+    void Close();
+
+    void NextLanguage();
+    void PreviousLanguage();
+    void EffectsUp();
+    void EffectsDown();
+    void MusicUp();
+    void MusicDown();
+    void ToggleFullscreen();
+
+  protected:
+    void OnEnable() override;
+    void OnFrame() override;
+
+  private:
+    void StepLanguage(int by);
+    void StepVolume(std::int32_t PrefsDTO::*volume, int by);
+    // Puts the record into effect and shows it.
+    void Changed(PrefsDTO& prefs);
+    void Show();
+
+    int _shownLanguage = -1;
+};
+
+}  // namespace tarn
