@@ -19,7 +19,7 @@ class KeyboardWindowTest : public WindowFixture {
 };
 
 TEST_F(KeyboardWindowTest, FromTheMenuThroughALevelAndBackToExitWithKeysAlone) {
-    ASSERT_TRUE(StartGame({}, /*atMenu=*/true));
+    ASSERT_TRUE(StartGame({"--lang", "en"}, /*atMenu=*/true));
     ASSERT_TRUE(Shows("MainMenu"));
     Xdotool("windowfocus --sync " + WindowId(), true);
 
@@ -56,17 +56,32 @@ TEST_F(KeyboardWindowTest, FromTheMenuThroughALevelAndBackToExitWithKeysAlone) {
     Key("Escape");
     ASSERT_TRUE(WaitFor([this] { return Trace().Count("PauseButtonPressed") == 2; }));
     EXPECT_EQ(ScreensShown("MainMenu"), 1) << "Escape never left the level";
+
+    // Down to the settings, up to the language, one to the right: Russian, at once.
+    for (const char* key : {"Down", "Down", "Down", "Return", "Up", "Up", "Up", "Up", "Right"}) {
+        Key(key);
+    }
+    Key("Return");
+    EXPECT_TRUE(WaitFor([this] {
+        return Log().find("Settings: language ru") != std::string::npos;
+    })) << Log();
+    for (const char* key : {"Down", "Down", "Down", "Down", "Return"}) {
+        Key(key);  // back to the pause panel
+    }
     Key("Down");  // Resume -> Restart
     Key("Down");  // -> Main menu
     Key("Return");
     ASSERT_TRUE(Shows("MainMenu", 2)) << Log();
 
     // Continue now has the focus; Exit is the last of the column.
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         Key("Down");
     }
     Key("space");
     EXPECT_TRUE(WaitFor([this] { return !_game.Running(); }));
+    const std::string prefs = ReadFile(_temp.Path() / "data" / "prefs.json");
+    EXPECT_NE(prefs.find("\"language\""), std::string::npos) << prefs;
+    EXPECT_NE(prefs.find("\"last_completed_level\""), std::string::npos) << prefs;
 }
 
 TEST_F(KeyboardWindowTest, KeysHideTheDirectionButtonsAndATouchBringsThemBack) {

@@ -150,8 +150,8 @@ void FocusNavigator::Move(KeyCode key) {
             way = {0, -1};
             break;
     }
-    // The nearest button that way, sideways distance counting double; edges rather than
-    // centres, so that a wide button right below a small one is "below" it.
+    // The nearest button that way, sideways distance counting double; sideways by edges rather
+    // than centres, so that a wide button right below a small one is "below" it.
     const Rect& a = from->rect;
     const Candidate* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
@@ -168,7 +168,8 @@ void FocusNavigator::Move(KeyCode key) {
             along = way.y > 0 ? b.Center().y - a.Center().y : a.Center().y - b.Center().y;
             gapAcross = std::max({0.0f, b.x - a.XMax(), a.x - b.XMax()});
         }
-        if (along <= 1.0f) {
+        // Ahead, and no further to the side than ahead (within 45 degrees, edge to edge).
+        if (along <= 1.0f || gapAcross > along) {
             continue;
         }
         const float score = along + 2.0f * gapAcross;

@@ -8,6 +8,7 @@
 #include "core/i18n/KelI18N.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/Backend.h"
+#include "engine/base/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -105,6 +106,7 @@ void SettingsPanel::StepLanguage(int by) {
     const int n = int(kLanguages.size());
     const int next = ((int(CurrentLanguage()) + by) % n + n) % n;
     prefs->language = std::string(kLanguages[std::size_t(next)].code);
+    Log::Message("Settings: language " + prefs->language);
     Changed(*prefs);
 }
 

@@ -71,11 +71,20 @@ TEST_F(FocusNavigatorTest, ArrowsAndTabMoveTheFocusByPlaceOnScreen) {
         const char* to;
     };
     const Step steps[] = {
-        {KeyCode::Down, "Bottom"}, {KeyCode::Down, "Bottom"},  // nothing further down
-        {KeyCode::Up, "Middle"},   {KeyCode::Right, "Side"},  {KeyCode::Left, "Middle"},
-        {KeyCode::Up, "Top"},      {KeyCode::Right, "Side"},  {KeyCode::Down, "Bottom"},
-        {KeyCode::Tab, "Top"},  // reading order wraps round: Top, Middle, Side, Bottom
-        {KeyCode::Tab, "Middle"},  {KeyCode::Tab, "Side"},
+        {KeyCode::Down, "Bottom"},
+        {KeyCode::Down, "Bottom"},  // nothing further down
+        {KeyCode::Up, "Middle"},
+        {KeyCode::Right, "Side"},
+        // Top and Bottom lie more to the side of Side than above or below it.
+        {KeyCode::Up, "Side"},
+        {KeyCode::Down, "Side"},
+        {KeyCode::Left, "Middle"},
+        {KeyCode::Up, "Top"},
+        {KeyCode::Right, "Side"},
+        {KeyCode::Tab, "Bottom"},  // reading order: Top, Middle, Side, Bottom, round again
+        {KeyCode::Tab, "Top"},
+        {KeyCode::Tab, "Middle"},
+        {KeyCode::Tab, "Side"},
     };
     for (const Step& s : steps) {
         Press(s.key);
