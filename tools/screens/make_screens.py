@@ -226,6 +226,53 @@ def settings_panel():
                                       "FullscreenText": "Box/Fullscreen/State"}], [box])
 
 
+HELP = "Prefab/UI/HelpPanel"
+
+
+def help_panel():
+    """The keys and the map objects, one template for the main menu and the pause panel."""
+    children = [text("Title", "help_title", rect((0.5, 1), (0, -50), (900, 56)), size=40,
+                     color=GOLD)]
+    for i, line in enumerate(("help_keyboard", "help_controller", "help_touch")):
+        children.append(text(line.title().replace("_", ""), line,
+                             rect((0.5, 1), (0, -118 - i * 66), (1000, 62)), size=24,
+                             align="MiddleLeft"))
+    objects = [
+        ("Coin", "help_coin", ["coin_0"]),
+        ("Key", "help_key", ["key_blue", "lock_blue"]),
+        ("Stakes", "help_stakes", ["stakes_off", "stakes_on"]),
+        ("Platform", "help_platform", ["platform_0", "platform_button_on"]),
+        ("Rotate", "help_rotate", ["rotate_block_LeftRight", "rotate_button_on"]),
+        ("Door", "help_door", ["door_closed", "door_open_2"]),
+    ]
+    for i, (name, line, pictures) in enumerate(objects):
+        y = -330 - i * 58
+        row = [image(f"Picture {k + 1}", "Sprites/Map/" + picture,
+                     rect((0, 0.5), (24 + k * 56, 0), (48, 48), (0, 0.5)))
+               for k, picture in enumerate(pictures)]
+        row.append(text("Text", line, rect((0, 0.5), (144, 0), (860, 52), (0, 0.5)), size=24,
+                        align="MiddleLeft"))
+        children.append(obj(name, [rect((0.5, 1), (0, y), (1000, 56))], row))
+    children.append(wide_button("Box/Back", rect((0.5, 0), (0, 36), (320, 72)), "button_back",
+                                "icon_back", [bind(".", "HelpPanel", "Close")],
+                                [focus_first(20)]))
+    box = obj("Box", [rect(size=(1100, 760)),
+                      {"type": "Image", "sprite": "Sprites/UI/panel", "imageType": "Sliced"}],
+              children)
+    return hidden_panel("Help", [stretch(), {"type": "Image", "color": DIM},
+                                 {"type": "HelpPanel"}], [box])
+
+
+def help_button(path, r):
+    """A round button with a question mark that opens the help."""
+    return obj(path.rsplit("/", 1)[-1], [
+        r, {"type": "Image", "sprite": "Sprites/UI/button_round"},
+        {"type": "Button", "pressedSprite": "Sprites/UI/button_round_pressed",
+         "onClick": [bind("Canvas/Help", "HelpPanel", "Open")]}],
+        [text("Mark", "?", stretch(), size=int(r["sizeDelta"][1] * 0.5), color=PARCHMENT,
+              localized=False)])
+
+
 def main_menu():
     menu = "Canvas/Menu"
     column = [
@@ -261,11 +308,13 @@ def main_menu():
                      "icon_sound_on", extra=[{"type": "SoundOnOffButton",
                                               "SoundOnSprite": "Sprites/UI/icon_sound_on",
                                               "SoundOffSprite": "Sprites/UI/icon_sound_off"}]),
+        help_button("Canvas/HelpButton", rect((0, 1), (80, -80), (96, 96), (0.5, 0.5))),
         rate_me_panel(),
         {"name": "Settings", "prefab": SETTINGS},
+        {"name": "Help", "prefab": HELP},
     ])
     return {"objects": [
-        systems(),
+        systems({"type": "HelpKey", "Help": "Canvas/Help"}),
         *sound_objects(),
         obj("Adverts", [{"type": "GoogleInterstitialAd"}]),
         canvas,
@@ -380,6 +429,8 @@ def main():
     prefabs = args.out.parent / "Prefab" / "UI"
     write(prefabs / "SettingsPanel.json", {"objects": [settings_panel()]},
           "The settings panel of the main menu and the pause panel.", template=True)
+    write(prefabs / "HelpPanel.json", {"objects": [help_panel()]},
+          "The help panel of the main menu and the pause panel.", template=True)
 
 
 if __name__ == "__main__":

@@ -18,6 +18,7 @@
 #include "game/menus/LevelTimeTexts.h"
 #include "game/menus/LoosePanel.h"
 #include "game/menus/MainMenuButtons.h"
+#include "game/menus/MenuPanel.h"
 #include "game/menus/PauseMenu.h"
 #include "game/menus/PauseMenuButton.h"
 #include "game/menus/RateMePanel.h"
@@ -31,9 +32,11 @@ namespace tarn {
 namespace {
 
 void RegisterBindings() {
-    for (auto [name, method] : {std::pair{"Open", &SettingsPanel::Open},
-                                {"Close", &SettingsPanel::Close},
-                                {"NextLanguage", &SettingsPanel::NextLanguage},
+    for (const char* panel : {"SettingsPanel", "HelpPanel"}) {
+        UiBindings::Method<MenuPanel>(panel, "Open", &MenuPanel::Open);
+        UiBindings::Method<MenuPanel>(panel, "Close", &MenuPanel::Close);
+    }
+    for (auto [name, method] : {std::pair{"NextLanguage", &SettingsPanel::NextLanguage},
                                 {"PreviousLanguage", &SettingsPanel::PreviousLanguage},
                                 {"EffectsUp", &SettingsPanel::EffectsUp},
                                 {"EffectsDown", &SettingsPanel::EffectsDown},
@@ -84,6 +87,8 @@ void RegisterMenuComponents(ComponentRegistry& registry) {
         .Field("NumberLabel", &ChooseLevelButton::NumberLabel);
     registry.Register<BackButtonChooseLevel>("BackButtonChooseLevel");
     registry.Register<RateMePanel>("RateMePanel");
+    registry.Register<MenuPanel>("HelpPanel");
+    registry.Register<HelpKey>("HelpKey").Field("Help", &HelpKey::Help);
     registry.Register<SettingsPanel>("SettingsPanel")
         .Field("LanguageText", &SettingsPanel::LanguageText)
         .Field("EffectsText", &SettingsPanel::EffectsText)

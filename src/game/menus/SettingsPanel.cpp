@@ -120,16 +120,6 @@ void SettingsPanel::StepVolume(std::int32_t PrefsDTO::*volume, int by) {
     menus::PlayClickSound();
 }
 
-void SettingsPanel::Open() {
-    menus::PlayClickSound();
-    GetGameObject()->SetActive(true);
-}
-
-void SettingsPanel::Close() {
-    menus::PlayClickSound();
-    GetGameObject()->SetActive(false);
-}
-
 void SettingsPanel::NextLanguage() {
     StepLanguage(1);
 }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/scene/Component.h"
+#include "game/menus/MenuPanel.h"
 #include "game/prefs/PrefsDTO.h"
 
 namespace tarn {
@@ -12,8 +12,9 @@ class Text;
 // The settings panel of the main menu and the pause panel: the language (the six, each named
 // in its own language), the effects and music volumes (0 to 100 % in steps of 10, under the
 // sound switch) and fullscreen. Every change takes effect at once and lands in the player's
-// record, which the screen's preferences manager writes when the screen ends.
-class SettingsPanel : public Component {
+// record, which the screen's preferences manager writes when the screen ends. Escape
+// closes it.
+class SettingsPanel : public MenuPanel {
   public:
     static constexpr int VolumeStep = 10;
 
@@ -21,10 +22,6 @@ class SettingsPanel : public Component {
     Text* EffectsText = nullptr;
     Text* MusicText = nullptr;
     Text* FullscreenText = nullptr;
-
-    // Shows and hides the panel, with the click sound.
-    void Open();
-    void Close();
 
     void NextLanguage();
     void PreviousLanguage();

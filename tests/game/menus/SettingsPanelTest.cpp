@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundId.h"
+#include "game/level/MapInitializer.h"
 #include "game/menus/MenuFixture.h"
 #include "game/prefs/PrefsManager.h"
 #include "game/support/GameSceneFixture.h"
@@ -120,6 +121,48 @@ TEST_F(SettingsPanelTest, AStoreFromBeforeTheSettingsReadsAndKeepsItsForms) {
     EXPECT_EQ(store->GetInt(PrefsManager::LastCompletedLevel), 7);
     EXPECT_FALSE(store->HasKey(PrefsManager::Language)) << "nothing chosen, nothing written";
     EXPECT_FALSE(store->HasKey(PrefsManager::MusicVolume));
+}
+
+}  // namespace
+}  // namespace tarn
+
+namespace tarn {
+namespace {
+
+// The help panel: F1 or "?" opens and closes it on the main menu and in a level, its button
+// too, and the back key closes only the help, not the pause panel under it.
+TEST_F(SettingsPanelTest, HelpOpensWithF1AndItsButtonAndTheBackKeyClosesOnlyIt) {
+    Open("MainMenu");
+    backend.input.PushKeyPress(KeyCode::F1);
+    Frame();
+    EXPECT_TRUE(Shown("Canvas/Help"));
+    PressBack();
+    EXPECT_FALSE(Shown("Canvas/Help"));
+    Tap("Canvas/HelpButton");
+    EXPECT_TRUE(Shown("Canvas/Help"));
+    EXPECT_EQ(TextOf("Canvas/Help/Box/Door/Text"), "Walk into the open door to win the level.");
+    backend.input.PushKeyPress(KeyCode::Question);
+    Frame();
+    EXPECT_FALSE(Shown("Canvas/Help"));
+
+    MapInitializer::SetLevelFileOverride(
+        std::filesystem::path(TARN_SOURCE_DIR "/tests/fixtures/play/corridor.json"));
+    Open("PlayScene");
+    Frame(2);
+    backend.input.PushKeyPress(KeyCode::P);
+    Frame();
+    ASSERT_TRUE(Shown("Canvas/PausePanel"));
+    Tap("Canvas/PausePanel/Box/Help");
+    EXPECT_TRUE(Shown("Canvas/Help"));
+    PressBack();
+    EXPECT_FALSE(Shown("Canvas/Help"));
+    EXPECT_TRUE(Shown("Canvas/PausePanel")) << "one back key, one panel";
+    Tap("Canvas/PausePanel/Box/Settings");
+    EXPECT_TRUE(Shown("Canvas/Settings"));
+    PressBack();
+    EXPECT_FALSE(Shown("Canvas/Settings"));
+    EXPECT_TRUE(Shown("Canvas/PausePanel"));
+    MapInitializer::SetLevelFileOverride(std::nullopt);
 }
 
 }  // namespace
