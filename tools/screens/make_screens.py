@@ -235,7 +235,7 @@ def help_panel():
                      color=GOLD)]
     for i, line in enumerate(("help_keyboard", "help_controller", "help_touch")):
         children.append(text(line.title().replace("_", ""), line,
-                             rect((0.5, 1), (0, -118 - i * 66), (1000, 62)), size=24,
+                             rect((0.5, 1), (0, -112 - i * 56), (1000, 52)), size=24,
                              align="MiddleLeft"))
     objects = [
         ("Coin", "help_coin", ["coin_0"]),
@@ -246,14 +246,14 @@ def help_panel():
         ("Door", "help_door", ["door_closed", "door_open_2"]),
     ]
     for i, (name, line, pictures) in enumerate(objects):
-        y = -330 - i * 58
+        y = -290 - i * 56
         row = [image(f"Picture {k + 1}", "Sprites/Map/" + picture,
                      rect((0, 0.5), (24 + k * 56, 0), (48, 48), (0, 0.5)))
                for k, picture in enumerate(pictures)]
         row.append(text("Text", line, rect((0, 0.5), (144, 0), (860, 52), (0, 0.5)), size=24,
                         align="MiddleLeft"))
         children.append(obj(name, [rect((0.5, 1), (0, y), (1000, 56))], row))
-    children.append(wide_button("Box/Back", rect((0.5, 0), (0, 36), (320, 72)), "button_back",
+    children.append(wide_button("Box/Back", rect((0.5, 0), (0, 24), (320, 72)), "button_back",
                                 "icon_back", [bind(".", "HelpPanel", "Close")],
                                 [focus_first(20)]))
     box = obj("Box", [rect(size=(1100, 760)),
