@@ -3,7 +3,8 @@
 # leak or a sanitizer report.
 #   fuzz/run.sh                  every target, FUZZ_SECONDS (default 30) each, side by side
 #   fuzz/run.sh replay level_file   only these targets
-# Build the programs first: cmake --preset fuzz && cmake --build --preset fuzz
+# Build the programs first: cmake --preset fuzz && cmake --build --preset fuzz, or use the
+# sanitizer build's (which has them too) with FUZZ_BUILD_DIR=build/asan
 # Seeds come from fuzz/corpus/<target>/ and the shipped levels and solutions (left untouched);
 # what the fuzzer adds goes to
 # build/fuzz/fuzz-work/<target>/, and an input that breaks something is written to
@@ -24,7 +25,7 @@ fi
 
 for target in "${targets[@]}"; do
   if [ ! -x "$build/fuzz/fuzz_$target" ]; then
-    echo "fuzz/run.sh: no program $build/fuzz/fuzz_$target (build the fuzz preset)" >&2
+    echo "fuzz/run.sh: no program $build/fuzz/fuzz_$target (build the fuzz or asan preset)" >&2
     exit 2
   fi
 done

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/services/Random.h"
 #include "engine/services/Time.h"
+#include "game/GameVersion.h"
 #include "game/level/MapInitializer.h"
 #include "game/map/CoinObject.h"
 #include "game/replay/ReplayInput.h"
@@ -46,6 +47,12 @@ GameSession::GameSession(RunOptions options, bool headless) : _options(std::move
     }
     // A window's run is seeded afresh each time; a headless run is the same every time.
     _seed = GameSetup::Seed(_options, replay, headless ? 0 : Random::NextBits());
+    if (_options.control) {
+        // A controlled run is a replay written as it plays: each command adds its steps.
+        _replay.emplace();
+        _replay->frameTime = _frameTime;
+        _replay->seed = _seed;
+    }
     if (_options.trace && !_trace.WriteTo(*_options.trace)) {
         throw UsageError("--trace: cannot write " + *_options.trace);
     }
@@ -74,6 +81,7 @@ GameSession::~GameSession() {
 }
 
 bool GameSession::Start() {
+    Log::Message(std::string("Tarnhollow ") + GameVersion());
     _engine->SetInputSource(_replayInput ? static_cast<IInputSource*>(_replayInput.get())
                                          : &Backend::Input());
     const std::string screen = GameSetup::FirstScreen(_options);

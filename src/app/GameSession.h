@@ -59,6 +59,9 @@ class GameSession {
     float FrameTime() const { return _frameTime; }
     std::uint64_t Seed() const { return _seed; }
     const std::optional<Replay>& GetReplay() const { return _replay; }
+    // The replay's input source, which a controlled run adds its steps to; null without a
+    // replay.
+    ReplayInput* GetReplayInput() { return _replayInput.get(); }
 
     // Loads the first screen, with input from the replay if there is one, else from the
     // backend installed now. False when the run cannot be played (the screen is missing, the

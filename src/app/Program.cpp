@@ -1,8 +1,10 @@
 #include "app/Program.h"
 
 #include <cstdio>
+#include <iostream>
 #include <memory>
 
+#include "app/ControlMode.h"
 #include "app/GameSession.h"
 #include "app/WindowedRun.h"
 #include "engine/backend/null/NullBackend.h"
@@ -26,6 +28,16 @@ int RunHeadless(GameSession& session) {
         std::fprintf(stderr, "tarnhollow: %s\n", session.Error().c_str());
         session.Finish();
         return kExitCannotPlay;
+    }
+    if (session.Options().control) {
+        // Frames run as the commands ask; the answers are the output.
+        ControlMode control(session);
+        control.Run(std::cin, std::cout);
+        if (!session.Finish()) {
+            std::fprintf(stderr, "tarnhollow: %s\n", session.Error().c_str());
+            return kExitUsage;
+        }
+        return kExitOk;
     }
     while (!session.Finished()) {
         session.Frame();

@@ -9,7 +9,6 @@
 
 #include "app/GameSession.h"
 #include "app/GameSetup.h"
-#include "app/PlayFixture.h"
 #include "core/messaging/EventId.h"
 #include "core/messaging/KelEventSystem.h"
 #include "engine/audio/AudioSource.h"
@@ -23,6 +22,7 @@
 #include "game/level/CurrentGameState.h"
 #include "game/level/LevelFile.h"
 #include "game/level/MapInitializer.h"
+#include "support/PlayFixture.h"
 #include "support/TempFolder.h"
 
 namespace tarn::test {

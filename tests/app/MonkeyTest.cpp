@@ -11,7 +11,6 @@
 #include <set>
 #include <sstream>
 
-#include "app/PlayFixture.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/level/LevelFile.h"
@@ -21,6 +20,7 @@
 #include "game/map/MapObjectContainer.h"
 #include "game/player/MainPlayerController.h"
 #include "game/player/PlayerStateContainer.h"
+#include "support/PlayFixture.h"
 
 namespace tarn::test {
 namespace {

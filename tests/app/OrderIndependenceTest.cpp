@@ -6,8 +6,8 @@
 #include <map>
 #include <sstream>
 
-#include "app/PlayFixture.h"
 #include "game/level/LevelFile.h"
+#include "support/PlayFixture.h"
 
 namespace tarn::test {
 namespace {

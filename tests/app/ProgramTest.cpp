@@ -53,6 +53,26 @@ TEST_F(ProgramTest, ARunWithoutInputStillPlaysAndEndsOnItsFrameCount) {
     EXPECT_EQ(run.out, "result: playing frame=30 coins=0\n");
 }
 
+// The project's version, as CMakeLists.txt gives it ("project(Tarnhollow VERSION 0.1.0 ...").
+std::string ProjectVersion() {
+    const std::string cmake = ReadFile(TARN_SOURCE_DIR "/CMakeLists.txt");
+    const std::string mark = "project(Tarnhollow VERSION ";
+    const std::size_t at = cmake.find(mark);
+    if (at == std::string::npos) {
+        return "";
+    }
+    const std::size_t from = at + mark.size();
+    return cmake.substr(from, cmake.find_first_of(" )", from) - from);
+}
+
+TEST_F(ProgramTest, TheLogOpensWithTheGamesVersion) {
+    const std::string version = ProjectVersion();
+    ASSERT_FALSE(version.empty());
+    CommandRun run =
+        RunCommand(std::string(TARN_GAME_BINARY) + " " + Common() + " --frames 2 2>&1 >/dev/null");
+    EXPECT_EQ(run.out.rfind("[message] Tarnhollow " + version + "\n", 0), 0u) << run.out;
+}
+
 struct BadRun {
     const char* name;
     std::string args;
@@ -75,6 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
                "--level-file " + kFixtures + "corridor.json --replay /nonexistent/run.replay", 2},
         BadRun{"TraceNotWritable",
                "--level-file " + kFixtures + "corridor.json --trace /nonexistent/dir/t.jsonl", 2},
+        BadRun{"ControlWithReplay",
+               "--level-file " + kFixtures + "corridor.json --control --replay " + kFixtures +
+                   "corridor-win.replay",
+               2},
         BadRun{"LevelFileMissing", "--level-file /nonexistent/level.json", 1},
         BadRun{"LevelFileNotALevel", "--level-file " + kFixtures + "corridor-win.replay", 1}),
     [](const auto& info) { return std::string(info.param.name); });

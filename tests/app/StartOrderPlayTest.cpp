@@ -2,7 +2,7 @@
 // in, within each phase of a frame.
 #include <algorithm>
 
-#include "app/PlayFixture.h"
+#include "support/PlayFixture.h"
 
 namespace tarn::test {
 namespace {

@@ -25,7 +25,7 @@
 using namespace std::chrono_literals;
 
 #include "app/GameSession.h"
-#include "app/PlayFixture.h"
+#include "support/PlayFixture.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -196,7 +196,7 @@ class WindowFixture : public ::testing::Test {
                     {"--data-dir", (_temp.Path() / "data").string(), "--assets", TARN_ASSET_DIR,
                      "--trace", TraceFile().string(), "--frames", "3600"});
         std::vector<std::string> env = {"DISPLAY=" + _display, "SDL_AUDIODRIVER=dummy"};
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TARN_SANITIZED)
         // The system's GL drivers leak at exit; the sanitizer build draws in software.
         env.insert(env.end(), {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"});
 #endif

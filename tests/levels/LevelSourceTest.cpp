@@ -49,6 +49,15 @@ TEST_P(LevelSourceTest, TheShippedLevelFileIsTheCompiledSource) {
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelSourceTest, ::testing::Range(1, kLevelCount + 1),
                          LevelTestName);
 
+// The level table of docs/LEVELS.md is the one the level sources and their solutions make now,
+// timed by the game, and every level has a title of its own.
+TEST(LevelTable, TheDocumentedTableIsTheOneTheLevelsMake) {
+    const CommandRun run = RunCommand(
+        std::string(TARN_PYTHON3) + " " TARN_SOURCE_DIR "/tools/levels/report.py --check --game " +
+        TARN_GAME_BINARY + " 2>&1");
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+}
+
 struct BadSource {
     const char* name;
     std::string grid;

@@ -407,12 +407,12 @@ def level_button(locked):
         elif (x, y + 1) not in face or (x + 1, y) not in face:
             c.set(x, y, fr[0] if locked else fr[1])
     if locked:
-        # a padlock
-        shackle = ring(20, 15.5, 6, 3.5, 180, 360) | rect(14, 15, 3, 4) | rect(23, 15, 3, 4)
+        # a padlock in the upper part of the face; the level's number is written under it
+        shackle = ring(20, 11.5, 5, 3, 180, 360) | rect(15, 11, 3, 3) | rect(22, 11, 3, 3)
         ink_shape(c, shackle, False, colour=[IRON[1], IRON[2], IRON[3], IRON[4]])
-        case = chamfer(rect(12, 18, 16, 12), 12, 18, 16, 12, 1)
+        case = chamfer(rect(13, 14, 14, 10), 13, 14, 14, 10, 1)
         ink_shape(c, case, False, colour=[BRASS[0], BRASS[1], BRASS[2], BRASS[3]])
-        c.fill(disc(20, 22.5, 1.6) | rect(19, 23, 2, 4), OUTLINE)
+        c.fill(disc(20, 17.5, 1.4) | rect(19, 18, 2, 3), OUTLINE)
     c.outline(OUTLINE)
     return c
 

@@ -265,6 +265,23 @@ def rms(buf):
     return math.sqrt(sum(v * v for v in buf) / len(buf))
 
 
+def short_term_level(buf, sr, window=0.1):
+    """The RMS of the loudest `window` seconds of buf (in steps of a quarter window): how loud
+    a short sound is heard, or a loop's strongest moment."""
+    n = max(1, int(sr * window))
+    if len(buf) <= n:
+        return rms(buf)
+    squares = [v * v for v in buf]
+    total = sum(squares[:n])
+    best = total
+    step = max(1, n // 4)
+    for start in range(0, len(buf) - n + 1, step):
+        if start:
+            total += sum(squares[start - step + n:start + n]) - sum(squares[start - step:start])
+        best = max(best, total)
+    return math.sqrt(max(best, 0.0) / n)
+
+
 def db(v):
     return 20.0 * math.log10(v) if v > 0 else -200.0
 
@@ -282,12 +299,13 @@ def soft_limit(buf, ceiling):
     return buf
 
 
-def master(buf, target_rms_db, peak_db=-1.5):
-    """Brings buf to the wanted RMS level, limiting its peaks below peak_db."""
+def master(buf, target_db, peak_db=-1.5, level=rms):
+    """Brings buf to the wanted level (its RMS, or what `level` measures), limiting its peaks
+    below peak_db."""
     ceiling = 10 ** (peak_db / 20.0)
-    target = 10 ** (target_rms_db / 20.0)
+    target = 10 ** (target_db / 20.0)
     for _ in range(8):
-        r = rms(buf)
+        r = level(buf)
         if r <= 0:
             break
         gain(buf, target / r)

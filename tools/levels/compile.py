@@ -110,6 +110,12 @@ def compile_level(n, src_dir, out_dir):
     text = to_json(level)
     os.makedirs(out_dir, exist_ok=True)
     target = os.path.join(out_dir, "map%d.json" % n)
+    try:
+        with open(target, encoding="utf-8", newline="") as f:
+            if f.read() == text:
+                return target  # up to date: a game reading it meanwhile sees no half file
+    except OSError:
+        pass
     with open(target, "w", encoding="utf-8", newline="\n") as f:
         f.write(text)
     return target

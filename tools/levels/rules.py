@@ -20,17 +20,22 @@ The rules, as the game plays them:
   it carries that one straight back) and carries it to the first tile past its strip;
 - the last coin opens the door; overlapping the open door wins, which also happens when the
   last coin is taken on a step that leaves the door's tile.
+
+This is a planner, not a model of the frames: the game is the judge. The solver times and
+checks every plan by driving the game itself (its --control mode), and the rotating blocks'
+closed sides and turns come from the game too (its "rules" answer, `BlockRules`), so a block
+rule changed in the game is planned with at once.
 """
 
 import collections
 import heapq
 
 import levelsrc
-from sim import DELTA, OPPOSITE, DIRS, TOP, BOTTOM, LEFT, RIGHT
 
-CLOSED = {0: (LEFT, TOP), 1: (LEFT, RIGHT), 2: (TOP, RIGHT), 3: (LEFT, BOTTOM),
-          4: (TOP, BOTTOM), 5: (RIGHT, BOTTOM)}
-NEXT_TYPE = {0: 2, 1: 4, 2: 5, 3: 0, 4: 1, 5: 3}
+TOP, BOTTOM, LEFT, RIGHT = "Top", "Bottom", "Left", "Right"
+DIRS = (TOP, BOTTOM, LEFT, RIGHT)
+DELTA = {TOP: (0, 1), BOTTOM: (0, -1), LEFT: (-1, 0), RIGHT: (1, 0)}
+OPPOSITE = {TOP: BOTTOM, BOTTOM: TOP, LEFT: RIGHT, RIGHT: LEFT}
 PLATFORM_DIR = {">": RIGHT, "<": LEFT, "v": BOTTOM, "A": TOP}
 RIDE_END_KINDS = ("floor", "start", "coin", "key", "door")
 BLOCK_BITS = 3
@@ -43,9 +48,33 @@ class RulesError(Exception):
 State = collections.namedtuple("State", "pos coins keys stakes flip pbuttons blocks rbuttons")
 
 
+class BlockRules:
+    """The rotating block types as the game has them: by type value, the two closed sides and
+    the type after a quarter turn. `from_game` takes the game's "rules" answer and checks that
+    the level sources name the types as the game does."""
+
+    def __init__(self, closed, next_type):
+        self.closed = closed
+        self.next_type = next_type
+
+    @classmethod
+    def from_game(cls, answer):
+        closed, next_type, names = {}, {}, []
+        for t in answer["blockTypes"]:
+            closed[t["type"]] = tuple(t["closed"])
+            next_type[t["type"]] = t["next"]
+            names.append(t["name"])
+        if names != levelsrc.BLOCK_TYPES:
+            raise RulesError("the game's rotating block types %s differ from the level "
+                             "sources' %s" % (names, levelsrc.BLOCK_TYPES))
+        return cls(closed, next_type)
+
+
 class Model:
-    def __init__(self, level):
+    def __init__(self, level, blocks):
         self.level = level
+        self.closed = blocks.closed
+        self.next_type = blocks.next_type
         self.tiles = {}
         self.coin_index = {}
         self.stake_index = {}
@@ -131,7 +160,7 @@ class Model:
 
     def turn_block(self, blocks, i):
         t = self.block_type(blocks, i)
-        return (blocks & ~(7 << (BLOCK_BITS * i))) | (NEXT_TYPE[t] << (BLOCK_BITS * i))
+        return (blocks & ~(7 << (BLOCK_BITS * i))) | (self.next_type[t] << (BLOCK_BITS * i))
 
     def turn_all(self, blocks):
         for i in range(self.block_count):
@@ -150,7 +179,7 @@ class Model:
         happened: (state, won, ride_end or None); None when the move is refused or kills."""
         pos = s.pos
         if pos in self.block_index:
-            if d in CLOSED[self.block_type(s.blocks, self.block_index[pos])]:
+            if d in self.closed[self.block_type(s.blocks, self.block_index[pos])]:
                 return None
         q = (pos[0] + DELTA[d][0], pos[1] + DELTA[d][1])
         kind = self.kind(q)
@@ -161,7 +190,7 @@ class Model:
         if kind == "lock" and not s.keys >> levelsrc.COLOURS[self.tiles[q].char.lower()] & 1:
             return None
         if kind == "block":
-            if OPPOSITE[d] in CLOSED[self.block_type(s.blocks, self.block_index[q])]:
+            if OPPOSITE[d] in self.closed[self.block_type(s.blocks, self.block_index[q])]:
                 return None
         ride = None
         end = q

@@ -3,17 +3,24 @@
 
     python3 tools/levels/solve.py [N ...] [--out DIR] [--verify] [--game BINARY] [--quiet]
 
-For each level (default: every source in levels/src) it plans the shortest sequence of tile
-moves over the game's rules (tools/levels/rules.py), then times the presses and releases frame
-by frame with the model of tools/levels/sim.py: each button is released on the frame that
-brings the player nearest the centre of the tile it is headed for, a short sideways press first
-brings the player back onto the centre line when a platform or a block's wall has left it off,
-and a ride is left to the platform until it hands the player back. The result goes to
-levels/solutions/mapN.replay. With --verify each replay is also played by the real game
-(build/release/tarnhollow --headless), which must print "result: won".
+For each level (default: every source in levels/src) it compiles the source, plans the shortest
+sequence of tile moves (tools/levels/rules.py, with the rotating blocks' rules as the game
+gives them), then plays the plan in the game itself, headless and driven command by command
+(`tarnhollow --control`): each button is released on the frame that leaves the player nearest
+the centre of the tile it is headed for, a short sideways press first brings the player back
+onto the centre line when a platform or a block's wall has left it off, and a ride is left to
+the platform until it hands the player back. After every press the game's state must agree
+with the plan (tile, coins, block types), and the plan must end in a win. The presses, in the
+frames the game took them, go to levels/solutions/mapN.replay. With --verify each replay is
+then played back by a fresh run of the game (--headless --replay), which must print
+"result: won".
+
+No frame of the game is modelled here: a change to the game's movement (its step, its probe,
+its platforms) changes the timing of the solutions without a change to this file.
 """
 
 import argparse
+import json
 import os
 import subprocess
 import sys
@@ -23,11 +30,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import compile as compiler  # noqa: E402
-import geometry  # noqa: E402
 import levelsrc  # noqa: E402
 import rules  # noqa: E402
-import sim  # noqa: E402
-from sim import DELTA, OPPOSITE, TOP, BOTTOM, LEFT, RIGHT, NONE, CONTROL  # noqa: E402
+from rules import DELTA, TOP, BOTTOM, LEFT, RIGHT  # noqa: E402
 
 FRAME_TIME = "0.016666668"
 SEED = 1
@@ -36,11 +41,63 @@ GAP = 1  # frames from a release to the next press
 NUDGE = 0.03  # sideways distance from a centre line that is corrected before a move
 LATERAL_LIMIT = 0.3  # further than this from the centre line a move is a failure
 SETTLE_FRAMES = 90  # frames played after the last release, while the win is announced
+MOVE_FRAMES = 20 * 60  # the longest a walk or a ride may take
+CONTROL = {TOP: "Up", BOTTOM: "Down", LEFT: "Left", RIGHT: "Right"}
 DEFAULT_GAME = os.path.join(levelsrc.REPO, "build", "release", "tarnhollow")
+ASSETS = os.path.join(levelsrc.REPO, "assets")
+CATALOGUE = 30  # levels past this are played as level files
 
 
 class SolveError(Exception):
     pass
+
+
+def level_args(n):
+    if n <= CATALOGUE:
+        return ["--level", str(n)]
+    return ["--level-file", os.path.join(levelsrc.MAP_DIR, "map%d.json" % n)]
+
+
+class Game:
+    """The game, headless, answering one command at a time (tarnhollow --control)."""
+
+    def __init__(self, binary, n):
+        # A won level raises the saved progress: keep that out of the user's data folder.
+        self._data = tempfile.TemporaryDirectory()
+        cmd = [binary, "--control", *level_args(n), "--fixed-dt", FRAME_TIME,
+               "--seed", str(SEED), "--data-dir", self._data.name, "--assets", ASSETS]
+        try:
+            self._proc = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                          stderr=subprocess.PIPE, text=True, bufsize=1)
+        except OSError as e:
+            raise SolveError("cannot start the game %s: %s" % (binary, e))
+
+    def ask(self, command):
+        try:
+            self._proc.stdin.write(command + "\n")
+            self._proc.stdin.flush()
+            line = self._proc.stdout.readline()
+        except BrokenPipeError:
+            line = ""
+        if not line:
+            err = self._proc.stderr.read()
+            raise SolveError("the game stopped at '%s': %s" % (command, err.strip()[-2000:]))
+        answer = json.loads(line)
+        if "error" in answer:
+            raise SolveError("the game refused '%s': %s" % (command, answer["error"]))
+        return answer
+
+    def close(self):
+        if self._proc.poll() is None:
+            try:
+                self.ask("quit")
+            except SolveError:
+                pass
+            self._proc.stdin.close()
+            self._proc.wait(timeout=60)
+        self._proc.stdout.close()
+        self._proc.stderr.close()
+        self._data.cleanup()
 
 
 def axis_of(d):
@@ -48,130 +105,110 @@ def axis_of(d):
 
 
 class Timeline:
-    """The replay being written, and the model world it is played in."""
+    """The replay being written, as the game takes its presses."""
 
-    def __init__(self, level, shapes, platforms_first=False):
+    def __init__(self, level, game, step):
         self.level = level
-        self.world = sim.build(level, shapes, platforms_first=platforms_first)
+        self.game = game
+        self.step = step  # how far the player walks in a frame
         self.steps = []  # (frame, action, control)
-        self.pending = {}
+        self.state = game.ask("state")
 
     @property
-    def player(self):
-        return self.world.player
+    def frame(self):
+        return self.state["frame"]
 
-    def tick(self):
-        cmds = self.pending.pop(self.world.frame + 1, ())
-        self.world.tick(cmds)
+    @property
+    def pos(self):
+        p = self.state["player"]
+        return (p["x"], p["y"])
+
+    @property
+    def won(self):
+        return self.state["outcome"] == "won"
+
+    def run(self, command):
+        self.state = self.game.ask(command)
+        return self.state.get("stop")
+
+    def frames(self, n):
+        if n > 0:
+            self.run("step %d" % n)
 
     def idle_until(self, frame):
-        while self.world.frame < frame - 1:
-            self.tick()
+        self.frames(frame - 1 - self.frame)
 
-    def press(self, d):
-        frame = self.world.frame + 1
-        self.steps.append((frame, "press", CONTROL[d]))
-        self.pending.setdefault(frame, []).append(d)
-        return frame
-
-    def release(self, d):
-        frame = self.world.frame + 1
-        self.steps.append((frame, "release", CONTROL[d]))
-        self.pending.setdefault(frame, []).append(NONE)
-        return frame
-
-    def pause(self, frames):
-        for _ in range(frames):
-            self.tick()
+    def touch(self, action, d):
+        answer = self.game.ask("%s %s" % (action, CONTROL[d]))
+        self.steps.append((answer["frame"], action, CONTROL[d]))
 
     def fail(self, what):
-        w = self.world
         raise SolveError("%s: frame %d, player at (%.3f, %.3f): %s"
-                         % (self.level.path, w.frame, w.player.pos[0], w.player.pos[1], what))
+                         % (self.level.path, self.frame, self.pos[0], self.pos[1], what))
+
+    def let_go(self, d):
+        self.touch("release", d)
+        self.frames(1)
+        self.frames(GAP - 1)
 
     def centre(self, d):
         """Brings the player back onto the centre line of its tile across direction d."""
         ax = 1 - axis_of(d)
-        pos = self.player.pos[ax]
+        pos = self.pos[ax]
         off = pos - round(pos)
         if abs(off) <= NUDGE:
             return
         toward = (BOTTOM if off > 0 else TOP) if ax == 1 else (LEFT if off > 0 else RIGHT)
-        steps = int(round(abs(off) / self.player.step))
+        steps = int(round(abs(off) / self.step))
         if steps == 0:
             return
-        self.press(toward)
-        for _ in range(steps):
-            self.tick()
-        self.release(toward)
-        self.tick()
-        self.pause(GAP - 1)
+        self.touch("press", toward)
+        self.frames(steps)
+        self.let_go(toward)
 
     def walk(self, d, target):
-        """Holds d until the player is nearest the centre line of `target`."""
-        ax = axis_of(d)
-        sign = DELTA[d][ax]
-        goal = target[ax]
-        self.press(d)
-        still = 0
-        while True:
-            before = self.player.pos
-            self.tick()
-            w = self.world
-            if w.died:
-                self.fail("the player dies walking %s" % d)
-            if w.won:
-                return
-            if self.player.state != "Normal":
-                self.fail("walking %s, the player is %s" % (d, self.player.state))
-            err = (goal - self.player.pos[ax]) * sign
-            if err <= self.player.step / 2:
-                break
-            if self.player.pos == before:
-                still += 1
-                if still >= 2:
-                    if abs(err) > LATERAL_LIMIT:
-                        self.fail("walking %s to %s, stopped short by %.3f" % (d, target, err))
-                    break
-            else:
-                still = 0
-        self.release(d)
-        self.tick()
-        self.pause(GAP - 1)
+        """Holds d until the player is nearest the centre of `target`, or stands against
+        something just short of it."""
+        self.touch("press", d)
+        stop = self.run("step %d until tile %d %d" % (MOVE_FRAMES, target[0], target[1]))
+        if stop == "won":
+            return
+        if stop == "died":
+            self.fail("the player dies walking %s" % d)
+        if stop == "state-changed":
+            self.fail("walking %s, the player is %s" % (d, self.state["player"]["state"]))
+        if stop == "blocked":
+            ax = axis_of(d)
+            err = (target[ax] - self.pos[ax]) * DELTA[d][ax]
+            if abs(err) > LATERAL_LIMIT:
+                self.fail("walking %s to %s, stopped short by %.3f" % (d, target, err))
+        elif stop != "tile":
+            self.fail("walking %s, the player does not reach %s" % (d, target))
+        self.let_go(d)
 
-    def ride(self, d, end):
+    def ride(self, d):
         """Walks onto a platform and lets it carry the player until it hands the player back."""
-        self.press(d)
-        boarded = False
-        for _ in range(20 * 60):
-            self.tick()
-            w = self.world
-            if w.died:
-                self.fail("the player dies on the way to the platform")
-            if w.won:
+        self.touch("press", d)
+        for wanted, trouble in (("Riding", "the platform does not take the player"),
+                                ("Normal", "the ride does not end")):
+            stop = self.run("step %d until state %s" % (MOVE_FRAMES, wanted))
+            if stop == "won":
                 return
-            if self.player.state == "Riding":
-                boarded = True
-            elif boarded:
-                break
-        else:
-            self.fail("the ride does not end")
-        if not boarded:
-            self.fail("the platform does not take the player")
-        self.release(d)
-        self.tick()
-        self.pause(GAP - 1)
+            if stop == "died":
+                self.fail("the player dies on the way to the platform")
+            if stop != "state":
+                self.fail(trouble)
+        self.let_go(d)
 
 
 def tile_of(pos):
     return (int(round(pos[0])), int(round(pos[1])))
 
 
-def legs(plan, start):
+def legs(plan):
     """Groups the plan's tile moves into presses: a run of moves in one direction is one press,
     a ride is a press of its own."""
     out = []
-    pos = start
     for d, state, ride in plan:
         if ride is not None:
             out.append(("ride", d, state.pos, state))
@@ -179,36 +216,33 @@ def legs(plan, start):
             out[-1] = ("walk", d, state.pos, state)
         else:
             out.append(("walk", d, state.pos, state))
-        pos = state.pos
     return out
 
 
 def check_leg(model, tl, state):
-    """The model world agrees with the plan after a press."""
-    w = tl.world
-    if w.won:
+    """The game agrees with the plan after a press."""
+    if tl.won:
         return
-    where = tile_of(w.player.pos)
+    where = tuple(tl.state["player"]["tile"])
     if where != state.pos:
         tl.fail("expected on tile %s, is on %s" % (state.pos, where))
-    taken = {o.tile for o in w.objects if isinstance(o, sim.Coin) and not o.active}
-    planned = {p for p, i in model.coin_index.items() if state.coins >> i & 1}
-    if taken != planned:
-        tl.fail("coins taken %s, planned %s" % (sorted(taken), sorted(planned)))
-    for o in w.objects:
-        if isinstance(o, sim.RotateBlock):
-            planned_type = model.block_type(state.blocks, model.block_index[o.tile])
-            if o.type != planned_type:
-                tl.fail("block at %s is %s, planned %s" % (
-                    o.tile, levelsrc.BLOCK_TYPES[o.type], levelsrc.BLOCK_TYPES[planned_type]))
+    left = {tuple(c) for c in tl.state["coins"]["left"]}
+    planned = {p for p, i in model.coin_index.items() if not state.coins >> i & 1}
+    if left != planned:
+        tl.fail("coins left %s, planned %s" % (sorted(left), sorted(planned)))
+    for block in tl.state["blocks"]:
+        tile = tuple(block["tile"])
+        planned_type = model.block_type(state.blocks, model.block_index[tile])
+        if block["type"] != planned_type:
+            tl.fail("block at %s is %s, planned %s" % (
+                tile, block["name"], levelsrc.BLOCK_TYPES[planned_type]))
 
 
-def make_replay(level, shapes, plan, model, platforms_first=False):
-    tl = Timeline(level, shapes, platforms_first)
+def play_plan(level, model, plan, tl):
     tl.idle_until(FIRST_PRESS)
-    for kind, d, target, state in legs(plan, model.start):
+    for kind, d, target, state in legs(plan):
         tl.centre(d)
-        here = tile_of(tl.player.pos)
+        here = tile_of(tl.pos)
         if kind == "walk" and here in model.block_index and here != target:
             # A block's wall may have kept the player off the centre line, and the block's
             # walls also keep it from stepping back onto it: step out first, then centre.
@@ -219,17 +253,16 @@ def make_replay(level, shapes, plan, model, platforms_first=False):
         if kind == "walk":
             tl.walk(d, target)
         else:
-            tl.ride(d, target)
+            tl.ride(d)
         check_leg(model, tl, state)
-        if tl.world.won:
+        if tl.won:
             break
-    if not tl.world.won:
+    if not tl.won:
         tl.fail("the plan ends without a win")
     # The button still held when the door is reached comes up on the next frame.
     held = [s for s in tl.steps if s[1] == "press"][-1]
     if tl.steps[-1] is held:
-        tl.steps.append((tl.world.frame + 1, "release", held[2]))
-    return tl
+        tl.steps.append((tl.frame + 1, "release", held[2]))
 
 
 def replay_text(steps):
@@ -239,35 +272,41 @@ def replay_text(steps):
     return "\n".join(lines) + "\n"
 
 
-def solve_level(n, shapes, platforms_first=False):
+def solve_level(n, binary):
     level = levelsrc.load(levelsrc.source_path(n))
-    model = rules.Model(level)
-    held = model.held_wins()
-    if held:
-        raise SolveError("%s: holding %s from the start wins" % (level.path, " or ".join(held)))
-    plan, explored = model.solve()
-    if plan is None:
-        raise SolveError("%s: cannot be won from its start (%d states explored)\n%s"
-                         % (level.path, explored, model.explain()))
-    tl = make_replay(level, shapes, plan, model, platforms_first)
-    return level, model, plan, tl, explored
+    compiler.compile_level(n, levelsrc.SOURCE_DIR, levelsrc.MAP_DIR)
+    game = Game(binary, n)
+    try:
+        game_rules = game.ask("rules")
+        model = rules.Model(level, rules.BlockRules.from_game(game_rules))
+        held = model.held_wins()
+        if held:
+            raise SolveError("%s: holding %s from the start wins" % (level.path, " or ".join(held)))
+        plan, explored = model.solve()
+        if plan is None:
+            raise SolveError("%s: cannot be won from its start (%d states explored)\n%s"
+                             % (level.path, explored, model.explain()))
+        tl = Timeline(level, game, game_rules["playerStep"])
+        play_plan(level, model, plan, tl)
+        won_frame = tl.frame
+    finally:
+        game.close()
+    return level, model, plan, tl, won_frame, explored
 
 
 def run_game(game, n, replay_file, frames):
-    # A won level raises the saved progress: keep that out of the user's data folder.
     with tempfile.TemporaryDirectory() as data:
-        cmd = [game, "--level", str(n), "--headless", "--replay", replay_file,
-               "--frames", str(frames), "--data-dir", data,
-               "--assets", os.path.join(levelsrc.REPO, "assets")]
+        cmd = [game, *level_args(n), "--headless", "--replay", replay_file,
+               "--frames", str(frames), "--data-dir", data, "--assets", ASSETS]
         proc = subprocess.run(cmd, capture_output=True, text=True, timeout=300)
     result = [l for l in proc.stdout.splitlines() if l.startswith("result:")]
     return proc.returncode, (result[-1] if result else ""), proc
 
 
-def describe(plan, model):
+def describe(plan):
     """The plan as presses, each with the tile it ends on ("~" marks a ride)."""
     out = []
-    for kind, d, target, state in legs(plan, model.start):
+    for kind, d, target, state in legs(plan):
         out.append("%s%s->%d,%d" % ("~" if kind == "ride" else "", d[0], target[0], target[1]))
     return " ".join(out)
 
@@ -276,20 +315,18 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("levels", nargs="*", type=int)
     parser.add_argument("--out", default=levelsrc.SOLUTION_DIR)
-    parser.add_argument("--verify", action="store_true", help="play each replay in the game")
+    parser.add_argument("--verify", action="store_true",
+                        help="play each replay back in a fresh run of the game")
     parser.add_argument("--game", default=DEFAULT_GAME)
-    parser.add_argument("--platforms-first", action="store_true",
-                        help="model the platforms' frame before the player's")
     parser.add_argument("--quiet", action="store_true")
     parser.add_argument("--show", action="store_true", help="print the planned moves")
     args = parser.parse_args(argv)
     numbers = args.levels or levelsrc.available_levels()
-    shapes = geometry.Shapes()
     failed = False
     os.makedirs(args.out, exist_ok=True)
     for n in numbers:
         try:
-            level, model, plan, tl, explored = solve_level(n, shapes, args.platforms_first)
+            level, model, plan, tl, won_frame, explored = solve_level(n, args.game)
         except (SolveError, rules.RulesError, levelsrc.LevelSourceError) as e:
             print("solve.py: %s" % e, file=sys.stderr)
             failed = True
@@ -298,10 +335,9 @@ def main(argv=None):
         with open(target, "w", encoding="utf-8", newline="\n") as f:
             f.write(replay_text(tl.steps))
         line = "map%d: %d tile moves, %d presses, won at frame %d (%d states)" % (
-            n, len(plan), sum(1 for s in tl.steps if s[1] == "press"), tl.world.frame, explored)
+            n, len(plan), sum(1 for s in tl.steps if s[1] == "press"), won_frame, explored)
         if args.verify:
-            compiler.compile_level(n, levelsrc.SOURCE_DIR, levelsrc.MAP_DIR)
-            rc, result, proc = run_game(args.game, n, target, tl.world.frame + SETTLE_FRAMES)
+            rc, result, proc = run_game(args.game, n, target, won_frame + SETTLE_FRAMES)
             line += "; game: " + (result or "no result (exit %d)" % rc)
             if not result.startswith("result: won"):
                 failed = True
@@ -309,7 +345,7 @@ def main(argv=None):
         if not args.quiet:
             print(line)
         if args.show:
-            print("  " + describe(plan, model))
+            print("  " + describe(plan))
     return 1 if failed else 0
 
 

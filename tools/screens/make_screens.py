@@ -303,12 +303,21 @@ def main_menu():
     canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": list(REFERENCE)}], [
         background(),
         image("Logo", "Sprites/UI/logo", rect((0.5, 1), (0, -150), (574, 92), (0.5, 0.5))),
-        obj("Menu", [stretch(), stack, {"type": "MainMenuButtons"}], buttons),
+        obj("Menu", [stretch(), stack, {"type": "MainMenuButtons", "ShareNote": "Canvas/ShareNote"}],
+            buttons),
         round_button("Canvas/Sound", rect((1, 1), (-80, -80), (96, 96), (0.5, 0.5)),
                      "icon_sound_on", extra=[{"type": "SoundOnOffButton",
                                               "SoundOnSprite": "Sprites/UI/icon_sound_on",
                                               "SoundOffSprite": "Sprites/UI/icon_sound_off"}]),
         help_button("Canvas/HelpButton", rect((0, 1), (80, -80), (96, 96), (0.5, 0.5))),
+        # Shown for a moment once Share has put the link on the clipboard.
+        obj("ShareNote", text("ShareNote", "share_copied",
+                              rect((0.5, 0), (0, 60), (900, 48), (0.5, 0.5)), size=30,
+                              color=GOLD)["components"], active=False),
+        # The game's version, small in the bottom right-hand corner.
+        obj("Version", text("Version", "", rect((1, 0), (-16, 12), (240, 32), (1, 0)), size=22,
+                            color=PARCHMENT, align="LowerRight", localized=False)["components"]
+            + [{"type": "VersionLabel"}]),
         rate_me_panel(),
         {"name": "Settings", "prefab": SETTINGS},
         {"name": "Help", "prefab": HELP},
@@ -326,15 +335,21 @@ def level_button(level):
     row = ((level - 1) % LEVELS_PER_PAGE) // 5
     x = (column - 2) * 190
     y = 100 - row * 200
+    path = f"Canvas/Pager/Content/Page {(level - 1) // LEVELS_PER_PAGE + 1}/Level {level}"
+    # A locked level shows a padlock with its number, smaller, under it.
+    locked_number = text("LockedNumber", str(level), rect((0.5, 0), (0, 42), (120, 40),
+                                                          (0.5, 0.5)),
+                         size=34, color=PARCHMENT, localized=False)
+    locked_number["active"] = False
     return obj(f"Level {level}", [
         rect((0.5, 0.5), (x, y), (160, 160)),
         {"type": "Image", "sprite": "Sprites/UI/level_unlocked"},
         {"type": "Button"},
         {"type": "ChooseLevelButton", "LevelId": level, "LockedSprite": "Sprites/UI/level_locked",
-         "NumberLabel": f"Canvas/Pager/Content/Page {(level - 1) // LEVELS_PER_PAGE + 1}"
-                        f"/Level {level}/Number"},
+         "NumberLabel": f"{path}/Number", "LockedNumberLabel": f"{path}/LockedNumber"},
     ], [
         text("Number", str(level), stretch(), size=64, color=PARCHMENT, localized=False),
+        locked_number,
         # The best time, under the button once the level is won.
         obj("Best", [
             rect((0, 0), (0, -4), (40, 30), (0.5, 1), anchor_max=(1, 0)),

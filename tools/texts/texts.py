@@ -23,6 +23,9 @@ TEXTS = [
      "Continua"),
     ("menu_share", "Share", "Поделиться", "Teilen", "Compartir", "Partager", "Condividi"),
     ("menu_exit", "Exit", "Выход", "Beenden", "Salir", "Quitter", "Esci"),
+    ("share_copied", "Link copied to the clipboard", "Ссылка скопирована в буфер обмена",
+     "Link in die Zwischenablage kopiert", "Enlace copiado al portapapeles",
+     "Lien copié dans le presse-papiers", "Link copiato negli appunti"),
     # Rate-me panel.
     ("rate_title", "Enjoying Tarnhollow?", "Нравится Tarnhollow?", "Gefällt dir Tarnhollow?",
      "¿Te gusta Tarnhollow?", "Vous aimez Tarnhollow ?", "Ti piace Tarnhollow?"),

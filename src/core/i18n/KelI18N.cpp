@@ -171,6 +171,15 @@ std::string KelI18N::LanguageCode(std::string_view deviceLanguage) {
     return std::string(DefaultLocale);
 }
 
+std::optional<std::string> KelI18N::LanguageOfCode(std::string_view code) {
+    for (const LanguageCodeEntry& entry : kCodes) {
+        if (entry.code == code) {
+            return std::string(entry.language);
+        }
+    }
+    return std::nullopt;
+}
+
 void KelI18N::SetBuiltInTexts(std::unordered_map<std::string, std::string> texts) {
     _builtIn = std::move(texts);
 }

@@ -49,6 +49,9 @@ class KelI18N {
     // The code for a device language named as DeviceLanguage::Name() names it ("English",
     // "SerboCroatian"); "en" for any language without a code of its own.
     static std::string LanguageCode(std::string_view deviceLanguage);
+    // The other way: the device language a code of the game's own stands for ("ge" is
+    // "German"); none for a code the game does not use.
+    static std::optional<std::string> LanguageOfCode(std::string_view code);
 
     static bool IsInitialized() { return _instance != nullptr; }
     // The English texts answered when no file is loaded (id -> text).

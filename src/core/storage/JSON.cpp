@@ -1,9 +1,9 @@
 #include "core/storage/JSON.h"
 
 #include "core/storage/StorageErrors.h"
+#include "engine/base/JsonReader.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/Files.h"
-#include "engine/services/JsonErrorPlace.h"
 
 namespace tarn {
 
@@ -14,9 +14,9 @@ JsonNode JSON::ParseDataFile(const std::filesystem::path& dataFile) {
     }
     JsonNode node;
     try {
-        node = ParseJsonFile<JsonNode>(text);
+        node = ReadJson<JsonNode>(text, dataFile.string());
     } catch (const JsonTextError& e) {
-        throw FormatError(dataFile.string() + ": " + e.what());
+        throw FormatError(e.what());
     }
     if (node.is_null()) {
         return JsonNode::object();
@@ -33,10 +33,9 @@ JsonNode JSON::ParseResource(std::string_view filePath) {
                             Resources::AssetRoot().string());
     }
     try {
-        return ParseJsonFile<JsonNode>(*text);
+        return ReadJson<JsonNode>(*text, Resources::Locate(filePath).value_or(filePath).string());
     } catch (const JsonTextError& e) {
-        const std::string file = Resources::Locate(filePath).value_or(filePath).string();
-        throw FormatError(file + ": " + e.what());
+        throw FormatError(e.what());
     }
 }
 

@@ -18,11 +18,13 @@ void Animator::OnCreate() {
             Log::Error("Animator on " + where + ": animation not found: " + path);
             return;
         }
-        definition = nlohmann::json::parse(*text, nullptr, false);
-        if (definition.is_discarded()) {
-            Log::Error("Animator on " + where + ": " + path + " is not valid JSON");
+        std::string error;
+        std::optional<nlohmann::json> document = Resources::ParseJson(*text, error);
+        if (!document) {
+            Log::Error("Animator on " + where + ": " + path + ": " + error);
             return;
         }
+        definition = std::move(*document);
         where = path;
     } else if (controller.is_null()) {
         return;

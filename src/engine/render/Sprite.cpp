@@ -49,7 +49,13 @@ void ReadDescription(SpriteInfo& info) {
     if (!text) {
         return;
     }
-    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+    std::string error;
+    std::optional<nlohmann::json> document = Resources::ParseJson(*text, error);
+    if (!document) {
+        Log::Error("Sprite description " + descriptionPath + ": " + error);
+        return;
+    }
+    const nlohmann::json& j = *document;
     if (!j.is_object()) {
         Log::Error("Sprite description " + descriptionPath + " is not a JSON object");
         return;

@@ -1,5 +1,7 @@
 #include "engine/resources/Resources.h"
 
+#include "engine/base/JsonReader.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -99,8 +101,8 @@ std::optional<std::string> Resources::LoadText(std::string_view resourcePath) {
 
 std::optional<nlohmann::json> Resources::ParseJson(const std::string& text, std::string& error) {
     try {
-        return nlohmann::json::parse(text, nullptr, true, true);
-    } catch (const nlohmann::json::exception& e) {
+        return ReadJson(text);
+    } catch (const JsonTextError& e) {
         error = e.what();
         return std::nullopt;
     }

@@ -27,8 +27,8 @@ class Resources {
     // The whole text of a text resource; nothing when there is no such file or it cannot be
     // read.
     static std::optional<std::string> LoadText(std::string_view resourcePath);
-    // Parses a hand-written data file (comments allowed); nothing, with the parser's
-    // description of the fault in `error`, when it is not valid JSON.
+    // Reads a data file's text as every data file is read (ReadJson); nothing, with the line,
+    // column and what was expected in `error`, when it is not JSON the game can read.
     static std::optional<nlohmann::json> ParseJson(const std::string& text, std::string& error);
 };
 

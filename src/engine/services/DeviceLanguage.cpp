@@ -50,10 +50,8 @@ constexpr Language kLanguages[] = {
     {"tr", "Turkish"},       {"uk", "Ukrainian"},     {"vi", "Vietnamese"},
 };
 
-}  // namespace
-
-std::string DeviceLanguage::IsoCode() {
-    std::string locale = Locale();
+// The language part of a locale text, in lower case ("fr_FR.UTF-8" gives "fr").
+std::string LanguagePart(const std::string& locale) {
     std::string code;
     for (char c : locale) {
         if (!std::isalpha(static_cast<unsigned char>(c))) {
@@ -64,10 +62,19 @@ std::string DeviceLanguage::IsoCode() {
     return code;
 }
 
+}  // namespace
+
+std::string DeviceLanguage::IsoCode() {
+    return LanguagePart(Locale());
+}
+
 std::string DeviceLanguage::Name() {
-    std::string code = IsoCode();
+    return NameOf(Locale());
+}
+
+std::string DeviceLanguage::NameOf(const std::string& locale) {
+    std::string code = LanguagePart(locale);
     if (code == "zh") {
-        std::string locale = Locale();
         // zh_TW, zh_HK and the Hant script are traditional; the rest simplified.
         for (std::string_view mark : {"TW", "HK", "MO", "Hant", "tw", "hk", "mo", "hant"}) {
             if (locale.find(mark) != std::string::npos) {
@@ -82,6 +89,21 @@ std::string DeviceLanguage::Name() {
         }
     }
     return "Unknown";
+}
+
+std::string DeviceLanguage::IsoCodeOf(std::string_view name) {
+    if (name == "ChineseSimplified" || name == "Chinese") {
+        return "zh_CN";
+    }
+    if (name == "ChineseTraditional") {
+        return "zh_TW";
+    }
+    for (const Language& l : kLanguages) {
+        if (name == l.name) {
+            return l.iso;
+        }
+    }
+    return {};
 }
 
 bool DeviceLanguage::HasOverride() {

@@ -7,9 +7,9 @@
 #include <stdexcept>
 
 #include "engine/base/DateTime.h"
+#include "engine/base/JsonReader.h"
 #include "engine/base/Log.h"
 #include "engine/services/Files.h"
-#include "engine/services/JsonErrorPlace.h"
 
 namespace tarn {
 
@@ -100,7 +100,7 @@ std::string FilePrefsStore::Render(const PrefsEntries& entries) {
 PrefsEntries FilePrefsStore::Parse(std::string_view text) {
     json root;
     try {
-        root = ParseJsonFile<json>(text);
+        root = ReadJson<json>(text);
     } catch (const JsonTextError& e) {
         throw std::runtime_error(e.what());
     }

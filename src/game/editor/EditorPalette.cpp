@@ -88,7 +88,9 @@ std::string EditorPalette::IconOf(const std::string& templatePath) {
     }
     std::string icon;
     if (auto text = Resources::LoadText(templatePath)) {
-        nlohmann::json root = nlohmann::json::parse(*text, nullptr, false, true);
+        // A template that cannot be read gets no icon; loading it says why.
+        std::string error;
+        const nlohmann::json root = Resources::ParseJson(*text, error).value_or(nullptr);
         if (root.is_object()) {
             icon = SpriteOfComponents(root);
             if (icon.empty() && root.contains("children") && root["children"].is_array()) {

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/JsonReader.h"
 #include "game/level/RotatePlatformType.h"
 
 namespace tarn {
@@ -96,8 +97,8 @@ std::string Describe(const Node& n) {
     return "something else";
 }
 
-// Builds the tree from the parser's events, refusing nesting deeper than a level can need:
-// the tree is freed recursively, and nothing deeper than that has any meaning here.
+// Builds the tree from the reader's events. The reader refuses nesting deeper than a level can
+// need (MaxDepth): the tree is freed recursively, and nothing deeper has any meaning here.
 class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
   public:
     bool null() override { return Add(Node{}); }
@@ -142,30 +143,12 @@ class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
     bool start_array(std::size_t) override { return Open(Node::Kind::Array); }
     bool end_array() override { return Close(); }
 
-    bool parse_error(std::size_t, const std::string&,
-                     const nlohmann::json::exception& ex) override {
-        // "[json.exception.parse_error.101] parse error at line 2, column 7: syntax error ..."
-        std::string message = ex.what();
-        if (std::size_t end = message.find("] "); end != std::string::npos) {
-            message.erase(0, end + 2);
-        }
-        const std::string lead = "parse error at ";
-        if (message.compare(0, lead.size(), lead) == 0) {
-            message.erase(0, lead.size());
-        }
-        std::size_t colon = message.find(": ");
-        if (message.compare(0, 5, "line ") == 0 && colon != std::string::npos) {
-            _errorPlace = message.substr(0, colon);
-            _errorProblem = message.substr(colon + 2);
-        } else {
-            _errorProblem = message;
-        }
+    // Faults are reported by the shared reader, which stands in front of this builder.
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override {
         return false;
     }
 
     const Node& Root() const { return _root; }
-    const std::string& ErrorPlace() const { return _errorPlace; }
-    const std::string& ErrorProblem() const { return _errorProblem; }
 
   private:
     bool AddNumber(Node::Kind kind, std::string text) {
@@ -183,11 +166,6 @@ class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
         return true;
     }
     bool Open(Node::Kind kind) {
-        if (_open.size() >= static_cast<std::size_t>(LevelFile::MaxDepth)) {
-            _errorPlace = OpenPath();
-            _errorProblem = "nested deeper than " + std::to_string(LevelFile::MaxDepth) + " levels";
-            return false;
-        }
         Node n;
         n.kind = kind;
         _open.push_back(std::move(n));
@@ -198,29 +176,8 @@ class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
         _open.pop_back();
         return Add(std::move(n));
     }
-    // The path of the value about to be opened.
-    std::string OpenPath() const {
-        std::string out;
-        for (const Node& n : _open) {
-            if (n.kind == Node::Kind::Array) {
-                out += '[' + std::to_string(n.items.size()) + ']';
-            } else if (!n.keys.empty()) {
-                if (!out.empty()) {
-                    out += '.';
-                }
-                out += n.keys.back();
-            }
-            if (out.size() > 120) {
-                return out.substr(0, 120) + "...";
-            }
-        }
-        return out;
-    }
-
     std::vector<Node> _open;
     Node _root;
-    std::string _errorPlace;
-    std::string _errorProblem;
 };
 
 // Turns the tree into the model, naming the place of the first value that does not fit.
@@ -480,8 +437,10 @@ MapFormatError::MapFormatError(std::string source, std::string place, std::strin
 
 MapInformation LevelFile::Parse(std::string_view text, std::string_view source) {
     TreeBuilder builder;
-    if (!nlohmann::json::sax_parse(text.begin(), text.end(), &builder)) {
-        throw MapFormatError(std::string(source), builder.ErrorPlace(), builder.ErrorProblem());
+    try {
+        ReadJsonEvents<nlohmann::json>(text, builder, source, MaxDepth);
+    } catch (const JsonTextError& e) {
+        throw MapFormatError(std::string(source), e.Place(), e.Problem());
     }
     return Reader(source).ReadLevel(builder.Root());
 }

@@ -12,7 +12,7 @@ namespace tarn {
 
 // A level file that cannot be used: missing, too large, not JSON, or JSON that does not
 // describe a level. `Source` is the file (empty when text was parsed directly), `Place`
-// where in it: "line 3, column 14" for broken JSON, a path such as
+// where in it: "line 3, column 14" for text that is not JSON, a path such as
 // "_mapObjectInformations[3].prefabPath" for a value of the wrong kind, empty for the whole
 // file. what() joins the non-empty parts with ": ".
 class MapFormatError : public std::runtime_error {
@@ -37,8 +37,10 @@ class MapFormatError : public std::runtime_error {
 // list), and when a key appears twice the last one counts. Everything else that does not fit
 // is rejected with a MapFormatError naming the place, because a half-read level is worse
 // than no level:
-// - text that is not JSON (line and column from the parser), or whose top is not an object;
-// - nesting deeper than MaxDepth anywhere in the file, even under an unknown key;
+// - text that is not JSON as every data file is read (ReadJson: `//` and `/* */` comments
+//   are allowed), or whose top is not an object; the place is the line and column;
+// - nesting deeper than MaxDepth anywhere in the file, even under an unknown key (the line
+//   and column of the bracket that goes too deep);
 // - a known key holding the wrong kind of value: a vector that is not an object, a component
 //   that is not a number, a list that is not an array, a list element that is not an object
 //   (null included), a template path that is not a string;

@@ -9,15 +9,36 @@
 namespace tarn {
 
 void LevelTimer::OnCreate() {
-    KelEventSystem::Instance().AddEventConsumer(EventId::GoToWinState,
-                                                Event::Bind<&LevelTimer::OnWin>(this));
+    KelEventSystem& events = KelEventSystem::Instance();
+    events.AddEventConsumer(EventId::GoToWinState, Event::Bind<&LevelTimer::OnWin>(this));
+    events.AddEventConsumer(EventId::MovePlayer, Event::Bind<&LevelTimer::OnMovePlayer>(this));
 }
 
-void LevelTimer::OnFrame() {
-    if (!_won) {
-        ++_frames;
-        _seconds += Time::DeltaTime();
+void LevelTimer::OnMovePlayer(const Value& value) {
+    if (_started || !value.Is<Vector2>()) {
+        return;
     }
+    // The first position is where the level puts the player; the clock starts with the first
+    // step away from it.
+    const Vector2 position = value.As<Vector2>();
+    if (!_startPosition) {
+        _startPosition = position;
+    } else if (position != *_startPosition) {
+        _started = true;
+    }
+}
+
+// Counted once the frame is over, when everything that moved in it has been heard, so the
+// frame of the first step counts whichever component ran first.
+void LevelTimer::OnEndOfFrame() {
+    if (_started && !_won) {
+        CountFrame();
+    }
+}
+
+void LevelTimer::CountFrame() {
+    ++_frames;
+    _seconds += Time::DeltaTime();
 }
 
 void LevelTimer::OnWin(const Value&) {
@@ -25,6 +46,7 @@ void LevelTimer::OnWin(const Value&) {
         return;
     }
     _won = true;
+    CountFrame();  // the step into the door
     if (MapInitializer::LevelFileOverride() || _frames <= 0) {
         return;
     }

@@ -3,14 +3,17 @@
 #include <optional>
 
 #include "core/messaging/Value.h"
+#include "engine/base/Vector2.h"
 #include "engine/scene/Component.h"
 #include "game/level/LevelRecords.h"
 
 namespace tarn {
 
-// On the play screen: times the level from its first frame to the win and keeps the best
-// time of every level of the game in the level records. Levels played from a file (the
-// --level-file option, the level editor) are timed but not recorded.
+// On the play screen: times the level from the player's first step to the win, and keeps the
+// best time of every level of the game in the level records. The advert card at the start and
+// any wait before the first step do not count; the level runs on behind the pause panel, and
+// so does its clock. Levels played from a file (the --level-file option, the level editor)
+// are timed but not recorded.
 class LevelTimer : public Component {
   public:
     // This run so far (or up to the win), and whether the level is won.
@@ -23,14 +26,18 @@ class LevelTimer : public Component {
 
   protected:
     void OnCreate() override;
-    void OnFrame() override;
+    void OnEndOfFrame() override;
 
   private:
     void OnWin(const Value& value);
+    void OnMovePlayer(const Value& value);
+    void CountFrame();
 
     int _frames = 0;
     double _seconds = 0.0;
     bool _won = false;
+    bool _started = false;
+    std::optional<Vector2> _startPosition;
     bool _newBest = false;
     std::optional<LevelTime> _best;
 };

@@ -5,6 +5,7 @@
 #include "engine/services/Time.h"
 #include "engine/ui/Text.h"
 #include "game/level/CurrentGameState.h"
+#include "game/level/MapInitializer.h"
 #include "game/menus/GameTexts.h"
 
 namespace tarn {
@@ -18,6 +19,10 @@ void LevelNameLabel::OnFirstFrame() {
 }
 
 std::string LevelNameLabel::LevelName() const {
+    // A level file from outside the catalogue is no numbered level: it goes by its file name.
+    if (const auto& file = MapInitializer::LevelFileOverride()) {
+        return file->filename().string();
+    }
     if (!NameTextId.empty()) {
         std::string text = KelI18N::GetLocale(NameTextId);
         if (text.find("{0}") != std::string::npos) {

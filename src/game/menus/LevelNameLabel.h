@@ -14,7 +14,8 @@ class LevelNameLabel : public Component {
     float DisplayTime = 1.0f;  // seconds fully visible
     float FadeoutTime = 3.0f;  // seconds of fading
     // A localized text with "{0}" for the level number ("Level {0}"); empty, or a text without
-    // "{0}", shows the catalogue's name of the level.
+    // "{0}", shows the catalogue's name of the level. A level file played from outside the
+    // catalogue shows its file name.
     std::string NameTextId;
 
   protected:

@@ -1,6 +1,10 @@
 #include "game/menus/MainMenuButtons.h"
 
+#include "engine/backend/Backend.h"
+#include "engine/scene/GameObject.h"
 #include "engine/services/Application.h"
+#include "engine/services/Time.h"
+#include "engine/ui/Text.h"
 #include "game/menus/MenuSupport.h"
 #include "game/menus/SceneUtils.h"
 
@@ -18,6 +22,23 @@ void MainMenuButtons::ExitButton() {
 
 void MainMenuButtons::OpenShareIt() {
     SceneUtils::OpenSharerItApp();
+    // The note is shown only when the link really is on the clipboard.
+    if (ShareNote == nullptr ||
+        Backend::Platform().ClipboardText() != SceneUtils::BuildShareRequest().text) {
+        return;
+    }
+    ShareNote->GetGameObject()->SetActive(true);
+    _noteLeft = NoteSeconds;
+}
+
+void MainMenuButtons::OnFrame() {
+    if (_noteLeft <= 0.0f) {
+        return;
+    }
+    _noteLeft -= Time::UnscaledDeltaTime();
+    if (_noteLeft <= 0.0f && ShareNote != nullptr) {
+        ShareNote->GetGameObject()->SetActive(false);
+    }
 }
 
 }  // namespace tarn

@@ -4,12 +4,25 @@
 
 namespace tarn {
 
+class Text;
+
 // The main menu's play, exit and share buttons, bound to these operations in the screen.
+// A desktop shares by putting the link on the clipboard; `ShareNote` then says so for
+// `NoteSeconds`.
 class MainMenuButtons : public Component {
   public:
+    Text* ShareNote = nullptr;
+    float NoteSeconds = 2.5f;
+
     void LoadChooseLevelScene();
     void ExitButton();
     void OpenShareIt();
+
+  protected:
+    void OnFrame() override;
+
+  private:
+    float _noteLeft = 0.0f;
 };
 
 }  // namespace tarn

@@ -1,6 +1,7 @@
 #include "game/menus/MenuStartUp.h"
 
 #include "core/i18n/KelI18N.h"
+#include "engine/base/Log.h"
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/FilePrefsStore.h"
 #include "engine/services/PrefsStore.h"
@@ -11,9 +12,24 @@ namespace tarn {
 
 void MenuStartUp::Prepare(const std::optional<std::string>& language) {
     SetCurrentPrefsStore(FilePrefsStore::OpenInDataFolder());
-    DeviceLanguage::SetOverride(language.value_or(""));
+    DeviceLanguage::SetOverride(language ? LanguageLocale(*language) : std::string());
     KelI18N::SetBuiltInTexts(GameTexts::English());
     PrefsManager::ApplyStoredSoundPreference();
+}
+
+std::string MenuStartUp::LanguageLocale(const std::string& language) {
+    if (DeviceLanguage::NameOf(language) != "Unknown") {
+        return language;
+    }
+    if (std::optional<std::string> name = KelI18N::LanguageOfCode(language)) {
+        const std::string iso = DeviceLanguage::IsoCodeOf(*name);
+        if (!iso.empty()) {
+            return iso;
+        }
+    }
+    Log::Warning("Unknown language \"" + language + "\" for --lang: the texts are shown in " +
+                 "English (the game speaks en, ru, de or ge, es or sp, fr, it)");
+    return language;
 }
 
 }  // namespace tarn

@@ -14,6 +14,13 @@ class MenuStartUp {
     // sets the master volume from the stored sound switch, so the switch holds from the first
     // frame whichever screen the run starts on.
     static void Prepare(const std::optional<std::string>& language);
+
+    // The locale a --lang value stands for. It may be a code or locale as the desktop gives
+    // them ("de", "es_ES.UTF-8") or one of the game's own language codes, as its localization
+    // file spells them ("ge" for German, "sp" for Spanish); where the two readings differ
+    // ("es"), the desktop's wins. A code that is neither is kept, with a warning that the
+    // texts will be in English.
+    static std::string LanguageLocale(const std::string& language);
 };
 
 }  // namespace tarn

@@ -54,20 +54,22 @@ void RateMePanel::OnPrefsReady() {
     GetGameObject()->SetActive(true);
 }
 
+// The panel is closed for good only once the store page or the mail really opened: a player
+// whose desktop could not open it has neither rated nor written, and is asked again later.
 void RateMePanel::OnRateItClick() {
-    if (_prefsDto != nullptr) {
+    if (SceneUtils::ShowRateItWindow() && _prefsDto != nullptr) {
         _prefsDto->rateMeClosed = true;
     }
-    SceneUtils::ShowRateItWindow();
     Hide();
 }
 
 void RateMePanel::SendFeedback() {
     const std::string link = SceneUtils::FeedbackMailLink();
-    if (!Backend::Platform().OpenLink(link)) {
+    const bool opened = Backend::Platform().OpenLink(link);
+    if (!opened) {
         Log::Warning("Could not open the feedback mail " + link);
     }
-    if (_prefsDto != nullptr) {
+    if (opened && _prefsDto != nullptr) {
         _prefsDto->rateMeClosed = true;
     }
     Hide();

@@ -24,6 +24,7 @@
 #include "game/menus/RateMePanel.h"
 #include "game/menus/SettingsPanel.h"
 #include "game/menus/SoundOnOffButton.h"
+#include "game/menus/VersionLabel.h"
 #include "game/menus/WinLevelPanel.h"
 #include "game/prefs/PrefsManager.h"
 
@@ -76,7 +77,10 @@ void RegisterBindings() {
 
 void RegisterMenuComponents(ComponentRegistry& registry) {
     // Main menu and level choice.
-    registry.Register<MainMenuButtons>("MainMenuButtons");
+    registry.Register<VersionLabel>("VersionLabel");
+    registry.Register<MainMenuButtons>("MainMenuButtons")
+        .Field("ShareNote", &MainMenuButtons::ShareNote)
+        .Field("NoteSeconds", &MainMenuButtons::NoteSeconds);
     registry.Register<ContinueButton>("ContinueButton");
     registry.Register<SoundOnOffButton>("SoundOnOffButton")
         .Field("SoundOnSprite", &SoundOnOffButton::SoundOnSprite)
@@ -84,7 +88,8 @@ void RegisterMenuComponents(ComponentRegistry& registry) {
     registry.Register<ChooseLevelButton>("ChooseLevelButton")
         .Field("LevelId", &ChooseLevelButton::LevelId)
         .Field("LockedSprite", &ChooseLevelButton::LockedSprite)
-        .Field("NumberLabel", &ChooseLevelButton::NumberLabel);
+        .Field("NumberLabel", &ChooseLevelButton::NumberLabel)
+        .Field("LockedNumberLabel", &ChooseLevelButton::LockedNumberLabel);
     registry.Register<BackButtonChooseLevel>("BackButtonChooseLevel");
     registry.Register<RateMePanel>("RateMePanel");
     registry.Register<MenuPanel>("HelpPanel");

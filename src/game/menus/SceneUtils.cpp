@@ -53,10 +53,12 @@ void SceneUtils::OpenSharerItApp() {
     Log::Message("Share: " + request.subject + " link copied to the clipboard");
 }
 
-void SceneUtils::ShowRateItWindow() {
+bool SceneUtils::ShowRateItWindow() {
     if (!Backend::Platform().OpenLink(AppUrl())) {
         Log::Warning("Could not open the store page " + AppUrl());
+        return false;
     }
+    return true;
 }
 
 }  // namespace tarn

@@ -38,8 +38,8 @@ class SceneUtils {
     // Shares the game. A desktop has no share sheet: the message's text (the store link) goes
     // to the clipboard, ready to paste wherever the player wants to send it.
     static void OpenSharerItApp();
-    // Opens the store page.
-    static void ShowRateItWindow();
+    // Opens the store page; false (and a warning) when the desktop could not open it.
+    static bool ShowRateItWindow();
 };
 
 }  // namespace tarn

@@ -13,6 +13,7 @@
 #include "game/audio/SoundId.h"
 #include "game/level/CurrentGameState.h"
 #include "game/level/LevelIdToPath.h"
+#include "game/level/MapInitializer.h"
 #include "game/menus/MenuSupport.h"
 #include "game/menus/SceneUtils.h"
 #include "game/prefs/PrefsDTO.h"
@@ -44,11 +45,14 @@ void WinLevelPanel::OnWin(const Value&) {
     const int progress = prefs != nullptr ? prefs->lastCompletedLevel : 0;
     const int afterWin = std::max(progress, CurrentGameState::CurrentLevelId() + 1);
     const bool completed = afterWin > LevelIdToPath::MaxLevel;
+    // A level file from outside the catalogue has no next level, and finishing it completes
+    // nothing: the panel offers only what else it holds (restart, the menu).
+    const bool outside = OutsideCatalogue();
     if (NextLevelButton != nullptr) {
-        NextLevelButton->GetGameObject()->SetActive(!completed);
+        NextLevelButton->GetGameObject()->SetActive(!completed && !outside);
     }
     if (GameCompletedText != nullptr) {
-        GameCompletedText->GetGameObject()->SetActive(completed);
+        GameCompletedText->GetGameObject()->SetActive(completed && !outside);
     }
 }
 
@@ -56,7 +60,14 @@ void WinLevelPanel::Show() {
     GetGameObject()->SetActive(true);
 }
 
+bool WinLevelPanel::OutsideCatalogue() {
+    return MapInitializer::LevelFileOverride().has_value();
+}
+
 void WinLevelPanel::NextLevel() {
+    if (OutsideCatalogue()) {
+        return;
+    }
     CurrentGameState::SetCurrentLevelId(CurrentGameState::CurrentLevelId() + 1);
     menus::PlayClickSound();
     SceneUtils::LoadScreen(SceneUtils::PlaySceneId);

@@ -15,7 +15,7 @@ class WinLevelPanel : public Component {
     Button* NextLevelButton = nullptr;
     Text* GameCompletedText = nullptr;
 
-    // Bound to the next-level button.
+    // Bound to the next-level button; nothing for a level file from outside the catalogue.
     void NextLevel();
 
   protected:
@@ -24,6 +24,7 @@ class WinLevelPanel : public Component {
   private:
     void OnWin(const Value& arg);
     void Show();
+    static bool OutsideCatalogue();
 };
 
 }  // namespace tarn

@@ -11,6 +11,14 @@ namespace tarn {
 ReplayInput::ReplayInput(Engine& engine, Replay replay)
     : _engine(engine), _replay(std::move(replay)) {}
 
+bool ReplayInput::Append(ReplayStep step) {
+    if (step.frame < _replay.LastFrame()) {
+        return false;
+    }
+    _replay.steps.push_back(std::move(step));
+    return true;
+}
+
 bool ReplayInput::Locate(const ReplayStep& step, Vector2& at) const {
     GameObject* object = PlayControls::Find(_engine.GetScene(), step.control);
     auto* rect = object != nullptr ? object->GetComponent<RectTransform>() : nullptr;

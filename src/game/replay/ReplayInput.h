@@ -23,6 +23,9 @@ class ReplayInput : public IInputSource {
     void Poll(std::vector<InputEvent>& out) override;
 
     const Replay& GetReplay() const { return _replay; }
+    // Adds a step after the others (a session driven command by command); false, and nothing
+    // added, for a step before the last one.
+    bool Append(ReplayStep step);
     // Whether every step has been handed to the engine.
     bool Done() const { return _next >= _replay.steps.size(); }
 

@@ -100,6 +100,10 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
         } else if (name == "--headless") {
             flag();
             o.headless = true;
+        } else if (name == "--control") {
+            flag();
+            o.control = true;
+            o.headless = true;
         } else if (name == "--level") {
             int n = ReadWhole<int>(name, value(), 1);
             if (n > LevelIdToPath::MaxLevel) {
@@ -152,6 +156,9 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
     if (o.screenshotFrame && !o.screenshot) {
         throw UsageError("--screenshot-frame needs --screenshot FILE");
     }
+    if (o.control && o.replay) {
+        throw UsageError("--control and --replay cannot be used together");
+    }
     if (o.level && o.levelFile) {
         throw UsageError("--level and --level-file cannot be used together");
     }
@@ -163,11 +170,13 @@ const char* RunOptions::Usage() {
            "                  [--frames N] [--seed N] [--replay FILE] [--record FILE]\n"
            "                  [--trace FILE] [--data-dir DIR] [--assets DIR] [--shuffle SEED]\n"
            "                  [--window WxH] [--fullscreen] [--screenshot FILE]\n"
-           "                  [--screenshot-frame N] [--lang CODE] [--editor]\n"
+           "                  [--screenshot-frame N] [--lang CODE] [--editor] [--control]\n"
            "\n"
            "  --level N          play level N (1 to 30)\n"
            "  --level-file PATH  play the level file at PATH\n"
            "  --headless         run without a window or sound\n"
+           "  --control          run headless, driven by commands on standard input, one JSON\n"
+           "                     line answering each (see docs/REPLAY.md)\n"
            "  --fixed-dt S       every frame lasts S seconds (default 1/60)\n"
            "  --frames N         stop after N frames\n"
            "  --seed N           seed of the random source\n"
@@ -182,7 +191,7 @@ const char* RunOptions::Usage() {
            "  --screenshot FILE  save a frame of the window as a PNG picture\n"
            "  --screenshot-frame N  the frame to save (default 60)\n"
            "  --lang CODE        show the texts in this language instead of the system's\n"
-           "                     (en, ru, de, es, fr, it; others show English)\n"
+           "                     (en, ru, de or ge, es or sp, fr, it; others show English)\n"
            "  --editor           build levels: open the level of --level or --level-file, or an\n"
            "                     empty map, in the level editor\n";
 }

@@ -19,11 +19,14 @@ class UsageError : public std::runtime_error {
 //              [--frames N] [--seed N] [--replay FILE] [--record FILE] [--trace FILE]
 //              [--data-dir DIR] [--assets DIR] [--shuffle SEED] [--lang CODE] [--editor]
 //              [--window WxH] [--fullscreen] [--screenshot FILE [--screenshot-frame N]]
+//              [--control]
 // Every option takes its value as the next word or after "=" ("--frames=600").
 struct RunOptions {
     std::optional<int> level;              // a level of the catalogue, 1 to 30
     std::optional<std::string> levelFile;  // a level file anywhere on disk
     bool headless = false;
+    // Headless, driven by commands on standard input (see docs/REPLAY.md).
+    bool control = false;
     std::optional<float> fixedDt;  // seconds per frame
     std::optional<int> frames;     // stop after this many frames
     std::optional<std::uint64_t> seed;

@@ -4,9 +4,9 @@
 #include <optional>
 #include <utility>
 
+#include "engine/base/JsonReader.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
-#include "engine/services/JsonErrorPlace.h"
 
 namespace tarn {
 
@@ -45,10 +45,9 @@ GameSettings GameSettings::Parse(std::string_view text, std::string_view source)
     GameSettings settings;
     std::optional<nlohmann::json> root;
     try {
-        root = nlohmann::json::parse(text, nullptr, true, true);
-    } catch (const nlohmann::json::parse_error& e) {
-        Log::Error(std::string(source) + ": " + JsonErrorPlace(text, e) +
-                   "; store links are empty and adverts are off");
+        root = ReadJson(text, source);
+    } catch (const JsonTextError& e) {
+        Log::Error(std::string(e.what()) + "; store links are empty and adverts are off");
         return settings;
     }
     if (!root->is_object()) {

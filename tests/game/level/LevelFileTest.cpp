@@ -258,7 +258,7 @@ TEST(LevelFile, RefusesTextThatIsNotJsonWithLineAndColumn) {
         std::string("{\"a\":\0\x01\x02}", 9),
         "{\"size\":{\"x\":NaN}}",
         "{\"size\":{\"x\":01}}",
-        "// comment\n{}",
+        "{\"size\": /* never closed",
     };
     for (const std::string& text : cases) {
         try {
@@ -290,7 +290,8 @@ TEST(LevelFile, SurvivesDeepNestingAndLongLists) {
         ADD_FAILURE() << "accepted deep nesting";
     } catch (const MapFormatError& e) {
         EXPECT_EQ(e.Problem(), "nested deeper than 64 levels");
-        EXPECT_EQ(e.Place().rfind("junk[0][0]", 0), 0u) << e.Place();
+        // The 64th bracket under the top object.
+        EXPECT_EQ(e.Place(), "line 1, column 72");
     }
     // A level needs six levels; sixty-four are fine.
     const std::string fine = R"({"junk":)" + std::string(63, '[') + std::string(63, ']') + "}";

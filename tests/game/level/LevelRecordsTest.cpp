@@ -96,7 +96,8 @@ TEST_F(LevelRecordsTest, AFileThatCannotBeWrittenKeepsTheRecordsForTheRun) {
     EXPECT_EQ(records.Best(1), (LevelTime{100, 10.0}));
 }
 
-// The play screen's timer: from the first frame to the win, recorded for levels of the game.
+// The play screen's timer: from the player's first step to the win, recorded for levels of
+// the game.
 class LevelTimerTest : public LevelRecordsTest {
   protected:
     LevelTimerTest() { KelEventSystem::Instance().ClearAll(); }
@@ -107,25 +108,40 @@ class LevelTimerTest : public LevelRecordsTest {
         MapInitializer::SetLevelFileOverride(std::nullopt);
     }
 
-    LevelTimer* Play(int framesToWin, float dt) {
+    // The level puts the player at its start, `waitFrames` pass (the advert card, a look at
+    // the map), then the player walks for `walkFrames` frames and the last step wins.
+    LevelTimer* Play(int waitFrames, int walkFrames, float dt) {
         auto* timer = engine.GetScene().CreateObject("Level")->AddComponent<LevelTimer>();
-        for (int i = 0; i < framesToWin; ++i) {
+        Vector2 position{2.0f, 3.0f};
+        Send(EventId::MovePlayer, position);
+        for (int i = 0; i < waitFrames; ++i) {
+            engine.Tick(dt);
+            Send(EventId::MovePlayer, position);  // a ride back to the start is no step yet
+        }
+        for (int i = 0; i < walkFrames; ++i) {
+            position.x += 0.1f;
+            Send(EventId::MovePlayer, position);
+            if (i + 1 == walkFrames) {
+                Send(EventId::GoToWinState);
+            }
             engine.Tick(dt);
         }
-        KelEventSystem::Instance().SendEvent(EventId::GoToWinState);
         engine.Tick(dt);  // frames after the win do not count
         return timer;
+    }
+    static void Send(const TableId<EventId>& id, const Value& value = {}) {
+        KelEventSystem::Instance().SendEvent(id, value);
     }
 
     ComponentRegistry registry;
     Engine engine{registry};
 };
 
-TEST_F(LevelTimerTest, AWinOfALevelOfTheGameIsRecorded) {
+TEST_F(LevelTimerTest, AWinOfALevelOfTheGameIsRecordedFromTheFirstStep) {
     CurrentGameState::SetCurrentLevelId(4);
-    LevelTimer* timer = Play(90, 0.05f);
+    LevelTimer* timer = Play(120, 90, 0.05f);
     EXPECT_TRUE(timer->Won());
-    EXPECT_EQ(timer->Elapsed().frames, 90);
+    EXPECT_EQ(timer->Elapsed().frames, 90) << "the six seconds before the first step are not";
     EXPECT_NEAR(timer->Elapsed().seconds, 4.5, 1e-4);
     EXPECT_TRUE(timer->NewBest());
     EXPECT_EQ(timer->Best(), (LevelTime{90, 4.5}));
@@ -134,8 +150,9 @@ TEST_F(LevelTimerTest, AWinOfALevelOfTheGameIsRecorded) {
 
 TEST_F(LevelTimerTest, ALevelFromAFileIsNotRecorded) {
     MapInitializer::SetLevelFileOverride(std::filesystem::path("/somewhere/level.json"));
-    LevelTimer* timer = Play(30, 0.05f);
+    LevelTimer* timer = Play(0, 30, 0.05f);
     EXPECT_TRUE(timer->Won());
+    EXPECT_EQ(timer->Elapsed().frames, 30);
     EXPECT_FALSE(timer->Best());
     EXPECT_TRUE(_data.Names().empty());
 }

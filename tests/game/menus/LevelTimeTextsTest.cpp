@@ -11,14 +11,19 @@ namespace {
 
 class LevelTimes : public test::MenuFixture {
   protected:
-    // Plays level 1 of the game for `frames` frames and wins it; the panel shows.
+    // Plays level 1 of the game: waits two seconds at the start (as behind an advert card),
+    // then walks right for `frames` frames and wins; the panel shows.
     void WinLevelOne(int frames, const char* language = "en_GB.UTF-8") {
         Restart();
         DeviceLanguage::SetOverride(language);
         CurrentGameState::SetCurrentLevelId(1);
         Open("PlayScene");
+        Frame(32);
+        const Vector2 right = Get<RectTransform>("Canvas/Controls/Right")->GetScreenRect().Center();
+        backend.input.PushPointerDown(1, right);
         Frame(frames - 1);
         KelEventSystem::Instance().SendEvent(EventId::GoToWinState);
+        backend.input.PushPointerUp(1, right);
         RunFor(1.0f);
         ASSERT_TRUE(Shown("Canvas/WinPanel"));
     }

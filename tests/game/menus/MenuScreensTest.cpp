@@ -5,11 +5,13 @@
 #include "core/messaging/EventId.h"
 #include "core/ui/MySnapRect.h"
 #include "engine/ui/Image.h"
+#include "game/GameVersion.h"
 #include "game/audio/SoundId.h"
 #include "game/input/ViewMapButton.h"
 #include "game/level/MapInitializer.h"
 #include "game/menus/ChooseLevelButton.h"
 #include "game/menus/MenuFixture.h"
+#include "game/menus/WinLevelPanel.h"
 #include "game/support/GameSceneFixture.h"
 
 namespace tarn {
@@ -77,16 +79,36 @@ TEST_F(MenuScreens, OnlyOpenLevelsAreClickableAndTheRestLookLocked) {
                       open ? "Sprites/UI/level_unlocked" : "Sprites/UI/level_locked")
                 << path;
             EXPECT_EQ(Shown(path + "/Number"), open) << path;
+            EXPECT_EQ(Shown(path + "/LockedNumber"), !open) << "the number under the padlock";
+            EXPECT_EQ(Get<Text>(path + "/LockedNumber")->GetText(), std::to_string(level));
         }
     }
 }
 
-TEST_F(MenuScreens, ALevelButtonStartsItsLevelAndALockedOneDoesNothing) {
+TEST_F(MenuScreens, ALevelButtonStartsItsLevelAndALockedOneShakesWithTheClick) {
     StoreProgress(5);
     Open("ChooseLevelScene");
-    Tap("Canvas/Pager/Content/Page 1/Level 6");
+    const std::string locked = "Canvas/Pager/Content/Page 1/Level 6";
+    const Vector2 rest = Get<RectTransform>(locked)->anchoredPosition;
+    {
+        test::EventRecorder events;
+        Tap(locked);
+        ASSERT_EQ(events.Count(EventId::PlaySound), 1);
+        EXPECT_EQ(events.Payloads(EventId::PlaySound)[0].As<Guid>(), SoundId::ButtonClick);
+    }
     EXPECT_EQ(engine->PendingScreenName(), "");
     EXPECT_EQ(CurrentGameState::CurrentLevelId(), 22) << "the level of a fresh run";
+    float widest = 0.0f;
+    for (int frame = 0; frame < 4; ++frame) {
+        Frame();
+        const Vector2 at = Get<RectTransform>(locked)->anchoredPosition;
+        EXPECT_EQ(at.y, rest.y);
+        widest = std::max(widest, std::abs(at.x - rest.x));
+    }
+    EXPECT_GT(widest, 4.0f) << "the button shakes";
+    RunFor(ChooseLevelButton::ShakeSeconds);
+    EXPECT_EQ(Get<RectTransform>(locked)->anchoredPosition, rest) << "and comes to rest";
+    EXPECT_FALSE(Get<ChooseLevelButton>(locked)->IsShaking());
 
     test::EventRecorder events;
     // Taps land at the end of input, so the switch the click asks for is still pending.
@@ -130,6 +152,51 @@ TEST_F(MenuScreens, ExitQuitsAndShareHandsOverTheStoreLink) {
     EXPECT_TRUE(engine->IsQuitRequested());
 }
 
+TEST_F(MenuScreens, ShareSaysForAMomentThatTheLinkIsCopiedInEveryLanguage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"en_GB.UTF-8", "Link copied to the clipboard"},
+        {"ru_RU.UTF-8", "Ссылка скопирована в буфер обмена"},
+        {"de_DE.UTF-8", "Link in die Zwischenablage kopiert"},
+        {"es_ES.UTF-8", "Enlace copiado al portapapeles"},
+        {"fr_FR.UTF-8", "Lien copié dans le presse-papiers"},
+        {"it_IT.UTF-8", "Link copiato negli appunti"},
+    };
+    for (auto [locale, note] : cases) {
+        SCOPED_TRACE(locale);
+        Restart();
+        DeviceLanguage::SetOverride(locale);
+        Open("MainMenu");
+        Frame();
+        EXPECT_FALSE(Shown("Canvas/ShareNote"));
+        Tap("Canvas/Menu/Share");
+        ASSERT_TRUE(Shown("Canvas/ShareNote"));
+        EXPECT_EQ(Get<Text>("Canvas/ShareNote")->GetText(), note);
+        RunFor(2.5f);
+        EXPECT_FALSE(Shown("Canvas/ShareNote")) << "gone after a moment";
+    }
+
+    // A clipboard that does not take the link: no note that says it does.
+    struct NoClipboard : NullPlatformServices {
+        void SetClipboardText(const std::string&) override {}
+    } platform;
+    Restart();
+    Backend::Install(nullptr, nullptr, nullptr, &platform);
+    Open("MainMenu");
+    Tap("Canvas/Menu/Share");
+    EXPECT_FALSE(Shown("Canvas/ShareNote"));
+    backend.Install();
+}
+
+TEST_F(MenuScreens, TheMainMenuShowsTheGamesVersionInItsCorner) {
+    Open("MainMenu");
+    Frame();
+    ASSERT_TRUE(Shown("Canvas/Version"));
+    EXPECT_EQ(Get<Text>("Canvas/Version")->GetText(), std::string("v") + GameVersion());
+    const Rect corner = Get<RectTransform>("Canvas/Version")->GetScreenRect();
+    EXPECT_GT(corner.x, 640.0f) << "on the right";
+    EXPECT_LT(corner.y, 100.0f) << "at the bottom";
+}
+
 TEST_F(MenuScreens, TheSoundSwitchTurnsOverAndIsStoredWhenTheScreenEnds) {
     Open("MainMenu");
     EXPECT_EQ(Get<Image>("Canvas/Sound/Icon")->sprite, "Sprites/UI/icon_sound_on");
@@ -151,6 +218,30 @@ TEST_F(MenuScreens, TheSoundSwitchTurnsOverAndIsStoredWhenTheScreenEnds) {
     Tap("Canvas/Menu/Play");
     EXPECT_EQ(store->GetString(PrefsManager::SoundState), "False");
     EXPECT_EQ(AudioListener::GetVolume(), 0.0f) << "the level choice keeps the sound off";
+}
+
+TEST_F(MenuScreens, ALevelFileFromOutsideTheCatalogueGoesByItsNameAndHasNoNextLevel) {
+    MapInitializer::SetLevelFileOverride(
+        std::filesystem::path(TARN_SOURCE_DIR "/tests/fixtures/play/corridor.json"));
+    StoreProgress(31);  // not the game's end either
+    Open("PlayScene");
+    EXPECT_EQ(Get<Text>("Canvas/LevelName")->GetText(), "corridor.json");
+
+    KelEventSystem::Instance().SendEvent(EventId::GoToWinState);
+    RunFor(1.0f);
+    ASSERT_TRUE(Shown("Canvas/WinPanel"));
+    EXPECT_FALSE(Shown("Canvas/WinPanel/Box/Next"));
+    EXPECT_FALSE(Shown("Canvas/WinPanel/Box/Completed"));
+    const int current = CurrentGameState::CurrentLevelId();
+    Get<WinLevelPanel>("Canvas/WinPanel")->NextLevel();
+    EXPECT_EQ(CurrentGameState::CurrentLevelId(), current) << "no catalogue level follows";
+
+    Tap("Canvas/WinPanel/Box/Restart");
+    EXPECT_EQ(ScreenAfterFrame(), "PlayScene");
+    Frame();
+    EXPECT_EQ(Get<Text>("Canvas/LevelName")->GetText(), "corridor.json") << "the same file again";
+    EXPECT_TRUE(Get<MapInitializer>("Level")->Loaded());
+    MapInitializer::SetLevelFileOverride(std::nullopt);
 }
 
 }  // namespace

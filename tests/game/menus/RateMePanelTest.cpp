@@ -1,8 +1,20 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "game/menus/MenuFixture.h"
 #include "game/menus/RateMePanel.h"
 #include "game/menus/SceneUtils.h"
+#include "support/Commands.h"
+#include "support/TempFolder.h"
+
+#if TARN_HAVE_SDL
+#include "engine/backend/sdl/SdlPlatformServices.h"
+#endif
 
 namespace tarn {
 namespace {
@@ -46,24 +58,29 @@ TEST_F(RateMe, ComesOnAboutAQuarterOfVisitsOnlyPastLevelEightAndNeverOnceClosed)
 }
 
 TEST_F(RateMe, EachButtonHidesThePanelAndAllButLaterCloseItForGood) {
+    const std::string mail =
+        "mailto:feedback@example.org?subject=Review&body=I don't like Tarnhollow. Feedback";
     struct Case {
         const char* button;
+        bool linksOpen;  // whether the desktop can open links
         bool closes;
         std::vector<std::string> links;
     };
     const Case cases[] = {
-        {"Rate", true, {"https://store.example/tarnhollow"}},
-        {"Feedback",
-         true,
-         {"mailto:feedback@example.org?subject=Review&body=I don't like Tarnhollow. Feedback"}},
-        {"Never", true, {}},
-        {"Later", false, {}},
+        {"Rate", true, true, {"https://store.example/tarnhollow"}},
+        {"Feedback", true, true, {mail}},
+        {"Never", true, true, {}},
+        {"Later", true, false, {}},
+        // Neither rated nor written: the panel may ask again another time.
+        {"Rate", false, false, {"https://store.example/tarnhollow"}},
+        {"Feedback", false, false, {mail}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.button);
+        SCOPED_TRACE(std::string(c.button) + (c.linksOpen ? "" : ", no link opens"));
         Restart();
         FreshStore();
         NullPlatformServices platform;
+        platform.SetLinksOpen(c.linksOpen);
         Backend::Install(nullptr, nullptr, nullptr, &platform);
         StoreProgress(12);
         Open("MainMenu");
@@ -76,6 +93,66 @@ TEST_F(RateMe, EachButtonHidesThePanelAndAllButLaterCloseItForGood) {
         backend.Install();
     }
 }
+
+#if TARN_HAVE_SDL
+// The desktop opens links with xdg-open, which SDL starts and leaves running: a stand-in of it
+// first on PATH writes down the link it was given.
+class StandInLinkOpener {
+  public:
+    StandInLinkOpener() {
+        const std::filesystem::path script = folder.Path() / "xdg-open";
+        std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << Recorded().string()
+                              << ".part' && mv '" << Recorded().string() << ".part' '"
+                              << Recorded().string() << "'\n";
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        const char* path = getenv("PATH");
+        _oldPath = path != nullptr ? path : "";
+        setenv("PATH", (folder.Path().string() + ":" + _oldPath).c_str(), 1);
+    }
+    ~StandInLinkOpener() { setenv("PATH", _oldPath.c_str(), 1); }
+
+    // The link once the stand-in has written it (it runs on its own, so this waits up to
+    // ten seconds); empty when it never came.
+    std::string Link() const {
+        for (int i = 0; i < 1000 && !std::filesystem::exists(Recorded()); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return test::ReadFile(Recorded());
+    }
+
+  private:
+    std::filesystem::path Recorded() const { return folder.Path() / "link"; }
+
+    test::TempFolder folder;
+    std::string _oldPath;
+};
+
+TEST_F(RateMe, TheDesktopGetsTheFeedbackMailAndTheStorePageAsLinksItCanOpen) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Feedback",
+         "mailto:feedback@example.org?subject=Review&body=I%20don%27t%20like%20Tarnhollow.%20"
+         "Feedback"},
+        {"Rate", "https://store.example/tarnhollow"},
+    };
+    for (auto [button, link] : cases) {
+        SCOPED_TRACE(button);
+        Restart();
+        FreshStore();
+        StandInLinkOpener opener;
+        SdlPlatformServices platform;
+        Backend::Install(nullptr, nullptr, nullptr, &platform);
+        StoreProgress(12);
+        Open("MainMenu");
+        VisitUntilShown();
+        Tap(std::string("Canvas/RateMe/Box/") + button);
+        EXPECT_FALSE(Shown("Canvas/RateMe"));
+        EXPECT_EQ(opener.Link(), link);
+        Visit();
+        EXPECT_EQ(store->GetString(PrefsManager::RateMe), "True");
+        backend.Install();
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace tarn

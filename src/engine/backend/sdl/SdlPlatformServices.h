@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/backend/PlatformServices.h"
@@ -11,8 +12,9 @@ namespace tarn {
 // shell), the clipboard, the preferred language of the desktop, text entry.
 class SdlPlatformServices : public IPlatformServices {
   public:
-    // Only web and mail links are opened; anything else (a file, a program) is refused.
-    static bool IsOpenableLink(const std::string& url);
+    // The link as it is handed to the desktop, with what a link may not hold percent-encoded;
+    // none for anything but a web or mail link (a file, a program), which is never opened.
+    static std::optional<std::string> OpenableLink(const std::string& url);
 
     bool OpenLink(const std::string& url) override;
     void SetClipboardText(const std::string& text) override;

@@ -9,6 +9,7 @@
 #include <compare>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -49,7 +50,7 @@ class SdlDrivers {
     SdlDrivers(const char* video, const char* audio) {
         setenv("SDL_VIDEODRIVER", video, 1);
         setenv("SDL_AUDIODRIVER", audio, 1);
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TARN_SANITIZED)
         // The system's GL drivers leak at exit; the sanitizer build draws in software.
         setenv("SDL_RENDER_DRIVER", "software", 1);
         setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
@@ -388,24 +389,29 @@ TEST(SdlAudio, WithoutASoundOutputTheGameRunsSilentAndSaysSo) {
     EXPECT_TRUE(audio.IsPlaying(channel)) << "the silent device still keeps time for the game";
 }
 
-TEST(SdlPlatform, OnlyWebAndMailLinksAreOpened) {
+TEST(SdlPlatform, OnlyWebAndMailLinksAreOpenedAndAsOneEncodedWord) {
     struct Case {
         const char* url;
-        bool opened;
+        std::optional<std::string> handedOver;
     };
     const Case cases[] = {
-        {"https://example.org/tarnhollow", true},
-        {"HTTP://example.org", true},
-        {"mailto:feedback@example.org?subject=Tarnhollow", true},
-        {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},
-        {"https://example.org/a b", false},  // not one word
-        {"https://example.org/\n--help", false},
-        {"", false},
-        {"/usr/bin/xterm", false},
+        {"https://example.org/tarnhollow", "https://example.org/tarnhollow"},
+        {"HTTP://example.org", "HTTP://example.org"},
+        {"mailto:feedback@example.org?subject=Review&body=I don't like it. Feedback",
+         "mailto:feedback@example.org?subject=Review&body=I%20don%27t%20like%20it.%20Feedback"},
+        {"https://example.org/a b", "https://example.org/a%20b"},
+        {"https://example.org/\n--help", "https://example.org/%0A--help"},
+        {"https://example.org/\"<x>\"", "https://example.org/%22%3Cx%3E%22"},
+        {"https://example.org/caf\xc3\xa9", "https://example.org/caf%C3%A9"},
+        {"https://example.org/100%25?q=5%", "https://example.org/100%25?q=5%25"},
+        {"file:///etc/passwd", std::nullopt},
+        {"javascript:alert(1)", std::nullopt},
+        {" https://example.org", std::nullopt},
+        {"", std::nullopt},
+        {"/usr/bin/xterm", std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(SdlPlatformServices::IsOpenableLink(c.url), c.opened) << c.url;
+        EXPECT_EQ(SdlPlatformServices::OpenableLink(c.url), c.handedOver) << c.url;
     }
     SdlPlatformServices platform;
     LogCapture log;

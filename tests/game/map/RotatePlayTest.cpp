@@ -1,5 +1,5 @@
 // Rotating blocks and rotate buttons, played through the real play screen.
-#include "app/PlayFixture.h"
+#include "support/PlayFixture.h"
 
 namespace tarn::test {
 namespace {

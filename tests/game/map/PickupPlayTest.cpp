@@ -1,6 +1,6 @@
 // Coins, keys, locks, the door and spike traps, played through the real play screen and its
 // object templates (player box 0.8, speed 3, 1/60 s a frame: 0.05 a step).
-#include "app/PlayFixture.h"
+#include "support/PlayFixture.h"
 
 namespace tarn::test {
 namespace {

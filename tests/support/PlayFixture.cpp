@@ -1,4 +1,4 @@
-#include "app/PlayFixture.h"
+#include "support/PlayFixture.h"
 
 #include "app/GameSetup.h"
 

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <memory>
 
-#include "app/PlayFixture.h"
 #include "core/messaging/EventId.h"
 #include "core/messaging/KelEventSystem.h"
 #include "core/ui/ListView.h"
@@ -24,6 +23,7 @@
 #include "game/level/LevelFile.h"
 #include "game/map/RotateBlockPlatformObject.h"
 #include "game/map/RotatePlatformBase.h"
+#include "support/PlayFixture.h"
 
 namespace tarn::test {
 namespace {
@@ -565,9 +565,9 @@ TEST_F(LevelEditorTest, PlayingFromTheEditorComesBackToTheLevel) {
     ASSERT_NE(back.ObjectAt({2, 1}), nullptr);
     EXPECT_EQ(LevelEditor::TemplateOf(*back.ObjectAt({2, 1})), "Prefab/Map/BlueKey");
 
-    // Won, the win panel tells the time (a level from a file has no best) and each of its
-    // buttons comes back.
-    for (const char* button : {"Next", "Restart", "MainMenu"}) {
+    // Won, the win panel tells the time (a level from a file has no best, and no next level)
+    // and each of its buttons comes back.
+    for (const char* button : {"Restart", "MainMenu"}) {
         SCOPED_TRACE(button);
         ASSERT_TRUE(Editor().PlayLevel());
         Frames(2);
@@ -580,6 +580,7 @@ TEST_F(LevelEditorTest, PlayingFromTheEditorComesBackToTheLevel) {
                   "Your time: 0:00.02")
             << "one frame of play";
         EXPECT_FALSE(scene.Find("Canvas/WinPanel/Box/Best")->IsActiveSelf());
+        EXPECT_FALSE(scene.Find("Canvas/WinPanel/Box/Next")->IsActiveSelf());
         scene.Find(std::string("Canvas/WinPanel/Box/") + button)->GetComponent<Button>()->Click();
         Frames(1);
         EXPECT_EQ(engine.CurrentScreenName(), "LevelEditor");

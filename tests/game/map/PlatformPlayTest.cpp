@@ -1,5 +1,5 @@
 // Moving platforms and their buttons, played through the real play screen.
-#include "app/PlayFixture.h"
+#include "support/PlayFixture.h"
 
 namespace tarn::test {
 namespace {

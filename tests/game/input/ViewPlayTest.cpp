@@ -1,10 +1,10 @@
 // What the player sees: the exit pointer at the edge of the view and the map viewing mode,
 // played through the real play screen (1280 x 800, the main camera 16 x 10 tiles).
-#include "app/PlayFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/map/DoorObject.h"
+#include "support/PlayFixture.h"
 
 namespace tarn::test {
 namespace {

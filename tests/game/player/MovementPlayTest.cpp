@@ -1,6 +1,6 @@
 // Walls and obstacles, played through the real play screen: they stop the player only through
 // the probe strip ahead of it, never through its own rectangle.
-#include "app/PlayFixture.h"
+#include "support/PlayFixture.h"
 
 namespace tarn::test {
 namespace {
