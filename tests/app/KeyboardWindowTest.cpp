@@ -16,6 +16,13 @@ class KeyboardWindowTest : public WindowFixture {
     bool Shows(const std::string& screen, int times = 1) {
         return WaitFor([&] { return ScreensShown(screen) >= times; });
     }
+    // Half a minute into a run, entering a level may bring the advert card, whose close button
+    // then has the focus; without a card nothing on the play field has it, and the key does
+    // nothing.
+    void CloseAnyAdvert() {
+        std::this_thread::sleep_for(300ms);
+        Key("Return");
+    }
 };
 
 TEST_F(KeyboardWindowTest, FromTheMenuThroughALevelAndBackToExitWithKeysAlone) {
@@ -27,6 +34,7 @@ TEST_F(KeyboardWindowTest, FromTheMenuThroughALevelAndBackToExitWithKeysAlone) {
     ASSERT_TRUE(Shows("ChooseLevelScene")) << Log();
     Key("Return");  // the level to play next: level 1 on a first start
     ASSERT_TRUE(Shows("PlayScene")) << Log();
+    CloseAnyAdvert();
     const int clicksBefore = Trace().Count("PlaySound", "ButtonClick");
     EXPECT_GE(clicksBefore, 2) << "each key press clicked like the mouse";
 
@@ -48,6 +56,7 @@ TEST_F(KeyboardWindowTest, FromTheMenuThroughALevelAndBackToExitWithKeysAlone) {
     std::this_thread::sleep_for(1500ms);  // the win panel comes a second later
     Key("Return");                        // Next has the focus
     ASSERT_TRUE(Shows("PlayScene", 2)) << Log();
+    CloseAnyAdvert();
 
     // Escape pauses and resumes; the level is left through the panel only.
     Key("Escape");

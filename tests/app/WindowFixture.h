@@ -25,12 +25,12 @@
 using namespace std::chrono_literals;
 
 #include "app/GameSession.h"
-#include "support/PlayFixture.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/replay/PlayControls.h"
 #include "support/Commands.h"
+#include "support/PlayFixture.h"
 #include "support/TempFolder.h"
 
 namespace tarn::test {

@@ -59,13 +59,14 @@ TEXTS = [
     ("help_title", "How to play", "Как играть", "So wird gespielt", "Cómo jugar",
      "Comment jouer", "Come si gioca"),
     ("help_keyboard",
-     "Keyboard: arrows or W A S D walk. Esc or P pauses, M shows the map, R restarts, F1 help.",
+     "Keyboard: arrows or W A S D walk. Esc or P: pause, M: map, R: restart, F1: help.",
      "Клавиатура: стрелки или W A S D — ходьба. Esc или P — пауза, M — карта, R — заново, F1 — помощь.",
      "Tastatur: Pfeile oder W A S D zum Gehen. Esc oder P: Pause, M: Karte, R: neu, F1: Hilfe.",
      "Teclado: flechas o W A S D para andar. Esc o P: pausa, M: mapa, R: reiniciar, F1: ayuda.",
      "Clavier : flèches ou W A S D pour marcher. Échap ou P : pause, M : carte, R : recommencer, F1 : aide.",
      "Tastiera: frecce o W A S D per camminare. Esc o P: pausa, M: mappa, R: ricomincia, F1: aiuto."),
-    ("help_controller", "Controller: D-pad or stick walk, A presses, B goes back, Start pauses, Y shows the map.",
+    ("help_controller",
+     "Controller: D-pad or stick walk, A presses, B goes back, Start pauses, Y: map.",
      "Геймпад: крестовина или стик — ходьба, A — нажать, B — назад, Start — пауза, Y — карта.",
      "Controller: Steuerkreuz oder Stick zum Gehen, A drückt, B zurück, Start: Pause, Y: Karte.",
      "Mando: cruceta o stick para andar, A pulsa, B atrás, Start: pausa, Y: mapa.",
@@ -210,8 +211,12 @@ def main():
     args.out.write_text("\n".join(lines) + "\n", encoding="utf-8")
     print(f"texts: {len(TEXTS)} texts in {len(LANGUAGES)} languages -> {args.out}")
     english = LANGUAGES.index("en") + 1
-    rows = "\n".join(f"        {{{json.dumps(t[0])}, {json.dumps(t[english])}}},"
-                     for t in TEXTS)
+    def row(t):
+        # One line a text; a long one goes on a line of its own, as clang-format has it.
+        key, value = json.dumps(t[0]), json.dumps(t[english])
+        line = f"        {{{key}, {value}}},"
+        return line if len(line) <= 100 else f"        {{{key},\n         {value}}},"
+    rows = "\n".join(row(t) for t in TEXTS)
     args.cpp.write_text(CPP.format(rows=rows), encoding="utf-8")
     print(f"texts: English built-in texts -> {args.cpp}")
 
