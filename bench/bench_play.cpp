@@ -17,23 +17,23 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "app/RegisterGameComponents.h"
 #include "core/jobs/JobExecutor.h"
 #include "core/messaging/KelEventSystem.h"
 #include "core/messaging/KelQuestionSystem.h"
 #include "core/messaging/QuestionId.h"
-#include "engine/backend/null/NullBackend.h"
 #include "engine/base/Log.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/NullBackend.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/RegisterGameComponents.h"
 #include "game/level/LevelFile.h"
+#include "game/map/CanPlayerMoveQuestion.h"
 #include "game/map/MapObjectContainer.h"
 #include "game/map/MapWall.h"
 #include "game/map/RectUtils.h"
 #include "game/player/CanPlayerMoveAnswerBuilder.h"
-#include "game/player/CanPlayerMoveQuestion.h"
 
 namespace tarn {
 namespace {

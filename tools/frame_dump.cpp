@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/GameSession.h"
-#include "engine/backend/null/NullBackend.h"
+#include "engine/platform/NullBackend.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <string>
 
 #include "FuzzEntries.h"
+#include "core/Errors.h"
 #include "core/i18n/KelI18N.h"
 #include "core/storage/JSON.h"
-#include "core/storage/StorageErrors.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/Files.h"

@@ -304,9 +304,9 @@ Json ControlMode::State() {
     Json blocks = Json::array();
     if (MapObjectContainer* container = Container()) {
         for (IMapObject* object : container->MapObjects()) {
-            if (dynamic_cast<CoinObject*>(object) != nullptr) {
+            if (AsKind<CoinObject>(object) != nullptr) {
                 coinsLeft.push_back(Tile(PositionOf(*object)));
-            } else if (auto* block = dynamic_cast<RotateBlockPlatformObject*>(object)) {
+            } else if (auto* block = AsKind<RotateBlockPlatformObject>(object)) {
                 blocks.push_back(Json{{"tile", Tile(PositionOf(*object))},
                                       {"type", static_cast<int>(block->RotatePlatformType)},
                                       {"name", ToString(block->RotatePlatformType)}});

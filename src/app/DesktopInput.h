@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/FocusNavigator.h"
-#include "engine/ui/KeyControls.h"
+#include "engine/runtime/FocusNavigator.h"
+#include "engine/runtime/KeyControls.h"
 
 namespace tarn {
 

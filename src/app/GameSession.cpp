@@ -4,8 +4,8 @@
 
 #include "app/GameSetup.h"
 #include "core/messaging/EventId.h"
-#include "engine/backend/Backend.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Backend.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/Random.h"
 #include "engine/services/Time.h"
@@ -125,7 +125,7 @@ void GameSession::Watch(const Guid& eventId, const Value& value) {
             _outcomeFrame = _result.frame;
         }
     } else if (eventId == EventId::DestroyMapObject) {
-        if (dynamic_cast<CoinObject*>(value.TryAs<IMapObject*>()) != nullptr) {
+        if (AsKind<CoinObject>(value.TryAs<IMapObject*>()) != nullptr) {
             ++_result.coins;
         }
     }

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/Presentation.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Presentation.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/replay/BusTrace.h"
 #include "game/replay/Replay.h"

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/RegisterGameComponents.h"
 #include "core/i18n/KelI18N.h"
 #include "core/jobs/JobExecutor.h"
 #include "core/messaging/KelEventSystem.h"
@@ -10,7 +11,6 @@
 #include "engine/services/Clock.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/Time.h"
-#include "game/RegisterGameComponents.h"
 #include "game/editor/LevelEditor.h"
 #include "game/level/CurrentGameState.h"
 #include "game/level/MapInitializer.h"

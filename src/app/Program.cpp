@@ -7,7 +7,7 @@
 #include "app/ControlMode.h"
 #include "app/GameSession.h"
 #include "app/WindowedRun.h"
-#include "engine/backend/null/NullBackend.h"
+#include "engine/platform/NullBackend.h"
 #include "engine/services/LogFile.h"
 
 namespace tarn {

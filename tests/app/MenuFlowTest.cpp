@@ -12,7 +12,7 @@
 #include "core/messaging/EventId.h"
 #include "core/messaging/KelEventSystem.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/backend/null/NullBackend.h"
+#include "engine/platform/NullBackend.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/DataFolder.h"

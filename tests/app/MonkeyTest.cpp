@@ -117,8 +117,7 @@ void CheckFrame(GameSession& session, const LogCapture& log, std::size_t& logSee
         ASSERT_TRUE(numbers.insert(object->GetId()).second)
             << "frame " << frame << ": two map objects hold number " << object->GetId();
         // A coin taken this frame is dropped from the registry on the container's next frame.
-        if (dynamic_cast<CoinObject*>(object) != nullptr &&
-            !object->GetSceneObject()->IsDestroyed()) {
+        if (AsKind<CoinObject>(object) != nullptr && !object->GetSceneObject()->IsDestroyed()) {
             ++coinsLeft;
         }
     }

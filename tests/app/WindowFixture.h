@@ -25,7 +25,7 @@
 using namespace std::chrono_literals;
 
 #include "app/GameSession.h"
-#include "engine/backend/null/NullBackend.h"
+#include "engine/platform/NullBackend.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/replay/PlayControls.h"

@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/backend/null/NullBackend.h"
 #include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/NullBackend.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/DataFolder.h"

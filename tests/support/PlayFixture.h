@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/GameSession.h"
-#include "game/level/MapInformation.h"
+#include "game/level/model/MapInformation.h"
 #include "support/TempFolder.h"
 
 namespace tarn::test {

@@ -6,7 +6,7 @@
 Language codes are the game's own: ru Russian, en English, ge German, sp Spanish, fr French,
 it Italian. "{0}" stands for what the game puts in (a level's number, a time). Every id here is used by a
 screen, the advert card or the level name; the English texts are also built into the game
-(src/game/menus/GameTexts.cpp, written by this script too) for when the file cannot be read,
+(src/game/texts/GameTexts.cpp, written by this script too) for when the file cannot be read,
 and a test keeps the two equal.
 """
 
@@ -196,7 +196,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", type=pathlib.Path, default=root / "assets" / "I18N.json")
     parser.add_argument("--cpp", type=pathlib.Path,
-                        default=root / "src" / "game" / "menus" / "GameTexts.cpp")
+                        default=root / "src" / "game" / "texts" / "GameTexts.cpp")
     args = parser.parse_args()
     ids = [t[0] for t in TEXTS]
     assert len(ids) == len(set(ids)), "a text id is given twice"
@@ -222,7 +222,7 @@ def main():
 
 
 CPP = """// Written by tools/texts/texts.py from the same table as assets/I18N.json; change the script.
-#include "game/menus/GameTexts.h"
+#include "game/texts/GameTexts.h"
 
 namespace tarn {{
 

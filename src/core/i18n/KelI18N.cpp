@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "core/Errors.h"
 #include "core/storage/CollectionUtils.h"
 #include "core/storage/JSON.h"
-#include "core/storage/StorageErrors.h"
 #include "engine/base/Log.h"
 #include "engine/services/DeviceLanguage.h"
 

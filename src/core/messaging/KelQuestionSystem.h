@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/Errors.h"
 #include "core/messaging/GuidMap.h"
 #include "core/messaging/Value.h"
 #include "engine/base/Delegate.h"
@@ -15,12 +16,6 @@ namespace tarn {
 using QuestionAnswer = Delegate<Value(const Value&)>;
 // Called once a question can be answered.
 using QuestionWait = Delegate<void()>;
-
-// Raised to a component that asks a question nobody answers in this screen.
-class QuestionError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 // What a tool that watches the question bus is told: every question asked.
 struct QuestionTrace {

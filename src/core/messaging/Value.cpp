@@ -1,29 +1,11 @@
 #include "core/messaging/Value.h"
 
-#include <cxxabi.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
 namespace tarn {
-
-namespace detail {
-std::string DemangledName(const char* mangled) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> out(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    std::string name = (status == 0 && out) ? out.get() : mangled;
-    // Our own namespace adds nothing to a message.
-    for (const std::string prefix : {"(anonymous namespace)::", "tarn::"}) {
-        for (std::size_t at = name.find(prefix); at != std::string::npos; at = name.find(prefix)) {
-            name.erase(at, prefix.size());
-        }
-    }
-    return name;
-}
-}  // namespace detail
 
 std::string Value::TypeName() const {
     switch (_kind) {

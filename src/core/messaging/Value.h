@@ -6,17 +6,13 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "core/Errors.h"
 #include "engine/base/Guid.h"
+#include "engine/base/TypeName.h"
 #include "engine/base/Vector2.h"
 #include "engine/base/Vector3.h"
 
 namespace tarn {
-
-// Raised when a payload or answer is read as a type it does not hold.
-class TypeError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 // What the payload knows about the type of an enumeration or a pointed-to object: a name for
 // messages and traces, and (for enumerations) the text of a value. One instance per type.
@@ -26,8 +22,6 @@ struct ValueTypeInfo {
 };
 
 namespace detail {
-std::string DemangledName(const char* mangled);
-
 // What the templated constructors and readers of `Value` take.
 template <class T>
 concept IdentifierEntry =
@@ -41,7 +35,7 @@ concept Pointer = std::is_pointer_v<T>;
 
 template <class T>
 const char* TypeNameOf() {
-    static const std::string name = DemangledName(typeid(T).name());
+    static const std::string name = ReadableTypeName(typeid(T));
     return name.c_str();
 }
 

@@ -44,8 +44,6 @@ class CircleTempPool {
         return object;
     }
 
-    int PoolSize() const { return _poolSize; }
-
   private:
     std::vector<std::unique_ptr<T>> _pool;
     int _poolSize;

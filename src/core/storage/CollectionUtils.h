@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/storage/StorageErrors.h"
+#include "core/Errors.h"
 #include "core/storage/TextForms.h"
 #include "engine/base/Log.h"
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "core/Errors.h"
 #include "core/storage/JSON.h"
-#include "core/storage/StorageErrors.h"
 #include "core/storage/TextForms.h"
 #include "engine/base/DateTime.h"
 

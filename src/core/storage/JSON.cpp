@@ -1,6 +1,6 @@
 #include "core/storage/JSON.h"
 
-#include "core/storage/StorageErrors.h"
+#include "core/Errors.h"
 #include "engine/base/JsonReader.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/Files.h"

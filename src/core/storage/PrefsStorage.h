@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/storage/StorageErrors.h"
+#include "core/Errors.h"
 #include "core/storage/TextForms.h"
 #include "engine/base/DateTime.h"
 #include "engine/services/Culture.h"

@@ -6,7 +6,7 @@
 
 #include <limits>
 
-#include "core/storage/StorageErrors.h"
+#include "core/Errors.h"
 #include "engine/services/Culture.h"
 
 namespace tarn {

@@ -52,9 +52,6 @@ class MySnapRect : public Component, public IDragHandler {
     int GetNearestPage() const;
 
     void AddPageChangeHandler(const PageChangeEvent& handler) { PageChangeHandler.Add(handler); }
-    void RemovePageChangeHandler(const PageChangeEvent& handler) {
-        PageChangeHandler.Remove(handler);
-    }
 
     int GetCurrentPage() const { return _currentPage; }
     int GetPageCount() const { return _pageCount; }

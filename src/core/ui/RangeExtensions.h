@@ -3,6 +3,8 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "core/Errors.h"
+
 namespace tarn {
 
 // A run of consecutive rows: `first` and how many follow it.
@@ -14,12 +16,6 @@ struct RowRange {
     friend std::ostream& operator<<(std::ostream& out, const RowRange& r) {
         return out << "rows " << r.first << " +" << r.count;
     }
-};
-
-// An operation that makes no sense on the value it was asked of.
-class InvalidOperationError : public std::logic_error {
-  public:
-    using std::logic_error::logic_error;
 };
 
 struct RangeExtensions {

@@ -6,15 +6,10 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/Errors.h"
 #include "engine/base/Guid.h"
 
 namespace tarn {
-
-// Raised when two entries of an identifier table hold the same identifier.
-class DuplicateIdentifierError : public std::invalid_argument {
-  public:
-    using std::invalid_argument::invalid_argument;
-};
 
 // Turns identifiers of a static table (EventId, QuestionId, SoundId: see IdTable.h) back into
 // the names of their entries, for logs and traces.

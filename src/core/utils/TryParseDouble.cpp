@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/storage/StorageErrors.h"
+#include "core/Errors.h"
 
 namespace tarn {
 

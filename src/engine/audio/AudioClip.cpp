@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
-#include "engine/backend/Backend.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Backend.h"
 #include "engine/resources/Resources.h"
 
 namespace tarn {
@@ -27,7 +27,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath) {
     }
     // The game plays on without the file; whoever installed the game should hear of it,
     // whether or not this audio device can do without (the headless one can).
-    const bool missing = Backend::ResolveFile(resourcePath, {".wav", ".ogg"}).empty();
+    const bool missing = Resources::LocateMedia(resourcePath, {".wav", ".ogg"}).empty();
     if (missing) {
         Log::Warning("Sound " + resourcePath + " is missing: no " + resourcePath +
                      ".wav or .ogg under " + Resources::AssetRoot().string() + "; it stays silent");
@@ -51,7 +51,7 @@ void AudioClip::ClearCache() {
 ClipId AudioClip::DeviceClip() const {
     if (_clip == kNoClip || _generation != Backend::Generation()) {
         _generation = Backend::Generation();
-        std::filesystem::path file = Backend::ResolveFile(_path, {".wav", ".ogg"});
+        std::filesystem::path file = Resources::LocateMedia(_path, {".wav", ".ogg"});
         _clip = Backend::Audio().LoadClip(_path, file);
     }
     return _clip;

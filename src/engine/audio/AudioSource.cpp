@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/backend/Backend.h"
+#include "engine/platform/Backend.h"
 
 namespace tarn {
 

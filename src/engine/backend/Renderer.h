@@ -27,10 +27,6 @@ enum class TextAlign {
     LowerRight,
 };
 
-const char* ToString(TextAlign align);
-// Parses the names above; nullopt for anything else.
-std::optional<TextAlign> TextAlignFromString(const std::string& name);
-
 // A picture, or a part of one, stretched onto a rectangle of the target.
 struct SpriteDraw {
     std::string texture;    // resource path of the picture, "Sprites/UI/button"

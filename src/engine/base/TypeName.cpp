@@ -12,9 +12,10 @@ std::string ReadableTypeName(const std::type_info& type) {
     std::unique_ptr<char, void (*)(void*)> text(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && text ? std::string(text.get()) : std::string(type.name());
-    const std::string prefix = "tarn::";
-    if (name.rfind(prefix, 0) == 0) {
-        name.erase(0, prefix.size());
+    for (const std::string prefix : {"(anonymous namespace)::", "tarn::"}) {
+        for (std::size_t at = name.find(prefix); at != std::string::npos; at = name.find(prefix)) {
+            name.erase(at, prefix.size());
+        }
     }
     return name;
 }

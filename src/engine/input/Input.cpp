@@ -29,9 +29,6 @@ std::size_t Index(KeyCode key) {
 bool Input::GetKeyDown(KeyCode key) {
     return State().down[Index(key)];
 }
-bool Input::GetKeyUp(KeyCode key) {
-    return State().up[Index(key)];
-}
 bool Input::GetKey(KeyCode key) {
     return State().held[Index(key)];
 }

@@ -105,7 +105,6 @@ class IInputHandler {
 class Input {
   public:
     static bool GetKeyDown(KeyCode key);  // went down during this frame
-    static bool GetKeyUp(KeyCode key);    // went up during this frame
     static bool GetKey(KeyCode key);      // held
     static Vector2 PointerPosition();     // last known position of pointer 0
     static const std::vector<InputEvent>& FrameEvents();

@@ -57,7 +57,6 @@ class AnimationStateMachine {
     int GetInteger(std::int32_t id) const;
     void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
     void SetTrigger(std::int32_t id) { _triggers.insert(id); }
-    void ResetTrigger(std::string_view name) { _triggers.erase(StringToHash(name)); }
     bool IsTriggerSet(std::string_view name) const;
 
     // Takes the first transition whose conditions hold (in the order they were given) and
@@ -68,7 +67,6 @@ class AnimationStateMachine {
     const std::string& CurrentStateName() const;
     // Hash of the current state's full path ("Base Layer.Idle"); 0 with no state.
     std::int32_t CurrentStateHash() const;
-    float StateTime() const { return _stateTime; }
     int CurrentFrameIndex() const;
     // The picture to show now; empty with no state or a state without frames.
     const std::string& CurrentSprite() const;

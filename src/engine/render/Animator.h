@@ -32,7 +32,6 @@ class Animator : public Component {
     int GetInteger(std::string_view name) const { return _machine.GetInteger(name); }
     void SetTrigger(std::string_view name) { _machine.SetTrigger(name); }
     void SetTrigger(std::int32_t id) { _machine.SetTrigger(id); }
-    void ResetTrigger(std::string_view name) { _machine.ResetTrigger(name); }
 
     // The full-path hash of the current state ("Base Layer.<state>").
     std::int32_t CurrentStateHash() const { return _machine.CurrentStateHash(); }

@@ -5,6 +5,7 @@
 
 #include "engine/base/Matrix3.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/services/Screen.h"
 
 namespace tarn {
@@ -13,21 +14,17 @@ namespace {
 
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 
-std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
-
-unsigned long long NextAge() {
-    static unsigned long long age = 0;
-    return ++age;
-}
+// A scene's enabled cameras, and the count that gives each camera its age.
+struct CameraRoster {
+    std::vector<Camera*> enabled;
+    unsigned long long age = 0;
+};
 
 }  // namespace
 
-Camera* Camera::Main() {
+Camera* Camera::Main(Scene& scene) {
     Camera* first = nullptr;
-    for (Camera* c : AllCameras()) {
+    for (Camera* c : AllCameras(scene)) {
         if (c->isMain) {
             return c;
         }
@@ -38,8 +35,8 @@ Camera* Camera::Main() {
     return first;
 }
 
-std::vector<Camera*> Camera::AllCameras() {
-    std::vector<Camera*> out = Enabled();
+std::vector<Camera*> Camera::AllCameras(Scene& scene) {
+    std::vector<Camera*> out = scene.Shared<CameraRoster>().enabled;
     std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
         if (a->depth != b->depth) {
             return a->depth < b->depth;
@@ -50,15 +47,15 @@ std::vector<Camera*> Camera::AllCameras() {
 }
 
 void Camera::OnCreate() {
-    _age = NextAge();
+    _age = ++GetScene()->Shared<CameraRoster>().age;
 }
 
 void Camera::OnEnable() {
-    Enabled().push_back(this);
+    GetScene()->Shared<CameraRoster>().enabled.push_back(this);
 }
 
 void Camera::OnDisable() {
-    auto& list = Enabled();
+    auto& list = GetScene()->Shared<CameraRoster>().enabled;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 

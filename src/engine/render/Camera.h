@@ -12,6 +12,8 @@
 
 namespace tarn {
 
+class Scene;
+
 // A ray from a camera into the world.
 struct CameraRay {
     Vector3 origin;     // on the near plane
@@ -35,11 +37,11 @@ class Camera : public Component {
     int cullingMask = -1;       // the sprite layers this camera draws (bit n: layer n)
     bool isMain = false;        // the camera that Main() prefers
 
-    // The main camera: the first enabled camera marked isMain, else the first enabled one;
-    // null when no camera is enabled.
-    static Camera* Main();
-    // Every enabled camera, by depth (then by age).
-    static std::vector<Camera*> AllCameras();
+    // The main camera of a scene: the first enabled camera marked isMain, else the first
+    // enabled one; null when no camera is enabled.
+    static Camera* Main(Scene& scene);
+    // Every enabled camera of a scene, by depth (then by age).
+    static std::vector<Camera*> AllCameras(Scene& scene);
 
     // The viewport in screen pixels, and its width over its height.
     Rect PixelRect() const;

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
-#include "engine/backend/Backend.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Backend.h"
 #include "engine/resources/Resources.h"
 
 namespace tarn {

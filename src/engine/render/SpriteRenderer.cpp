@@ -6,37 +6,21 @@
 #include "engine/base/Matrix3.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace tarn {
 
 namespace {
 
-std::vector<SpriteRenderer*>& Enabled() {
-    static std::vector<SpriteRenderer*> list;
-    return list;
-}
-
-// Counts the changes of the enabled list.
-std::uint64_t& EnabledVersion() {
-    static std::uint64_t version = 0;
-    return version;
-}
-
-// The enabled list as last sorted into drawing order.
-struct DrawOrder {
+// A scene's enabled sprites, the count of changes to that list, the list as last sorted into
+// drawing order, and the count that gives each sprite its age.
+struct SpriteRoster {
+    std::vector<SpriteRenderer*> enabled;
+    std::uint64_t enabledVersion = 0;
     std::vector<SpriteRenderer*> sorted;
-    std::uint64_t enabledVersion = ~std::uint64_t{0};
+    std::uint64_t sortedVersion = ~std::uint64_t{0};
+    unsigned long long age = 0;
 };
-
-DrawOrder& LastDrawOrder() {
-    static DrawOrder order;
-    return order;
-}
-
-unsigned long long NextAge() {
-    static unsigned long long age = 0;
-    return ++age;
-}
 
 }  // namespace
 
@@ -88,7 +72,7 @@ bool SpriteRenderer::IsVisible() const {
         return false;
     }
     Bounds b = GetBounds();
-    for (Camera* camera : Camera::AllCameras()) {
+    for (Camera* camera : Camera::AllCameras(*GetScene())) {
         if (camera->CanSee(b)) {
             return true;
         }
@@ -114,19 +98,19 @@ bool SpriteRenderer::DrawsBefore(const SpriteRenderer* a, const SpriteRenderer* 
     return Before(KeyOf(a), KeyOf(b));
 }
 
-std::vector<SpriteRenderer*> SpriteRenderer::DrawList() {
+std::vector<SpriteRenderer*> SpriteRenderer::DrawList(Scene& scene) {
     std::vector<SpriteRenderer*> out;
-    DrawList(out);
+    DrawList(scene, out);
     return out;
 }
 
-void SpriteRenderer::DrawList(std::vector<SpriteRenderer*>& out) {
-    DrawOrder& order = LastDrawOrder();
+void SpriteRenderer::DrawList(Scene& scene, std::vector<SpriteRenderer*>& out) {
+    SpriteRoster& order = scene.Shared<SpriteRoster>();
     // Between frames the same pictures mostly stay in the same order. The last order still
     // holds when each picture strictly draws before the next (ages differ, so the drawing
     // order is one strict order and the sorted list is the only one there is); otherwise the
     // enabled list is sorted afresh.
-    bool holds = order.enabledVersion == EnabledVersion();
+    bool holds = order.sortedVersion == order.enabledVersion;
     if (holds && !order.sorted.empty()) {
         DrawKey previous = KeyOf(order.sorted.front());
         for (std::size_t i = 1; holds && i < order.sorted.size(); ++i) {
@@ -136,26 +120,28 @@ void SpriteRenderer::DrawList(std::vector<SpriteRenderer*>& out) {
         }
     }
     if (!holds) {
-        order.sorted = Enabled();
+        order.sorted = order.enabled;
         std::stable_sort(order.sorted.begin(), order.sorted.end(), &DrawsBefore);
-        order.enabledVersion = EnabledVersion();
+        order.sortedVersion = order.enabledVersion;
     }
     out.assign(order.sorted.begin(), order.sorted.end());
 }
 
 void SpriteRenderer::OnCreate() {
-    _age = NextAge();
+    _age = ++GetScene()->Shared<SpriteRoster>().age;
 }
 
 void SpriteRenderer::OnEnable() {
-    Enabled().push_back(this);
-    ++EnabledVersion();
+    SpriteRoster& roster = GetScene()->Shared<SpriteRoster>();
+    roster.enabled.push_back(this);
+    ++roster.enabledVersion;
 }
 
 void SpriteRenderer::OnDisable() {
-    auto& list = Enabled();
+    SpriteRoster& roster = GetScene()->Shared<SpriteRoster>();
+    auto& list = roster.enabled;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
-    ++EnabledVersion();
+    ++roster.enabledVersion;
 }
 
 }  // namespace tarn

@@ -12,6 +12,8 @@
 
 namespace tarn {
 
+class Scene;
+
 // A picture drawn in the world at its object's placement. It is drawn while the component is
 // enabled and its object active (the "drawn flag" is the component's enabled switch), tinted
 // by `color`, in `sortingOrder` (lower first; then farther first; then older first).
@@ -34,10 +36,10 @@ class SpriteRenderer : public Component {
     // Drawn, and seen by at least one enabled camera.
     bool IsVisible() const;
 
-    // Every drawn sprite, in drawing order.
-    static std::vector<SpriteRenderer*> DrawList();
+    // Every drawn sprite of a scene, in drawing order.
+    static std::vector<SpriteRenderer*> DrawList(Scene& scene);
     // The same into `out`, whose storage is reused from frame to frame.
-    static void DrawList(std::vector<SpriteRenderer*>& out);
+    static void DrawList(Scene& scene, std::vector<SpriteRenderer*>& out);
 
   protected:
     void OnCreate() override;

@@ -46,9 +46,6 @@ class ObjectTreeBuilder {
     // A screen document's top-level objects; `file` names it in log lines.
     std::vector<GameObject*> BuildScreen(const nlohmann::json& document, std::string_view file);
 
-    // Every object made so far, in build order.
-    const std::vector<GameObject*>& Built() const { return _built; }
-
   private:
     struct Impl;
     std::unique_ptr<Impl> _impl;

@@ -82,6 +82,16 @@ std::optional<std::filesystem::path> Resources::Locate(std::string_view resource
     return std::nullopt;
 }
 
+std::filesystem::path Resources::LocateMedia(const std::string& resourcePath,
+                                             std::initializer_list<const char*> extensions) {
+    for (const char* extension : extensions) {
+        if (auto file = Locate(resourcePath + extension)) {
+            return *file;
+        }
+    }
+    return {};
+}
+
 std::optional<std::string> Resources::LoadText(std::string_view resourcePath) {
     auto file = Locate(resourcePath);
     if (!file) {

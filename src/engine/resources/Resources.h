@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -24,6 +25,11 @@ class Resources {
     // ".." part).
     static std::optional<std::filesystem::path> Locate(std::string_view resourcePath);
     static bool Exists(std::string_view resourcePath) { return Locate(resourcePath).has_value(); }
+    // The file of a media resource: `resourcePath` ("Sound/coin") plus the first extension of
+    // the list that exists; empty when there is none. Backends load pictures, fonts and clips
+    // through this.
+    static std::filesystem::path LocateMedia(const std::string& resourcePath,
+                                             std::initializer_list<const char*> extensions);
     // The whole text of a text resource; nothing when there is no such file or it cannot be
     // read.
     static std::optional<std::string> LoadText(std::string_view resourcePath);

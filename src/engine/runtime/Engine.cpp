@@ -5,9 +5,9 @@
 #include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Presentation.h"
 #include "engine/resources/ObjectTree.h"
 #include "engine/resources/Resources.h"
+#include "engine/runtime/Presentation.h"
 #include "engine/services/Time.h"
 
 namespace tarn {
@@ -20,7 +20,7 @@ Engine*& CurrentEngine() {
 }  // namespace
 
 Engine::Engine(const ComponentRegistry& registry)
-    : _registry(&registry), _scene(std::make_unique<Scene>(this)) {
+    : _registry(&registry), _scene(std::make_unique<Scene>(this, &registry)) {
     _previous = CurrentEngine();
     CurrentEngine() = this;
     Time::Reset();

@@ -38,10 +38,12 @@ class Engine {
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // For the few process-wide services that act on the running game without a scene of
+    // their own (the screen switch the game's static SceneUtils makes, the advert card);
+    // components use GetScene()->GetEngine().
     static Engine* Current();
 
     Scene& GetScene() { return *_scene; }
-    const ComponentRegistry& GetRegistry() const { return *_registry; }
 
     // --- templates ---
     // Builds the template at `templatePath` as a child of `parent` (nullptr: top level) at

@@ -53,14 +53,6 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) cons
     return c;
 }
 
-std::vector<std::string> ComponentRegistry::TypeNames() const {
-    std::vector<std::string> names;
-    for (const auto& [name, type] : _byName) {
-        names.push_back(name);
-    }
-    return names;
-}
-
 bool ComponentRegistry::EnumValue(std::type_index type, std::string_view name,
                                   std::int64_t& out) const {
     auto it = _enums.find(type);

@@ -399,13 +399,11 @@ class ComponentRegistry {
     // A new component of the named type, with its type name set; nullptr for unknown names
     // and base types.
     std::unique_ptr<Component> Create(std::string_view name) const;
-    std::vector<std::string> TypeNames() const;
 
     // Enumeration value by name; false when the enumeration or the name is unknown.
     bool EnumValue(std::type_index type, std::string_view name, std::int64_t& out) const;
     // The name of a value, or "" when unknown.
     std::string EnumName(std::type_index type, std::int64_t value) const;
-    bool HasEnum(std::type_index type) const { return _enums.count(type) != 0; }
 
   private:
     struct EnumTable {

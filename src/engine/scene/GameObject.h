@@ -139,7 +139,6 @@ class GameObject {
     // Keeps this object (and its subtree) alive across screen switches. An object below the
     // top of the screen is first moved to the top, keeping its world placement.
     void MarkSurviveScreenChange();
-    bool SurvivesScreenChange() const { return _survives; }
 
   private:
     friend class Scene;

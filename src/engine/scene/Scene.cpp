@@ -5,7 +5,7 @@
 #include <typeindex>
 
 #include "engine/base/Log.h"
-#include "engine/runtime/Engine.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace tarn {
 
@@ -32,7 +32,8 @@ bool DestroyPendingInHierarchy(const GameObject* o) {
 
 }  // namespace
 
-Scene::Scene(Engine* engine) : _engine(engine) {}
+Scene::Scene(Engine* engine, const ComponentRegistry* registry)
+    : _engine(engine), _registry(registry) {}
 
 Scene::~Scene() {
     // Without callbacks: Engine::Shutdown (or DestroyAll) ends objects properly first.
@@ -130,8 +131,8 @@ void Scene::Destroy(GameObject* object) {
 }
 
 void Scene::ComponentAttached(Component* component) {
-    if (component->_typeName.empty() && _engine != nullptr) {
-        if (const ComponentType* type = _engine->GetRegistry().Find(typeid(*component))) {
+    if (component->_typeName.empty() && _registry != nullptr) {
+        if (const ComponentType* type = _registry->Find(typeid(*component))) {
             component->_typeName = type->name;
         }
     }

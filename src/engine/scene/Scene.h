@@ -5,6 +5,8 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -12,6 +14,7 @@
 
 namespace tarn {
 
+class ComponentRegistry;
 class Engine;
 
 // The live objects of the running screen and of the objects that survived earlier screens,
@@ -19,12 +22,25 @@ class Engine;
 // order and the lifecycle guarantees.
 class Scene {
   public:
-    explicit Scene(Engine* engine = nullptr);
+    // `registry` names the components added in code (for messages); either may be null.
+    explicit Scene(Engine* engine = nullptr, const ComponentRegistry* registry = nullptr);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
     Engine* GetEngine() const { return _engine; }
+
+    // What one kind of component keeps for the whole scene rather than for itself (the enabled
+    // cameras, the sprites' drawing order, the text field being edited): made empty on first
+    // use, kept as long as the scene, so two engines never share it.
+    template <class T>
+    T& Shared() {
+        std::shared_ptr<void>& slot = _shared[std::type_index(typeid(T))];
+        if (!slot) {
+            slot = std::make_shared<T>();
+        }
+        return *static_cast<T*>(slot.get());
+    }
 
     // A new empty object, live at once (components added to it are created at once), at the
     // end of `parent`'s children or at the top of the screen.
@@ -49,7 +65,6 @@ class Scene {
     void RunFrames();
     void RunEndOfFrame();
     void ProcessDestroys();
-    bool HasPendingDestroys() const { return !_pendingDestroy.empty(); }
     // Ends every object that does not survive screen changes (OnDisable, OnDestroy), then
     // frees what was destroyed.
     void UnloadScreen();
@@ -61,7 +76,6 @@ class Scene {
     // With everyFrame false only start-up is shuffled (creation and first frames) and every
     // frame keeps file order, for screens whose frames rely on the order their file gives.
     void SetShuffle(bool enabled, std::uint64_t seed = 0, bool everyFrame = true);
-    bool IsShuffled() const { return _shuffle; }
 
     // Whether a component callback is running right now.
     bool IsInCallback() const { return _callDepth > 0; }
@@ -93,6 +107,9 @@ class Scene {
     void GiveBack(std::vector<Component*> walk);
 
     Engine* _engine;
+    const ComponentRegistry* _registry;
+    // Before the objects, so that it outlives them: their last callbacks still reach it.
+    std::unordered_map<std::type_index, std::shared_ptr<void>> _shared;
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<GameObject*> _rootView;
     std::vector<Component*> _components;  // alive, in creation order

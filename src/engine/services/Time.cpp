@@ -32,9 +32,6 @@ double Time::TimeSinceStartup() {
 std::int64_t Time::FrameCount() {
     return State().frames;
 }
-float Time::TimeScale() {
-    return State().scale;
-}
 void Time::SetTimeScale(float scale) {
     State().scale = scale < 0 ? 0 : scale;
 }

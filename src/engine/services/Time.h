@@ -19,7 +19,6 @@ class Time {
     // Frames begun so far; 1 during the first frame.
     static std::int64_t FrameCount();
 
-    static float TimeScale();
     static void SetTimeScale(float scale);
 
     // Called by the engine.

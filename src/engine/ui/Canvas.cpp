@@ -3,21 +3,18 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/services/Screen.h"
 
 namespace tarn {
 
 namespace {
 
-std::vector<Canvas*>& Enabled() {
-    static std::vector<Canvas*> list;
-    return list;
-}
-
-unsigned long long NextAge() {
-    static unsigned long long age = 0;
-    return ++age;
-}
+// A scene's enabled canvases, and the count that gives each canvas its age.
+struct CanvasRoster {
+    std::vector<Canvas*> enabled;
+    unsigned long long age = 0;
+};
 
 }  // namespace
 
@@ -43,19 +40,9 @@ bool Canvas::IsRootCanvas() const {
     return true;
 }
 
-Canvas* Canvas::GetRootCanvas() {
-    Canvas* root = this;
-    for (GameObject* o = GetGameObject()->GetParent(); o != nullptr; o = o->GetParent()) {
-        if (Canvas* c = o->GetComponent<Canvas>()) {
-            root = c;
-        }
-    }
-    return root;
-}
-
-std::vector<Canvas*> Canvas::RootCanvases() {
+std::vector<Canvas*> Canvas::RootCanvases(Scene& scene) {
     std::vector<Canvas*> out;
-    for (Canvas* c : Enabled()) {
+    for (Canvas* c : scene.Shared<CanvasRoster>().enabled) {
         if (c->IsRootCanvas()) {
             out.push_back(c);
         }
@@ -70,15 +57,15 @@ std::vector<Canvas*> Canvas::RootCanvases() {
 }
 
 void Canvas::OnCreate() {
-    _age = NextAge();
+    _age = ++GetScene()->Shared<CanvasRoster>().age;
 }
 
 void Canvas::OnEnable() {
-    Enabled().push_back(this);
+    GetScene()->Shared<CanvasRoster>().enabled.push_back(this);
 }
 
 void Canvas::OnDisable() {
-    auto& list = Enabled();
+    auto& list = GetScene()->Shared<CanvasRoster>().enabled;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 

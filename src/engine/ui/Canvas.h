@@ -9,6 +9,8 @@
 
 namespace tarn {
 
+class Scene;
+
 // The root of a screen's UI. Its layout area covers the whole screen, measured in layout units
 // that the canvas scales to pixels: with ScaleWithScreenSize the reference resolution is
 // fitted to the screen (matching its width at 0, its height at 1). Canvases draw over the
@@ -27,10 +29,9 @@ class Canvas : public Component {
     Rect GetCanvasRect() const;
     // A canvas below another canvas is only a part of that one.
     bool IsRootCanvas() const;
-    Canvas* GetRootCanvas();
 
     // Enabled root canvases in drawing order.
-    static std::vector<Canvas*> RootCanvases();
+    static std::vector<Canvas*> RootCanvases(Scene& scene);
 
   protected:
     void OnCreate() override;

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "engine/backend/Backend.h"
+#include "engine/platform/Backend.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/services/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -12,10 +13,10 @@ namespace tarn {
 
 namespace {
 
-InputField*& FocusedField() {
-    static InputField* field = nullptr;
-    return field;
-}
+// The field of a scene that has the keyboard.
+struct TextFocus {
+    InputField* field = nullptr;
+};
 
 // Byte offsets of the characters of a UTF-8 text, and its length in characters.
 std::size_t ByteOffset(const std::string& s, int characters) {
@@ -55,8 +56,8 @@ std::vector<std::string> Characters(const std::string& s) {
 
 }  // namespace
 
-InputField* InputField::Focused() {
-    return FocusedField();
+InputField* InputField::Focused(Scene& scene) {
+    return scene.Shared<TextFocus>().field;
 }
 
 void InputField::OnCreate() {
@@ -112,11 +113,12 @@ void InputField::Focus() {
     if (_focused || !IsInteractable()) {
         return;
     }
-    if (InputField* other = FocusedField(); other && other != this) {
+    InputField*& focused = GetScene()->Shared<TextFocus>().field;
+    if (InputField* other = focused; other && other != this) {
         other->Unfocus();
     }
     _focused = true;
-    FocusedField() = this;
+    focused = this;
     _caret = Length(text);
     _focusTime = Time::RealTimeSinceStartup();
     Backend::Platform().SetTextInputActive(true);
@@ -127,8 +129,8 @@ void InputField::Unfocus() {
         return;
     }
     _focused = false;
-    if (FocusedField() == this) {
-        FocusedField() = nullptr;
+    if (InputField*& focused = GetScene()->Shared<TextFocus>().field; focused == this) {
+        focused = nullptr;
         Backend::Platform().SetTextInputActive(false);
     }
     onEndEdit.Invoke(text);

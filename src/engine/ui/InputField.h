@@ -8,6 +8,8 @@
 
 namespace tarn {
 
+class Scene;
+
 class IRenderer;
 class Text;
 
@@ -31,8 +33,6 @@ class InputField : public Selectable, public IPointerClickHandler {
     bool IsFocused() const { return _focused; }
     void Focus();
     void Unfocus();
-    // Caret position in characters from the start.
-    int GetCaretPosition() const { return _caret; }
     void SetCaretPosition(int position);
 
     void OnPointerClick(const PointerEventData& event) override;
@@ -42,8 +42,8 @@ class InputField : public Selectable, public IPointerClickHandler {
     // The caret, for the frame drawer; it blinks twice a second.
     void DrawCaret(IRenderer& renderer);
 
-    // The field that has the keyboard now, if any.
-    static InputField* Focused();
+    // The field of a scene that has the keyboard now, if any.
+    static InputField* Focused(Scene& scene);
 
   protected:
     void OnCreate() override;

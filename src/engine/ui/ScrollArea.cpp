@@ -123,10 +123,6 @@ void ScrollArea::SetNormalizedPosition(Vector2 position) {
     NotifyIfMoved();
 }
 
-void ScrollArea::SetHorizontalNormalizedPosition(float x) {
-    SetNormalizedPosition({x, GetNormalizedPosition().y});
-}
-
 void ScrollArea::SetVerticalNormalizedPosition(float y) {
     SetNormalizedPosition({GetNormalizedPosition().x, y});
 }

@@ -42,15 +42,12 @@ class ScrollArea : public Component, public IDragHandler, public IScrollHandler 
 
     Vector2 GetNormalizedPosition() const;
     void SetNormalizedPosition(Vector2 position);
-    float GetHorizontalNormalizedPosition() const { return GetNormalizedPosition().x; }
-    void SetHorizontalNormalizedPosition(float x);
     float GetVerticalNormalizedPosition() const { return GetNormalizedPosition().y; }
     void SetVerticalNormalizedPosition(float y);
 
     // The inertial speed, in layout units per second.
     Vector2 GetVelocity() const { return _motion.velocity; }
     void SetVelocity(Vector2 velocity) { _motion.velocity = velocity; }
-    void StopMovement() { _motion.Stop(); }
     bool IsDragging() const { return _dragging; }
 
     RectTransform* GetViewport() const;

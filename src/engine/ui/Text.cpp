@@ -1,6 +1,6 @@
 #include "engine/ui/Text.h"
 
-#include "engine/backend/Backend.h"
+#include "engine/platform/Backend.h"
 
 namespace tarn {
 

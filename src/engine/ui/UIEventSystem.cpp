@@ -1,7 +1,8 @@
 #include "engine/ui/UIEventSystem.h"
 
-#include "engine/backend/Backend.h"
+#include "engine/platform/Backend.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -10,10 +11,10 @@ namespace tarn {
 
 namespace {
 
-UIEventSystem*& Live() {
-    static UIEventSystem* live = nullptr;
-    return live;
-}
+// The event system that routes a scene's input.
+struct UiRouting {
+    UIEventSystem* live = nullptr;
+};
 
 bool Alive(const GameObject* o) {
     return o != nullptr && !o->IsDestroyed();
@@ -64,24 +65,26 @@ GameObject* DragTarget(GameObject* hit) {
 
 }  // namespace
 
-UIEventSystem::UIEventSystem() : _previous(Live()) {
-    Live() = this;
+UIEventSystem::UIEventSystem(Scene& scene)
+    : _scene(scene), _previous(scene.Shared<UiRouting>().live) {
+    scene.Shared<UiRouting>().live = this;
 }
 
 UIEventSystem::~UIEventSystem() {
-    if (Live() == this) {
-        Live() = _previous;
+    UIEventSystem*& live = _scene.Shared<UiRouting>().live;
+    if (live == this) {
+        live = _previous;
     }
 }
 
-UIEventSystem* UIEventSystem::Current() {
-    return Live();
+UIEventSystem* UIEventSystem::Of(Scene& scene) {
+    return scene.Shared<UiRouting>().live;
 }
 
 const std::vector<UiItem>& UIEventSystem::Items() {
     if (!_itemsValid) {
-        VerticalLayoutGroup::RebuildAll();
-        _items = CollectUi();
+        VerticalLayoutGroup::RebuildAll(_scene);
+        _items = CollectUi(_scene);
         _itemsValid = true;
     }
     return _items;
@@ -95,11 +98,6 @@ GameObject* UIEventSystem::Raycast(Vector2 screen) {
 GameObject* UIEventSystem::PressedObject(int pointerId) const {
     auto it = _pointers.find(pointerId);
     return it == _pointers.end() ? nullptr : it->second.data.pressObject;
-}
-
-bool UIEventSystem::IsPointerOverUi(int pointerId) const {
-    auto it = _pointers.find(pointerId);
-    return it != _pointers.end() && it->second.overUi;
 }
 
 void UIEventSystem::Reset() {
@@ -116,7 +114,7 @@ void UIEventSystem::HandleInput(const std::vector<InputEvent>& events) {
     }
     std::string typed = Backend::Platform().TakeTypedText();
     if (!typed.empty()) {
-        if (InputField* field = InputField::Focused()) {
+        if (InputField* field = InputField::Focused(_scene)) {
             field->TypeText(typed);
         }
     }
@@ -137,7 +135,7 @@ void UIEventSystem::HandleEvent(const InputEvent& event) {
             Wheel(event);
             break;
         case InputEventType::KeyDown:
-            if (InputField* field = InputField::Focused()) {
+            if (InputField* field = InputField::Focused(_scene)) {
                 field->HandleKey(event.key);
             }
             break;
@@ -158,10 +156,9 @@ void UIEventSystem::PointerDown(const InputEvent& event) {
     p.data.pressPosition = event.position;
     p.data.pressObject = PressTarget(hit);
     p.dragObject = DragTarget(hit);
-    p.overUi = hit != nullptr;
 
     // A press anywhere but on the text field that has the keyboard ends its entry.
-    if (InputField* field = InputField::Focused();
+    if (InputField* field = InputField::Focused(_scene);
         field && field->GetGameObject() != p.data.pressObject) {
         field->Unfocus();
     }

@@ -9,6 +9,8 @@
 
 namespace tarn {
 
+class Scene;
+
 class GameObject;
 
 // Routes the frame's pointer events to the widgets. Each pointer is followed on its own from
@@ -23,13 +25,14 @@ class GameObject;
 // the keyboard. The mouse (pointer 0) gives the widget it rests over a hover look.
 class UIEventSystem : public IInputHandler {
   public:
-    UIEventSystem();
+    // Routes the input of `scene`'s UI for as long as it lives.
+    explicit UIEventSystem(Scene& scene);
     ~UIEventSystem() override;
     UIEventSystem(const UIEventSystem&) = delete;
     UIEventSystem& operator=(const UIEventSystem&) = delete;
 
-    // The most recently made live event system.
-    static UIEventSystem* Current();
+    // The most recently made live event system of a scene; null when it has none.
+    static UIEventSystem* Of(Scene& scene);
 
     float dragThreshold = 10.0f;
 
@@ -41,8 +44,6 @@ class UIEventSystem : public IInputHandler {
     // Whether a pointer is down now, and which widget took its press.
     bool IsPointerDown(int pointerId) const { return _pointers.count(pointerId) != 0; }
     GameObject* PressedObject(int pointerId) const;
-    // Whether a pointer that is down is over the UI (over anything that catches pointers).
-    bool IsPointerOverUi(int pointerId) const;
 
     // Forgets every pointer (the screen they pressed on is gone).
     void Reset();
@@ -51,7 +52,6 @@ class UIEventSystem : public IInputHandler {
     struct Pointer {
         PointerEventData data;
         GameObject* dragObject = nullptr;
-        bool overUi = false;
     };
 
     void PointerDown(const InputEvent& event);
@@ -66,6 +66,7 @@ class UIEventSystem : public IInputHandler {
     std::vector<UiItem> _items;
     bool _itemsValid = false;
     GameObject* _hovered = nullptr;
+    Scene& _scene;
     UIEventSystem* _previous = nullptr;
 };
 

@@ -53,9 +53,9 @@ void Walk(GameObject* object, Canvas* canvas, std::optional<Rect> clip, std::vec
 
 }  // namespace
 
-std::vector<UiItem> CollectUi() {
+std::vector<UiItem> CollectUi(Scene& scene) {
     std::vector<UiItem> items;
-    for (Canvas* canvas : Canvas::RootCanvases()) {
+    for (Canvas* canvas : Canvas::RootCanvases(scene)) {
         if (canvas->GetGameObject()->IsActiveInHierarchy()) {
             Walk(canvas->GetGameObject(), canvas, std::nullopt, items);
         }
@@ -97,7 +97,8 @@ bool IsUncovered(const GameObject& object, const std::vector<UiItem>& items) {
 }
 
 bool IsUncovered(const GameObject& object) {
-    return IsUncovered(object, CollectUi());
+    Scene* scene = object.GetScene();
+    return scene != nullptr && IsUncovered(object, CollectUi(*scene));
 }
 
 }  // namespace tarn

@@ -19,6 +19,7 @@ class IUiOverlay {
     virtual ~IUiOverlay() = default;
     virtual void DrawOverlay(IRenderer& renderer) = 0;
 };
+class Scene;
 
 // One widget picture of the frame, in drawing order.
 struct UiItem {
@@ -32,7 +33,7 @@ struct UiItem {
 // The UI as it will be drawn: the enabled graphics of every active object under the root
 // canvases, canvases in their order and each one's objects in hierarchy order (an object
 // before its children). The last item that contains a point is the topmost there.
-std::vector<UiItem> CollectUi();
+std::vector<UiItem> CollectUi(Scene& scene);
 
 // The topmost object under a screen point whose graphic catches pointers (raycastTarget),
 // inside its clips; null when there is none.

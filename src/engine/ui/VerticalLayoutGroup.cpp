@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
@@ -11,10 +12,10 @@ namespace tarn {
 
 namespace {
 
-std::vector<VerticalLayoutGroup*>& Enabled() {
-    static std::vector<VerticalLayoutGroup*> list;
-    return list;
-}
+// A scene's enabled layout groups.
+struct LayoutGroupRoster {
+    std::vector<VerticalLayoutGroup*> enabled;
+};
 
 int Depth(const GameObject* o) {
     int d = 0;
@@ -174,8 +175,8 @@ void VerticalLayoutGroup::Rebuild() {
     }
 }
 
-void VerticalLayoutGroup::RebuildAll() {
-    std::vector<VerticalLayoutGroup*> groups = Enabled();
+void VerticalLayoutGroup::RebuildAll(Scene& scene) {
+    std::vector<VerticalLayoutGroup*> groups = scene.Shared<LayoutGroupRoster>().enabled;
     std::stable_sort(groups.begin(), groups.end(),
                      [](VerticalLayoutGroup* a, VerticalLayoutGroup* b) {
                          return Depth(a->GetGameObject()) < Depth(b->GetGameObject());
@@ -186,11 +187,11 @@ void VerticalLayoutGroup::RebuildAll() {
 }
 
 void VerticalLayoutGroup::OnEnable() {
-    Enabled().push_back(this);
+    GetScene()->Shared<LayoutGroupRoster>().enabled.push_back(this);
 }
 
 void VerticalLayoutGroup::OnDisable() {
-    auto& list = Enabled();
+    auto& list = GetScene()->Shared<LayoutGroupRoster>().enabled;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 

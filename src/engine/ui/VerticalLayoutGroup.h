@@ -7,6 +7,8 @@
 
 namespace tarn {
 
+class Scene;
+
 class RectTransform;
 
 struct LayoutPadding {
@@ -38,7 +40,7 @@ class VerticalLayoutGroup : public Component {
     std::vector<RectTransform*> LayoutChildren() const;
 
     // Lays out every enabled group, outer groups before inner ones.
-    static void RebuildAll();
+    static void RebuildAll(Scene& scene);
 
   protected:
     void OnEnable() override;

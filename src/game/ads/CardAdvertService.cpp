@@ -10,8 +10,8 @@
 #include "engine/services/Random.h"
 #include "engine/ui/Text.h"
 #include "game/level/LevelIdToPath.h"
-#include "game/menus/GameTexts.h"
 #include "game/prefs/PrefsManager.h"
+#include "game/texts/GameTexts.h"
 
 namespace tarn {
 

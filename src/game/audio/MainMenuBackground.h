@@ -17,7 +17,6 @@ class MainMenuBackground : public Component {
     static inline bool AudioBegin = false;
 
     static MainMenuBackground* Instance() { return _instance; }
-    static AudioSource* MusicChannel() { return _audioSource; }
 
   protected:
     void OnCreate() override;

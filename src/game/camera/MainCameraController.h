@@ -14,8 +14,6 @@ class MainCameraController : public Component {
     // The camera's depth in front of the map plane.
     static constexpr float CameraDepth = -10.0f;
 
-    void AfterMapInitialized() {}
-
   protected:
     void OnCreate() override;
 

@@ -24,7 +24,7 @@ std::optional<Vector2> LevelEditorInput::ScreenToWorld(Vector2 screen) const {
 }
 
 bool LevelEditorInput::OverUi(Vector2 screen) const {
-    UIEventSystem* ui = UIEventSystem::Current();
+    UIEventSystem* ui = UIEventSystem::Of(*GetScene());
     return ui != nullptr && ui->Raycast(screen) != nullptr;
 }
 
@@ -139,7 +139,7 @@ void LevelEditorInput::PointerUp(const InputEvent& e) {
 }
 
 void LevelEditorInput::Keys() {
-    if (InputField::Focused() != nullptr) {
+    if (InputField::Focused(*GetScene()) != nullptr) {
         return;  // the keys are typing a name
     }
     if (Input::GetKey(KeyCode::Control)) {

@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/services/Screen.h"
 #include "engine/services/Time.h"
-#include "game/level/MapInformation.h"
+#include "game/level/model/MapInformation.h"
 
 namespace tarn {
 

@@ -37,7 +37,6 @@ class ViewMapInput : public Component {
     void ViewMapOffHandler(const Value& arg);
 
     ViewMapInputState CurrentState() const { return _curState; }
-    Direction CurrentDirection() const { return _curDirection; }
 
   protected:
     void OnFirstFrame() override;

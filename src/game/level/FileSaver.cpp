@@ -11,7 +11,6 @@
 #include "game/level/LevelFile.h"
 #include "game/level/LevelRecords.h"
 #include "game/map/IMapObject.h"
-#include "game/map/MapSizeObject.h"
 #include "game/map/RotateBlockPlatformObject.h"
 
 namespace tarn {
@@ -36,7 +35,7 @@ MapInformation FileSaver::Export(GameObject& root) {
             const Transform& t = object->GetTransform();
             Vector3 position = t.GetPosition();
             Vector3 scale = t.GetLocalScale();
-            if (dynamic_cast<MapSizeObject*>(mapObject) != nullptr) {
+            if (mapObject->GetKind() == MapObjectKind::MapSize) {
                 info.mapCenter = {position.x, position.y};
                 info.size = {scale.x, scale.y};
             }
@@ -45,7 +44,7 @@ MapInformation FileSaver::Export(GameObject& root) {
             entry.size = {scale.x, scale.y};
             entry.rotation = t.GetRotation();
             entry.prefabPath = mapObject->GetTemplatePath();
-            if (auto* block = dynamic_cast<RotateBlockPlatformObject*>(mapObject)) {
+            if (auto* block = AsKind<RotateBlockPlatformObject>(mapObject)) {
                 entry.state = static_cast<std::int32_t>(block->RotatePlatformType);
             } else {
                 entry.colliders = mapObject->GetColliders().value_or(std::vector<Map2DCollider>());

@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/JsonReader.h"
-#include "game/level/RotatePlatformType.h"
+#include "game/level/model/RotatePlatformType.h"
 
 namespace tarn {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/level/MapInformation.h"
+#include "game/level/model/MapInformation.h"
 
 namespace tarn {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "game/level/MapInformation.h"
+#include "game/level/model/MapInformation.h"
 
 namespace tarn {
 

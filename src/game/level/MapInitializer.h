@@ -6,7 +6,7 @@
 
 #include "core/messaging/Value.h"
 #include "engine/scene/Component.h"
-#include "game/level/MapInformation.h"
+#include "game/level/model/MapInformation.h"
 
 namespace tarn {
 

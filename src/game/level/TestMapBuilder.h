@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/level/MapInformation.h"
+#include "game/level/model/MapInformation.h"
 
 namespace tarn {
 

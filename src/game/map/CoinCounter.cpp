@@ -11,7 +11,7 @@ namespace tarn {
 namespace {
 bool IsCoin(const Value& arg) {
     IMapObject* object = arg.TryAs<IMapObject*>();
-    return object != nullptr && dynamic_cast<CoinObject*>(object) != nullptr;
+    return AsKind<CoinObject>(object) != nullptr;
 }
 }  // namespace
 

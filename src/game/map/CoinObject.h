@@ -11,6 +11,9 @@ class KelEventSystem;
 // blocks the player.
 class CoinObject : public BaseMapObject {
   public:
+    static constexpr MapObjectKind Kind = MapObjectKind::Coin;
+    MapObjectKind GetKind() const override { return Kind; }
+
     CoinObject();
 
     bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override;

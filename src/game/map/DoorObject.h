@@ -15,6 +15,9 @@ constexpr const char* ToString(DoorState s) {
 // A closed door never blocks: the player walks over it without effect.
 class DoorObject : public BaseMapObject {
   public:
+    static constexpr MapObjectKind Kind = MapObjectKind::Door;
+    MapObjectKind GetKind() const override { return Kind; }
+
     // The closed-door picture inside the template, hidden when the door opens. The template
     // also has a direct child "door-open-0" with the open-door picture (the exit pointer
     // looks for it).

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/level/MapInformation.h"
-#include "game/player/CanPlayerMoveQuestion.h"
+#include "game/level/model/MapInformation.h"
+#include "game/map/CanPlayerMoveQuestion.h"
+#include "game/map/MapObjectKind.h"
 
 namespace tarn {
 
@@ -32,6 +33,15 @@ class IMapObject {
     virtual std::optional<std::vector<Map2DCollider>> GetColliders() const = 0;
     // Overwrites the first colliders.size() boxes.
     virtual void SetColliders(const std::vector<Map2DCollider>& colliders) = 0;
+    // Which kind of map object this is (the class's `Kind`).
+    virtual MapObjectKind GetKind() const = 0;
 };
+
+// `object` as the kind class T when it is of T's kind, else nullptr. A kind is exact: a
+// floor tile is not taken for plain scenery.
+template <class T>
+T* AsKind(IMapObject* object) {
+    return object != nullptr && object->GetKind() == T::Kind ? static_cast<T*>(object) : nullptr;
+}
 
 }  // namespace tarn

@@ -34,9 +34,6 @@ std::string KeyContainerUI::IconTemplatePath(KeyType keyType) {
 GameObject* KeyContainerUI::InstantiateKeyIcon(const std::string& resourcePath) {
     Engine* engine = GetScene() != nullptr ? GetScene()->GetEngine() : nullptr;
     if (engine == nullptr) {
-        engine = Engine::Current();
-    }
-    if (engine == nullptr) {
         Log::Error("Key bar: no engine to build " + resourcePath);
         return nullptr;
     }

@@ -15,6 +15,9 @@ constexpr const char* ToString(KeyState s) {
 // opened. The key only hides; it stays registered and answers yes from then on.
 class KeyObject : public BaseMapObject {
   public:
+    static constexpr MapObjectKind Kind = MapObjectKind::Key;
+    MapObjectKind GetKind() const override { return Kind; }
+
     ::tarn::KeyType KeyType = ::tarn::KeyType::Blue;
 
     bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override;

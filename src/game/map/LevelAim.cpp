@@ -142,7 +142,7 @@ void LevelAim::AllCoinsFoundHandler(const Value&) {
 }
 
 void LevelAim::RegisterMapObjectHandler(const Value& arg) {
-    auto* door = dynamic_cast<DoorObject*>(arg.TryAs<IMapObject*>());
+    auto* door = AsKind<DoorObject>(arg.TryAs<IMapObject*>());
     if (door == nullptr) {
         return;
     }

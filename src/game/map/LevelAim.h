@@ -37,7 +37,6 @@ class LevelAim : public Component {
     // The view of an orthographic camera, by the shape of the whole screen.
     static Rect ViewRect(const Camera& camera);
 
-    SpriteRenderer* DoorObjectRenderer() const { return _doorObjectRenderer; }
     Vector2 ObjectSize() const { return _objectSize; }
 
   protected:

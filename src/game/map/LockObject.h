@@ -25,6 +25,9 @@ constexpr const char* ToString(LockStatus s) {
 // the player, so a locked door stops the player before it is touched.
 class LockObject : public BaseMapObject {
   public:
+    static constexpr MapObjectKind Kind = MapObjectKind::Lock;
+    MapObjectKind GetKind() const override { return Kind; }
+
     ::tarn::KeyType KeyType = ::tarn::KeyType::Blue;
 
     bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override;

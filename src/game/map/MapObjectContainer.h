@@ -7,16 +7,11 @@
 
 #include "core/messaging/Value.h"
 #include "engine/scene/Component.h"
+#include "game/Errors.h"
 
 namespace tarn {
 
 class IMapObject;
-
-// A second registration under a number the registry already holds.
-class DuplicateMapObjectError : public std::invalid_argument {
-  public:
-    using std::invalid_argument::invalid_argument;
-};
 
 // The registry of the play scene's live map objects, filled as they announce themselves on
 // their first frame. The movement query walks it in registration order. Removals announced

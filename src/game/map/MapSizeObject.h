@@ -14,6 +14,9 @@ namespace tarn {
 // and its local scale the map's size, which the exporter reads.
 class MapSizeObject : public Component, public IMapObject {
   public:
+    static constexpr MapObjectKind Kind = MapObjectKind::MapSize;
+    MapObjectKind GetKind() const override { return Kind; }
+
     std::string TemplatePath;
 
     // A fresh number on every call: the object is never registered, so nothing keys on it.

@@ -7,6 +7,9 @@ namespace tarn {
 // A wall of the maze; blocks like an obstacle.
 class MapWall : public BaseMapObject {
   public:
+    static constexpr MapObjectKind Kind = MapObjectKind::Wall;
+    MapObjectKind GetKind() const override { return Kind; }
+
     bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override {
         return !CheckIntersection(canPlayerMoveQuestion.moveRect);
     }

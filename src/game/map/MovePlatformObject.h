@@ -58,6 +58,9 @@ constexpr const char* ToString(MovePlatformPlayerState s) {
 // blocks; the floor buttons reverse every platform at once.
 class MovePlatformObject : public BaseMapObject {
   public:
+    static constexpr MapObjectKind Kind = MapObjectKind::MovePlatform;
+    MapObjectKind GetKind() const override { return Kind; }
+
     MovePlatformObject();
 
     MovePlatformState MovePlatfromState = MovePlatformState::LeftToRight;
@@ -73,7 +76,6 @@ class MovePlatformObject : public BaseMapObject {
     void MovePlatformButtonPressedHandler(const Value& arg);
     void PlayerDieHandler(const Value& arg);
 
-    MovePlatformPlayerState GetPlayerState() const { return _movePlatformPlayer; }
     std::int32_t GetGoToNormalStateCounter() const { return _goToNormalStateCounter; }
     Vector2 GetPlatformCenter() const { return _platformCenter; }
 

@@ -26,7 +26,7 @@ void MovePlatfromButtonObject::ChangeButtonSprite() {
 
 void MovePlatfromButtonObject::MovePlatformButtonPressedHandler(const Value& arg) {
     IMapObject* pressed = arg.TryAs<IMapObject*>();
-    auto* other = dynamic_cast<MovePlatfromButtonObject*>(pressed);
+    auto* other = AsKind<MovePlatfromButtonObject>(pressed);
     if (other == nullptr || other == this) {
         return;
     }

@@ -25,6 +25,9 @@ constexpr const char* ToString(MovePlatformButtonType t) {
 // button presses it and turns it `Off`; every press of another button toggles it.
 class MovePlatfromButtonObject : public BaseMapObject {
   public:
+    static constexpr MapObjectKind Kind = MapObjectKind::MovePlatformButton;
+    MapObjectKind GetKind() const override { return Kind; }
+
     MovePlatformButtonType movePlatformButtonType = MovePlatformButtonType::On;
     std::string ButtonOnSprite;
     std::string ButtonOffSprite;

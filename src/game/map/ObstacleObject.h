@@ -9,6 +9,9 @@ namespace tarn {
 // step further in.
 class ObstacleObject : public BaseMapObject {
   public:
+    static constexpr MapObjectKind Kind = MapObjectKind::Obstacle;
+    MapObjectKind GetKind() const override { return Kind; }
+
     bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override {
         return !CheckIntersection(canPlayerMoveQuestion.moveRect);
     }

@@ -14,6 +14,9 @@ namespace tarn {
 // creates it.
 class PlayerMarkerObject : public Component, public IMapObject {
   public:
+    static constexpr MapObjectKind Kind = MapObjectKind::PlayerMarker;
+    MapObjectKind GetKind() const override { return Kind; }
+
     std::string TemplatePath;
 
     // A fresh number on every call, like the map size object.

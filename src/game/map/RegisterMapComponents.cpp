@@ -2,7 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "game/level/RotatePlatformType.h"
+#include "game/level/model/RotatePlatformType.h"
 #include "game/map/CoinCounter.h"
 #include "game/map/CoinObject.h"
 #include "game/map/DoorObject.h"

@@ -5,7 +5,7 @@
 
 #include "core/messaging/Value.h"
 #include "engine/base/Rect.h"
-#include "game/level/RotatePlatformType.h"
+#include "game/level/model/RotatePlatformType.h"
 #include "game/map/BaseMapObject.h"
 
 namespace tarn {
@@ -29,6 +29,9 @@ constexpr const char* ToString(RotatePlatformState s) {
 // its child objects, one per type.
 class RotateBlockPlatformObject : public BaseMapObject {
   public:
+    static constexpr MapObjectKind Kind = MapObjectKind::RotateBlock;
+    MapObjectKind GetKind() const override { return Kind; }
+
     // Current type; the level's value is written here before the first frame.
     ::tarn::RotatePlatformType RotatePlatformType = ::tarn::RotatePlatformType::LeftTop;
 
@@ -39,7 +42,6 @@ class RotateBlockPlatformObject : public BaseMapObject {
     void RotatePlatform();
     void RotateButtonPressedHandler(const Value& arg);
 
-    RotatePlatformState GetRotatePlatformState() const { return _rotatePlatformState; }
     RotatePlatformBase* CurrentVariant() const;
 
   protected:

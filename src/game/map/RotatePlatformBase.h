@@ -5,8 +5,8 @@
 #include "core/utils/Direction.h"
 #include "engine/base/Rect.h"
 #include "engine/scene/Component.h"
-#include "game/level/RotatePlatformType.h"
-#include "game/player/CanPlayerMoveQuestion.h"
+#include "game/level/model/RotatePlatformType.h"
+#include "game/map/CanPlayerMoveQuestion.h"
 
 namespace tarn {
 

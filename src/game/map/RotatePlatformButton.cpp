@@ -34,7 +34,7 @@ void RotatePlatformButton::ChangeState() {
 
 void RotatePlatformButton::RotateButtonPressedHandler(const Value& arg) {
     IMapObject* pressed = arg.TryAs<IMapObject*>();
-    auto* other = dynamic_cast<RotatePlatformButton*>(pressed);
+    auto* other = AsKind<RotatePlatformButton>(pressed);
     if (other == nullptr || other == this) {
         return;
     }

@@ -31,6 +31,9 @@ constexpr const char* ToString(RotatePlatformButtonState s) {
 // on again after some other button has turned it back `On`.
 class RotatePlatformButton : public BaseMapObject {
   public:
+    static constexpr MapObjectKind Kind = MapObjectKind::RotateButton;
+    MapObjectKind GetKind() const override { return Kind; }
+
     std::string OnButtonSprite;
     std::string OffButtonSprite;
     RotatePlatformButtonType rotatePlatformButtonType = RotatePlatformButtonType::On;
@@ -39,8 +42,6 @@ class RotatePlatformButton : public BaseMapObject {
     void ChangeSprite();
     void ChangeState();
     void RotateButtonPressedHandler(const Value& arg);
-
-    RotatePlatformButtonState GetButtonState() const { return _buttonState; }
 
   protected:
     void Initialization() override;

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/utils/Direction.h"
-#include "game/level/RotatePlatformType.h"
+#include "game/level/model/RotatePlatformType.h"
 
 namespace tarn {
 

@@ -27,13 +27,14 @@ constexpr const char* ToString(StakesState s) {
 // There is no timer; every change happens in a movement step, and a trap never blocks.
 class StakesObject : public BaseMapObject {
   public:
+    static constexpr MapObjectKind Kind = MapObjectKind::Stakes;
+    MapObjectKind GetKind() const override { return Kind; }
+
     StakesState InitStakeState = StakesState::Off;
     // The animation trigger that raises the spikes.
     static constexpr const char* AnimationStateStr = "StakesOn";
 
     bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override;
-
-    StakesState GetStakesState() const { return _stakesState; }
 
   protected:
     void Initialization() override;

@@ -14,6 +14,9 @@ namespace tarn {
 // treat it like every other object, but it never enters the registry and never blocks.
 class TemplateMapObject : public Component, public IMapObject {
   public:
+    static constexpr MapObjectKind Kind = MapObjectKind::Scenery;
+    MapObjectKind GetKind() const override { return Kind; }
+
     std::string templatePath;
 
     std::int32_t GetId() const override { return _id; }

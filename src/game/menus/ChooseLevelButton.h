@@ -4,7 +4,7 @@
 
 #include "engine/base/Vector2.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/FocusFirst.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace tarn {

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/CurrentGameState.h"
 #include "game/level/MapInitializer.h"
-#include "game/menus/GameTexts.h"
+#include "game/texts/GameTexts.h"
 
 namespace tarn {
 

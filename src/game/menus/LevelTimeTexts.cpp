@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/LevelRecords.h"
 #include "game/level/LevelTimer.h"
-#include "game/menus/GameTexts.h"
+#include "game/texts/GameTexts.h"
 
 namespace tarn {
 

@@ -1,8 +1,9 @@
 #include "game/menus/MainMenuButtons.h"
 
-#include "engine/backend/Backend.h"
+#include "engine/platform/Backend.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "engine/services/Application.h"
+#include "engine/scene/Scene.h"
 #include "engine/services/Time.h"
 #include "engine/ui/Text.h"
 #include "game/menus/MenuSupport.h"
@@ -17,7 +18,9 @@ void MainMenuButtons::LoadChooseLevelScene() {
 
 void MainMenuButtons::ExitButton() {
     menus::PlayClickSound();
-    Application::Quit();
+    if (Engine* engine = GetScene()->GetEngine()) {
+        engine->Quit();
+    }
 }
 
 void MainMenuButtons::OpenShareIt() {

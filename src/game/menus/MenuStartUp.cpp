@@ -5,8 +5,8 @@
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/FilePrefsStore.h"
 #include "engine/services/PrefsStore.h"
-#include "game/menus/GameTexts.h"
 #include "game/prefs/PrefsManager.h"
+#include "game/texts/GameTexts.h"
 
 namespace tarn {
 

@@ -2,8 +2,8 @@
 
 #include "core/messaging/KelQuestionSystem.h"
 #include "core/messaging/QuestionId.h"
-#include "engine/backend/Backend.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Backend.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/Random.h"
 #include "game/menus/MenuSupport.h"

@@ -2,8 +2,8 @@
 
 #include "core/messaging/KelEventSystem.h"
 #include "core/messaging/KelQuestionSystem.h"
-#include "engine/backend/Backend.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Backend.h"
 #include "engine/runtime/Engine.h"
 #include "game/ads/GoogleInterstitialAd.h"
 #include "game/editor/LevelEditor.h"

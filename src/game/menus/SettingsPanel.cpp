@@ -7,8 +7,8 @@
 
 #include "core/i18n/KelI18N.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/backend/Backend.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Backend.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"

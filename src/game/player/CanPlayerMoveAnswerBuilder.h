@@ -5,18 +5,13 @@
 
 #include "core/messaging/Value.h"
 #include "engine/scene/Component.h"
-#include "game/player/CanPlayerMoveQuestion.h"
+#include "game/Errors.h"
+#include "game/map/CanPlayerMoveQuestion.h"
 
 namespace tarn {
 
 class MapInformation;
 class MapObjectContainer;
-
-// Raised to the player when a step is put to the map before the map's objects are known.
-class MapNotReadyError : public std::logic_error {
-  public:
-    using std::logic_error::logic_error;
-};
 
 // Answers the movement query: every registered map object votes on the step, in
 // registration order, and the first refusal blocks it. The objects react to the player while

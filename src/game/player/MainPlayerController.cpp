@@ -5,7 +5,7 @@
 #include "core/messaging/KelQuestionSystem.h"
 #include "core/messaging/QuestionId.h"
 #include "engine/render/Animator.h"
-#include "game/level/MapInformation.h"
+#include "game/level/model/MapInformation.h"
 #include "game/player/GuardedWait.h"
 
 namespace tarn {

@@ -2,7 +2,7 @@
 
 #include "core/utils/Direction.h"
 #include "engine/base/Vector2.h"
-#include "game/player/CanPlayerMoveQuestion.h"
+#include "game/map/CanPlayerMoveQuestion.h"
 #include "game/player/PlayerStateDto.h"
 
 namespace tarn {

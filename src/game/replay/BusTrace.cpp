@@ -10,8 +10,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/services/Time.h"
 #include "game/audio/SoundId.h"
+#include "game/map/CanPlayerMoveQuestion.h"
 #include "game/map/IMapObject.h"
-#include "game/player/CanPlayerMoveQuestion.h"
 
 namespace tarn {
 

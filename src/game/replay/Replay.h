@@ -6,13 +6,9 @@
 #include <string_view>
 #include <vector>
 
-namespace tarn {
+#include "game/Errors.h"
 
-// A replay file that cannot be read; what() names the file and the line.
-class ReplayFormatError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
+namespace tarn {
 
 enum class ReplayAction { Press, Release, Click };
 

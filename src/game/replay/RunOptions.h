@@ -6,13 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace tarn {
+#include "game/Errors.h"
 
-// A command line that cannot be run; the text says what is wrong with it.
-class UsageError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
+namespace tarn {
 
 // How one run of the program is set up, from its command line:
 //   tarnhollow [--level N | --level-file PATH] [--headless] [--fixed-dt SECONDS]

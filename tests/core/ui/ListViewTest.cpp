@@ -115,7 +115,7 @@ class ListViewTest : public test::PresentationFixture {
     }
     // Where a row's cell lies in the content: its top edge below the content's top, its height.
     std::pair<float, float> CellPlace(int row) {
-        VerticalLayoutGroup::RebuildAll();
+        VerticalLayoutGroup::RebuildAll(engine.GetScene());
         ListViewCell* cell = list->GetCellAtRow(row);
         EXPECT_NE(cell, nullptr) << "row " << row;
         if (cell == nullptr) {

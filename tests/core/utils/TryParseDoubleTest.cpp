@@ -4,7 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "core/storage/StorageErrors.h"
+#include "core/Errors.h"
 #include "core/utils/TryParseDouble.h"
 
 namespace tarn {

@@ -70,13 +70,14 @@ TEST_F(Cameras, TheViewRectangleTheRayAndTheMainCamera) {
     ExpectNear(ray.origin, {-6, -2, -10 + main->nearClipPlane});
     ExpectNear(ray.direction, {0, 0, 1});
 
-    EXPECT_EQ(Camera::Main(), main);
-    EXPECT_EQ(Camera::AllCameras(), (std::vector<Camera*>{back, main, side}));
+    EXPECT_EQ(Camera::Main(engine.GetScene()), main);
+    EXPECT_EQ(Camera::AllCameras(engine.GetScene()), (std::vector<Camera*>{back, main, side}));
     main->isMain = false;
-    EXPECT_EQ(Camera::Main(), back) << "without a marked camera the first in drawing order";
+    EXPECT_EQ(Camera::Main(engine.GetScene()), back)
+        << "without a marked camera the first in drawing order";
     main->GetGameObject()->SetActive(false);
     back->SetEnabled(false);
-    EXPECT_EQ(Camera::AllCameras(), (std::vector<Camera*>{side}));
+    EXPECT_EQ(Camera::AllCameras(engine.GetScene()), (std::vector<Camera*>{side}));
 }
 
 }  // namespace

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "engine/backend/null/NullBackend.h"
-#include "engine/render/Presentation.h"
+#include "engine/platform/NullBackend.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Presentation.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"

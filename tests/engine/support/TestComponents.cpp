@@ -2,7 +2,6 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "engine/services/Application.h"
 #include "engine/services/Time.h"
 
 namespace tarn::test {
@@ -81,7 +80,7 @@ void Spawner::OnFrame() {
 
 void Spawner::Spawn(const char* during) {
     Journal::Add(GetGameObject()->GetName(), std::string("spawn in ") + during);
-    spawned = Engine::Current()->Instantiate(Template, {0, 0, 0}, {0, 0, 0}, GetGameObject());
+    spawned = GetScene()->GetEngine()->Instantiate(Template, {0, 0, 0}, {0, 0, 0}, GetGameObject());
     Journal::Add(GetGameObject()->GetName(), "spawned");
 }
 
@@ -95,7 +94,7 @@ void Destroyer::OnFrame() {
         return;
     }
     if (Quit) {
-        Application::Quit();
+        GetScene()->GetEngine()->Quit();
     } else {
         GameObject::Destroy(Victim);
     }

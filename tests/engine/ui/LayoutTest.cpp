@@ -80,7 +80,7 @@ TEST(CanvasScale, TheReferenceResolutionIsFittedByWidthHeightOrABlend) {
 class Layout : public PresentationFixture {};
 
 TEST_F(Layout, RectanglesFollowTheirParentsUnderAScaledCanvasAndLocalScale) {
-    backend.renderer.SetTargetSize(2560, 1600);  // the canvas doubles everything
+    backend.Resize(2560, 1600);  // the canvas doubles everything
     GameObject* canvas = MakeCanvas();
     GameObject* panel = MakeWidget(canvas, "Panel", {-10, -10}, {200, 100});
     auto* panelRect = panel->GetComponent<RectTransform>();

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "game/level/LevelFile.h"
-#include "game/level/MapInformation.h"
+#include "game/level/model/MapInformation.h"
 
 namespace tarn {
 namespace {

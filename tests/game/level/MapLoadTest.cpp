@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/RegisterGameComponents.h"
 #include "core/jobs/JobExecutor.h"
 #include "core/messaging/KelEventSystem.h"
 #include "core/messaging/KelQuestionSystem.h"
@@ -12,7 +13,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "game/RegisterGameComponents.h"
 #include "game/level/FileSaver.h"
 #include "game/level/LevelFile.h"
 #include "game/level/MapBuilderUtils.h"

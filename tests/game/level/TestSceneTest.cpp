@@ -4,13 +4,13 @@
 #include "app/GameSetup.h"
 #include "core/messaging/KelQuestionSystem.h"
 #include "core/messaging/QuestionId.h"
-#include "engine/backend/null/NullBackend.h"
 #include "engine/base/Log.h"
-#include "engine/render/Presentation.h"
+#include "engine/platform/NullBackend.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Presentation.h"
 #include "engine/scene/GameObject.h"
-#include "game/level/MapInformation.h"
+#include "game/level/model/MapInformation.h"
 #include "game/player/MainPlayerController.h"
 
 namespace tarn {

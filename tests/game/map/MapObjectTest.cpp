@@ -1,15 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
 #include "engine/base/Log.h"
 #include "game/map/BaseMapObject.h"
 #include "game/map/CoinObject.h"
+#include "game/map/DoorObject.h"
 #include "game/map/FloorObject.h"
+#include "game/map/KeyObject.h"
+#include "game/map/LockObject.h"
 #include "game/map/MapFixture.h"
 #include "game/map/MapSizeObject.h"
 #include "game/map/MapWall.h"
+#include "game/map/MovePlatformObject.h"
+#include "game/map/MovePlatfromButtonObject.h"
 #include "game/map/ObstacleObject.h"
 #include "game/map/PlayerMarkerObject.h"
 #include "game/map/RectUtils.h"
+#include "game/map/RotateBlockPlatformObject.h"
+#include "game/map/RotatePlatformButton.h"
+#include "game/map/StakesObject.h"
 
 namespace tarn::test {
 namespace {
@@ -34,6 +47,35 @@ TEST(RectUtils, OverlapIsStrictOnBothAxes) {
         EXPECT_EQ(RectUtils::IsIntersect(c.a, c.b), c.expected);
         EXPECT_EQ(RectUtils::IsIntersect(c.b, c.a), c.expected);
     }
+}
+
+template <class... Kinds>
+std::map<MapObjectKind, std::vector<std::string>> KindsClaimed() {
+    std::map<MapObjectKind, std::vector<std::string>> claimed;
+    ((claimed[Kinds().GetKind()].push_back(typeid(Kinds).name())), ...);
+    return claimed;
+}
+
+TEST(MapObjectKinds, EachKindClassAnswersAKindNoOtherClassClaims) {
+    // AsKind trusts the kind to pick the class; two classes on one kind would mix them up.
+    auto claimed =
+        KindsClaimed<TemplateMapObject, FloorObject, MapSizeObject, PlayerMarkerObject, MapWall,
+                     ObstacleObject, CoinObject, KeyObject, LockObject, DoorObject, StakesObject,
+                     MovePlatformObject, MovePlatfromButtonObject, RotateBlockPlatformObject,
+                     RotatePlatformButton>();
+    EXPECT_EQ(claimed.size(), 15u);
+    for (const auto& [kind, classes] : claimed) {
+        EXPECT_EQ(classes.size(), 1u)
+            << "classes sharing kind " << int(kind) << ": " << ::testing::PrintToString(classes);
+    }
+
+    FloorObject floor;
+    CoinObject coin;
+    EXPECT_EQ(AsKind<FloorObject>(&floor), &floor);
+    EXPECT_EQ(AsKind<TemplateMapObject>(&floor), nullptr) << "a kind is exact";
+    EXPECT_EQ(AsKind<CoinObject>(&coin), &coin);
+    EXPECT_EQ(AsKind<KeyObject>(&coin), nullptr);
+    EXPECT_EQ(AsKind<CoinObject>(nullptr), nullptr);
 }
 
 using MapObjects = MapFixture;

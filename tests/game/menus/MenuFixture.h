@@ -5,18 +5,19 @@
 #include <memory>
 #include <string>
 
+#include "app/RegisterGameComponents.h"
 #include "core/i18n/KelI18N.h"
 #include "core/jobs/JobExecutor.h"
 #include "core/messaging/KelEventSystem.h"
 #include "core/messaging/KelQuestionSystem.h"
 #include "core/messaging/QuestionId.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/backend/null/NullBackend.h"
 #include "engine/base/Log.h"
-#include "engine/render/Presentation.h"
+#include "engine/platform/NullBackend.h"
 #include "engine/resources/ObjectTree.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Presentation.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/DeviceLanguage.h"
@@ -26,11 +27,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "game/RegisterGameComponents.h"
 #include "game/level/CurrentGameState.h"
-#include "game/menus/GameTexts.h"
 #include "game/prefs/PrefsManager.h"
 #include "game/settings/GameSettings.h"
+#include "game/texts/GameTexts.h"
 
 namespace tarn::test {
 
@@ -150,7 +150,8 @@ class MenuFixture : public ::testing::Test {
         ASSERT_NE(object, nullptr) << path;
         auto* rect = object->GetComponent<RectTransform>();
         ASSERT_NE(rect, nullptr) << path;
-        VerticalLayoutGroup::RebuildAll();  // where the screen shows it, as a hit test sees it
+        VerticalLayoutGroup::RebuildAll(
+            engine->GetScene());  // where the screen shows it, as a hit test sees it
         const Vector2 at = rect->GetScreenRect().Center();
         backend.input.PushPointerDown(1, at);
         backend.input.PushPointerUp(1, at);

@@ -43,7 +43,7 @@ TEST_F(MenuScreens, TheContinueButtonIsShownOnlyWhileALevelIsLeftToContinueWith)
         EXPECT_EQ(Shown("Canvas/Menu/Continue"), shown);
         // The column closes up where Continue is hidden: Share sits one button below Play,
         // or two with Continue between them.
-        VerticalLayoutGroup::RebuildAll();
+        VerticalLayoutGroup::RebuildAll(engine->GetScene());
         const float play = Get<RectTransform>("Canvas/Menu/Play")->GetScreenRect().Center().y;
         const float share = Get<RectTransform>("Canvas/Menu/Share")->GetScreenRect().Center().y;
         EXPECT_NEAR(std::abs(play - share), shown ? 180.0f : 90.0f, 0.5f);

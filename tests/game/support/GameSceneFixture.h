@@ -16,12 +16,14 @@
 #include "engine/resources/ObjectTree.h"
 #include "engine/runtime/Engine.h"
 #include "engine/services/Screen.h"
-#include "game/level/MapInformation.h"
+#include "game/camera/RegisterCameraComponents.h"
+#include "game/input/RegisterInputComponents.h"
+#include "game/level/model/MapInformation.h"
 #include "game/map/IMapObject.h"
 #include "game/map/MapObjectContainer.h"
 #include "game/map/RectUtils.h"
 #include "game/map/RegisterMapComponents.h"
-#include "game/player/RegisterPlayerInputComponents.h"
+#include "game/player/RegisterPlayerComponents.h"
 
 namespace tarn::test {
 
@@ -92,6 +94,7 @@ class StandInMapObject : public IMapObject {
     GameObject* GetSceneObject() const override { return nullptr; }
     std::optional<std::vector<Map2DCollider>> GetColliders() const override { return std::nullopt; }
     void SetColliders(const std::vector<Map2DCollider>&) override {}
+    MapObjectKind GetKind() const override { return MapObjectKind::Obstacle; }
 
     // Announces itself to the container, as the real kinds do on their first frame.
     void Register() {
@@ -115,7 +118,9 @@ class GameSceneFixture : public ::testing::Test {
         KelQuestionSystem::Instance().Clear();
         RegisterEngineComponents(registry);
         RegisterMapComponents(registry);
-        RegisterPlayerInputComponents(registry);
+        RegisterPlayerComponents(registry);
+        RegisterInputComponents(registry);
+        RegisterCameraComponents(registry);
         engine = std::make_unique<Engine>(registry);
     }
     ~GameSceneFixture() override {

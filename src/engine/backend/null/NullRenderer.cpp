@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/backend/Backend.h"
 #include "engine/backend/MediaInfo.h"
-#include "engine/services/Screen.h"
+#include "engine/resources/Resources.h"
 
 namespace tarn {
 
@@ -76,9 +75,6 @@ NullRenderer::NullRenderer(int width, int height) : _width(width), _height(heigh
 void NullRenderer::SetTargetSize(int width, int height) {
     _width = width;
     _height = height;
-    if (&Backend::Renderer() == this) {
-        Screen::SetSize(width, height);
-    }
 }
 
 void NullRenderer::SetTextureSize(const std::string& texture, Vector2 size) {
@@ -146,7 +142,7 @@ std::optional<Vector2> NullRenderer::TextureSize(const std::string& texture) {
     if (it != _textureSizes.end()) {
         return it->second;
     }
-    std::filesystem::path file = Backend::ResolveFile(texture, {".png"});
+    std::filesystem::path file = Resources::LocateMedia(texture, {".png"});
     std::optional<Vector2> size = file.empty() ? std::nullopt : ReadPngSize(file);
     _textureSizes.emplace(texture, size);
     return size;

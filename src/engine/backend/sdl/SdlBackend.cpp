@@ -243,10 +243,6 @@ void SdlBackend::SetFullscreen(bool fullscreen) {
     _impl->SetFullscreen(fullscreen);
 }
 
-bool SdlBackend::IsFullscreen() const {
-    return _impl->fullscreen;
-}
-
 long long SdlBackend::Run(Engine& engine) {
     return Run([&engine](float dt) { engine.Tick(dt); },
                [&engine] { return engine.IsQuitRequested(); });

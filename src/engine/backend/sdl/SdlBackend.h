@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/backend/Backend.h"
 #include "engine/backend/sdl/SdlInputSource.h"
 #include "engine/backend/sdl/SdlPlatformServices.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/platform/Backend.h"
 
 struct SDL_Window;
 
@@ -67,7 +67,6 @@ class SdlBackend {
     // (fullscreen), closing.
     void PumpEvents();
     void SetFullscreen(bool fullscreen);
-    bool IsFullscreen() const;
 
     // Runs frames until `finished` says so, the window is closed or the frame limit is
     // reached; returns the number of frames run. Each frame takes the window's events and

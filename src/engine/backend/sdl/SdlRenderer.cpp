@@ -10,8 +10,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "engine/backend/Backend.h"
 #include "engine/base/Log.h"
+#include "engine/resources/Resources.h"
 
 namespace tarn {
 
@@ -118,7 +118,7 @@ struct SdlRenderer::Impl {
             return it->second;
         }
         Picture p;
-        std::filesystem::path file = Backend::ResolveFile(path, {".png"});
+        std::filesystem::path file = Resources::LocateMedia(path, {".png"});
         if (file.empty()) {
             Log::Warning("No picture file for \"" + path + "\"");
         } else if (SDL_Surface* surface = IMG_Load(file.string().c_str())) {
@@ -141,7 +141,7 @@ struct SdlRenderer::Impl {
 
     std::string FontFile(const std::string& font) {
         if (!font.empty()) {
-            std::filesystem::path file = Backend::ResolveFile(font, {".ttf", ".otf"});
+            std::filesystem::path file = Resources::LocateMedia(font, {".ttf", ".otf"});
             if (!file.empty()) {
                 return file.string();
             }
@@ -586,10 +586,6 @@ void SdlRenderer::Invalidate() {
 
 void SdlRenderer::RequestScreenshot(std::filesystem::path file) {
     _impl->screenshot = std::move(file);
-}
-
-bool SdlRenderer::LastFramePresented() const {
-    return _impl->lastPresented;
 }
 
 bool SdlRenderer::HasVsync() const {

@@ -57,8 +57,6 @@ class SdlRenderer : public IRenderer {
     void Invalidate();
     // Saves the next frame that is ended as a PNG picture.
     void RequestScreenshot(std::filesystem::path file);
-    // Whether the last ended frame was presented.
-    bool LastFramePresented() const;
     // Whether a present of this renderer waits for the display (vertical sync).
     bool HasVsync() const;
     // The SDL render driver in use ("opengl", "software", ...).

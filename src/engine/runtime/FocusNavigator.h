@@ -4,7 +4,7 @@
 
 #include "engine/base/Rect.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Component.h"
+#include "engine/ui/FocusFirst.h"
 #include "engine/ui/UiGraph.h"
 
 namespace tarn {
@@ -12,22 +12,6 @@ namespace tarn {
 class Button;
 class Engine;
 class GameObject;
-
-// A button that wants the focus when its screen or panel opens: of the buttons that can be
-// pressed, the one with the highest priority gets it. Components of a button may implement
-// IFocusPreference themselves (a level button prefers itself while its level is open).
-class IFocusPreference {
-  public:
-    virtual ~IFocusPreference() = default;
-    // Negative: no wish.
-    virtual int FocusPriority() const = 0;
-};
-
-class FocusFirst : public Component, public IFocusPreference {
-  public:
-    int Priority = 1;
-    int FocusPriority() const override { return Priority; }
-};
 
 // Keyboard and controller play of every screen. The arrow keys (a controller's D-pad and
 // stick arrive as arrows) move a focus frame to the nearest button that way, by the buttons'

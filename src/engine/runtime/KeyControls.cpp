@@ -1,4 +1,4 @@
-#include "engine/ui/KeyControls.h"
+#include "engine/runtime/KeyControls.h"
 
 #include <algorithm>
 
@@ -26,7 +26,7 @@ bool KeyControls::Locate(const std::string& controlPath, Vector2& at) const {
     }
     at = rect->GetScreenRect().Center();
     // A finger there would touch whatever lies on top; the key only works its own control.
-    UIEventSystem* events = UIEventSystem::Current();
+    UIEventSystem* events = UIEventSystem::Of(_engine.GetScene());
     if (events == nullptr) {
         return false;
     }

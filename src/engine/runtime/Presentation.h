@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/FrameRenderer.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/FrameRenderer.h"
 #include "engine/ui/UIEventSystem.h"
 
 namespace tarn {

@@ -5,6 +5,8 @@
 
 namespace tarn {
 
+// The core's failures, raised to the caller.
+
 // Failures of the storage, collection and parsing utilities. They never log: the caller
 // decides what a malformed stored text means for it.
 class StorageError : public std::runtime_error {
@@ -47,6 +49,30 @@ class CastError : public StorageError {
 class AbsentValueError : public StorageError {
   public:
     using StorageError::StorageError;
+};
+
+// Raised to a component that asks a question nobody answers in this screen.
+class QuestionError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Raised when a payload or answer is read as a type it does not hold.
+class TypeError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// An operation that makes no sense on the value it was asked of.
+class InvalidOperationError : public std::logic_error {
+  public:
+    using std::logic_error::logic_error;
+};
+
+// Raised when two entries of an identifier table hold the same identifier.
+class DuplicateIdentifierError : public std::invalid_argument {
+  public:
+    using std::invalid_argument::invalid_argument;
 };
 
 }  // namespace tarn

@@ -1,6 +1,5 @@
-#include "engine/backend/null/NullBackend.h"
+#include "engine/platform/NullBackend.h"
 
-#include "engine/backend/Backend.h"
 #include "engine/services/Screen.h"
 
 namespace tarn {
@@ -27,6 +26,13 @@ void NullBackend::Install() {
     Backend::Install(&renderer, &audio, &input, &platform);
     _installed = true;
     Screen::SetSize(renderer.TargetWidth(), renderer.TargetHeight());
+}
+
+void NullBackend::Resize(int width, int height) {
+    renderer.SetTargetSize(width, height);
+    if (Backend::GetInstalled().renderer == &renderer) {
+        Screen::SetSize(width, height);
+    }
 }
 
 }  // namespace tarn

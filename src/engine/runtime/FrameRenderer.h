@@ -13,11 +13,13 @@ class CameraView;
 class SpriteRenderer;
 
 // The drawing phase: the world's sprites through every enabled camera (by depth, each into
-// its viewport, sprites by sorting order), then the debug boxes, then the UI of every root
+// its viewport, sprites by sorting order), then the UI of every root
 // canvas on top, then the caret of the text field being edited. Everything goes to the
 // current backend renderer.
 class FrameRenderer : public IFrameDrawer {
   public:
+    explicit FrameRenderer(Scene& scene) : _scene(scene) {}
+
     void DrawFrame() override;
     // Drawn over the UI every frame (null: nothing).
     void SetOverlay(IUiOverlay* overlay) { _overlay = overlay; }
@@ -29,6 +31,7 @@ class FrameRenderer : public IFrameDrawer {
     // Fills `d` with the sprite as the view shows it; false when there is nothing to draw.
     static bool Project(const CameraView& view, const SpriteRenderer& sprite, SpriteDraw& d);
 
+    Scene& _scene;
     std::vector<SpriteRenderer*> _sprites;  // this frame's drawing order, storage kept
     SpriteDraw _draw;                       // storage kept for the picture's path
     IUiOverlay* _overlay = nullptr;

@@ -1,10 +1,9 @@
-#include "engine/render/FrameRenderer.h"
+#include "engine/runtime/FrameRenderer.h"
 
 #include <cmath>
 
-#include "engine/backend/Backend.h"
+#include "engine/platform/Backend.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DebugDraw.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/Screen.h"
@@ -21,21 +20,6 @@ constexpr float kRadToDeg = 180.0f / 3.14159265358979323846f;
 
 bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
     return a.has_value() == b.has_value() && (!a || *a == *b);
-}
-
-void DrawBoxOutline(IRenderer& renderer, const Camera& camera, const Bounds& box,
-                    const Color& color) {
-    Vector3 mn = box.Min();
-    Vector3 mx = box.Max();
-    Vector3 a = camera.WorldToScreenPoint({mn.x, mn.y, box.center.z});
-    Vector3 b = camera.WorldToScreenPoint({mx.x, mx.y, box.center.z});
-    float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
-    float y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
-    const float t = 1.0f;
-    renderer.FillRect({{x0, y0, x1 - x0, t}, color});
-    renderer.FillRect({{x0, y1 - t, x1 - x0, t}, color});
-    renderer.FillRect({{x0, y0, t, y1 - y0}, color});
-    renderer.FillRect({{x1 - t, y0, t, y1 - y0}, color});
 }
 
 }  // namespace
@@ -94,10 +78,10 @@ void FrameRenderer::DrawFrame() {
     if (Screen::Width() != renderer.TargetWidth() || Screen::Height() != renderer.TargetHeight()) {
         Screen::SetSize(renderer.TargetWidth(), renderer.TargetHeight());
     }
-    std::vector<Camera*> cameras = Camera::AllCameras();
+    std::vector<Camera*> cameras = Camera::AllCameras(_scene);
     renderer.BeginFrame(Color::Black());
     std::vector<SpriteRenderer*>& sprites = _sprites;
-    SpriteRenderer::DrawList(sprites);
+    SpriteRenderer::DrawList(_scene, sprites);
     for (Camera* camera : cameras) {
         const CameraView view(*camera);
         renderer.SetClip(view.PixelRect());
@@ -117,18 +101,10 @@ void FrameRenderer::DrawFrame() {
         }
     }
     renderer.SetClip(std::nullopt);
-    if (DebugDraw::Enabled()) {
-        if (Camera* main = Camera::Main()) {
-            for (const auto& [box, color] : DebugDraw::Boxes()) {
-                DrawBoxOutline(renderer, *main, box, color);
-            }
-        }
-    }
-    DebugDraw::Clear();
 
-    VerticalLayoutGroup::RebuildAll();
+    VerticalLayoutGroup::RebuildAll(_scene);
     std::optional<Rect> clip;
-    for (const UiItem& item : CollectUi()) {
+    for (const UiItem& item : CollectUi(_scene)) {
         if (!item.graphic->drawn) {
             continue;
         }
@@ -139,7 +115,7 @@ void FrameRenderer::DrawFrame() {
         item.graphic->Draw(renderer, {item.screenRect, item.pixelScale, item.clip});
     }
     renderer.SetClip(std::nullopt);
-    if (InputField* field = InputField::Focused()) {
+    if (InputField* field = InputField::Focused(_scene)) {
         field->DrawCaret(renderer);
     }
     if (_overlay != nullptr) {

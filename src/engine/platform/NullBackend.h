@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/backend/Backend.h"
 #include "engine/backend/null/NullAudioDevice.h"
 #include "engine/backend/null/NullInputSource.h"
 #include "engine/backend/null/NullPlatformServices.h"
 #include "engine/backend/null/NullRenderer.h"
+#include "engine/platform/Backend.h"
 
 namespace tarn {
 
@@ -24,6 +24,8 @@ class NullBackend {
     NullBackend& operator=(const NullBackend&) = delete;
 
     void Install();
+    // Changes the drawing target's size, and the screen's while this backend is installed.
+    void Resize(int width, int height);
 
     NullRenderer renderer;
     NullAudioDevice audio;

@@ -1,4 +1,4 @@
-#include "engine/ui/FocusNavigator.h"
+#include "engine/runtime/FocusNavigator.h"
 
 #include <gtest/gtest.h>
 

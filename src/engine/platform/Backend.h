@@ -1,10 +1,5 @@
 #pragma once
 
-#include <filesystem>
-#include <functional>
-#include <initializer_list>
-#include <string>
-
 #include "engine/backend/AudioDevice.h"
 #include "engine/backend/PlatformServices.h"
 #include "engine/backend/Renderer.h"
@@ -26,8 +21,6 @@ class Backend {
     // pointer keeps the headless default for that service.
     static void Install(IRenderer* renderer, IAudioDevice* audio, IInputSource* input,
                         IPlatformServices* platform);
-    // Goes back to the headless defaults.
-    static void Uninstall();
 
     // What is installed now (null where the headless default answers), to put it back later.
     struct Installed {
@@ -41,15 +34,6 @@ class Backend {
     // Counts installations, so caches of what a backend loaded (picture sizes, clips) can tell
     // that they belong to an earlier one.
     static unsigned Generation();
-
-    // Finds the file of a resource: `resourcePath` ("Sound/coin") plus the first extension of
-    // the list that exists. Empty when there is none. Backends load pictures, fonts and clips
-    // through this, so they never learn where the assets live.
-    using FileResolver = std::function<std::filesystem::path(
-        const std::string& resourcePath, std::initializer_list<const char*> extensions)>;
-    static std::filesystem::path ResolveFile(const std::string& resourcePath,
-                                             std::initializer_list<const char*> extensions);
-    static void SetFileResolver(FileResolver resolver);
 };
 
 }  // namespace tarn

@@ -1,4 +1,4 @@
-#include "engine/ui/KeyControls.h"
+#include "engine/runtime/KeyControls.h"
 
 #include <gtest/gtest.h>
 

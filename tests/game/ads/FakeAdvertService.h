@@ -8,7 +8,7 @@
 
 namespace tarn {
 
-// A headless advert service for tests and replays. It shows nothing and writes down what was
+// A headless advert service for the tests. It shows nothing and writes down what was
 // asked of it; a load finishes only when the owner says so (FinishLoading), or at once when
 // loads are set to finish immediately.
 class FakeAdvertService : public IAdvertService {

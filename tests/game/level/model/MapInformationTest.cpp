@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/level/MapInformation.h"
-#include "game/level/RotatePlatformType.h"
+#include "game/level/model/MapInformation.h"
+#include "game/level/model/RotatePlatformType.h"
 
 namespace tarn {
 namespace {

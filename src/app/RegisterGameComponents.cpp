@@ -1,4 +1,4 @@
-#include "game/RegisterGameComponents.h"
+#include "app/RegisterGameComponents.h"
 
 #include "core/i18n/RegisterI18NComponents.h"
 #include "core/jobs/JobExecutorUpdater.h"
@@ -9,11 +9,13 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/audio/SoundId.h"
+#include "game/camera/RegisterCameraComponents.h"
 #include "game/editor/RegisterEditorComponents.h"
+#include "game/input/RegisterInputComponents.h"
 #include "game/level/RegisterLevelComponents.h"
 #include "game/map/RegisterMapComponents.h"
 #include "game/menus/RegisterMenuComponents.h"
-#include "game/player/RegisterPlayerInputComponents.h"
+#include "game/player/RegisterPlayerComponents.h"
 
 namespace tarn {
 
@@ -26,7 +28,9 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterCoreUiComponents(registry);
     RegisterLevelComponents(registry);
     RegisterMapComponents(registry);
-    RegisterPlayerInputComponents(registry);
+    RegisterPlayerComponents(registry);
+    RegisterInputComponents(registry);
+    RegisterCameraComponents(registry);
     RegisterI18NComponents(registry);
     RegisterMenuComponents(registry);
     RegisterEditorComponents(registry);

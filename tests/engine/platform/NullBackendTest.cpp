@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/backend/Backend.h"
 #include "engine/backend/MediaInfo.h"
-#include "engine/backend/null/NullBackend.h"
+#include "engine/platform/Backend.h"
+#include "engine/platform/NullBackend.h"
 
 namespace tarn {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/render/Presentation.h"
+#include "engine/runtime/Presentation.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Animator.h"
@@ -9,7 +9,7 @@
 #include "engine/services/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/FocusFirst.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
@@ -230,7 +230,8 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
         .Field("music", &AudioSource::music);
 }
 
-Presentation::Presentation(Engine& engine) : _engine(engine) {
+Presentation::Presentation(Engine& engine)
+    : _engine(engine), _drawer(engine.GetScene()), _events(engine.GetScene()) {
     _engine.SetFrameDrawer(&_drawer);
     _engine.AddInputHandler(&_events);
     _screenHook = _engine.AddScreenBuildHook([this](const std::string&) { _events.Reset(); });

@@ -1,5 +1,5 @@
 // Written by tools/texts/texts.py from the same table as assets/I18N.json; change the script.
-#include "game/menus/GameTexts.h"
+#include "game/texts/GameTexts.h"
 
 namespace tarn {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/FocusNavigator.h"
+#include "engine/runtime/FocusNavigator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,8 +54,8 @@ FocusNavigator::~FocusNavigator() {
 
 void FocusNavigator::Collect() {
     _candidates.clear();
-    VerticalLayoutGroup::RebuildAll();
-    _items = CollectUi();
+    VerticalLayoutGroup::RebuildAll(_engine.GetScene());
+    _items = CollectUi(_engine.GetScene());
     std::set<const GameObject*> seen;
     for (const UiItem& item : _items) {
         GameObject* object = item.graphic->GetGameObject();
@@ -220,7 +220,8 @@ void FocusNavigator::Poll(std::vector<InputEvent>& out) {
             }
             continue;
         }
-        if (e.type != InputEventType::KeyDown || e.taken || InputField::Focused() != nullptr) {
+        if (e.type != InputEventType::KeyDown || e.taken ||
+            InputField::Focused(_engine.GetScene()) != nullptr) {
             continue;
         }
         switch (e.key) {
@@ -266,7 +267,7 @@ void FocusNavigator::DrawOverlay(IRenderer& renderer) {
     // The button may have gone at the end of the frame: it is looked for among the widgets
     // drawn now, and framed where it is now (so the frame follows a page that glides).
     RectTransform* rt = nullptr;
-    for (const UiItem& item : CollectUi()) {
+    for (const UiItem& item : CollectUi(_engine.GetScene())) {
         if (item.graphic->GetGameObject() == _focused) {
             rt = _focused->GetComponent<RectTransform>();
             break;
