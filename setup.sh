@@ -13,7 +13,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-dev clang-format
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
-  fonts-dejavu-core xvfb xdotool x11-utils
+  fonts-dejavu-core xvfb xdotool x11-utils x11-apps
   desktop-file-utils appstream man-db
   python3
 )

@@ -56,6 +56,7 @@ class GameSession {
 
     const RunOptions& Options() const { return _options; }
     Engine& GetEngine() { return *_engine; }
+    Presentation& GetPresentation() { return *_presentation; }
     BusTrace& Trace() { return _trace; }
     float FrameTime() const { return _frameTime; }
     std::uint64_t Seed() const { return _seed; }

@@ -12,11 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "app/DesktopInput.h"
 #include "app/GameSession.h"
-#include "app/WindowedRun.h"
 #include "engine/backend/web/WebBackend.h"
 #include "engine/base/Log.h"
-#include "engine/runtime/KeyControls.h"
 
 extern "C" {
 // WebBridge.js
@@ -33,7 +32,8 @@ struct WebRun {
     std::vector<std::string> args;
     std::unique_ptr<WebBackend> backend;
     std::unique_ptr<GameSession> session;
-    std::unique_ptr<KeyControls> keys;
+    // The keyboard, a controller and the focus frame, as on the desktop.
+    std::unique_ptr<DesktopInput> keys;
     bool fast = false;
     // Time spent in the game's frames (simulation and drawing), for the fast replay's report.
     double frameMilliseconds = 0;
@@ -81,9 +81,7 @@ bool StartSession(const std::vector<std::string>& args) {
         return false;
     }
     if (!run.session->GetReplay()) {
-        run.keys = std::make_unique<KeyControls>(run.session->GetEngine(), run.backend->input);
-        BindDirectionKeys(*run.keys);
-        run.session->GetEngine().SetInputSource(run.keys.get());
+        run.keys = std::make_unique<DesktopInput>(*run.session, run.backend->input);
     }
     return true;
 }

@@ -4,37 +4,20 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/runtime/KeyControls.h"
-#include "game/replay/PlayControls.h"
-
 #if TARN_HAVE_SDL
 #include <memory>
+#include <optional>
 
+#include "app/DesktopInput.h"
 #include "app/GameSession.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/resources/Resources.h"
+#include "game/prefs/PrefsManager.h"
 #endif
 
 namespace tarn {
-
-void BindDirectionKeys(KeyControls& keys) {
-    struct Binding {
-        KeyCode key;
-        const char* control;
-    };
-    const Binding bindings[] = {
-        {KeyCode::Up, "Up"},       {KeyCode::W, "Up"},      {KeyCode::Down, "Down"},
-        {KeyCode::S, "Down"},      {KeyCode::Left, "Left"}, {KeyCode::A, "Left"},
-        {KeyCode::Right, "Right"}, {KeyCode::D, "Right"},
-    };
-    for (const Binding& b : bindings) {
-        if (auto path = PlayControls::PathOf(b.control)) {
-            keys.Bind(b.key, std::string(*path));
-        }
-    }
-}
 
 #if TARN_HAVE_SDL
 
@@ -55,7 +38,8 @@ int RunWindowed(GameSession& session) {
     }
     window.width = o.windowWidth.value_or(window.width);
     window.height = o.windowHeight.value_or(window.height);
-    window.fullscreen = o.fullscreen;
+    // --fullscreen, or the player's choice in the settings.
+    window.fullscreen = o.fullscreen || PrefsManager::LoadStored().fullscreen;
     if (o.replay || o.record || o.fixedDt) {
         // A replay plays frame for frame as it was recorded, at its own frame time; a run
         // that is recorded keeps the frame time the recording names, so that it plays back
@@ -79,15 +63,17 @@ int RunWindowed(GameSession& session) {
         Log::Warning("No window (" + error + "); running headless");
         return -1;
     }
+    // The log tells which screens a player saw (the window tests follow them there).
+    const int screenLog = session.GetEngine().AddScreenBuildHook(
+        [](const std::string& screen) { Log::Message("Screen: " + screen); });
     if (!session.Start()) {
         std::fprintf(stderr, "tarnhollow: %s\n", text::Printable(session.Error()).c_str());
         session.Finish();
         return 1;
     }
-    KeyControls keys(session.GetEngine(), backend->Input());
+    std::optional<DesktopInput> keys;
     if (!session.GetReplay()) {
-        BindDirectionKeys(keys);
-        session.GetEngine().SetInputSource(&keys);
+        keys.emplace(session, backend->Input());
     }
     backend->Run(
         [&session](float dt) {
@@ -99,7 +85,9 @@ int RunWindowed(GameSession& session) {
             return session.GetEngine().IsQuitRequested() ||
                    (session.GetReplay() && session.Finished());
         });
+    keys.reset();
     session.GetEngine().SetInputSource(nullptr);
+    session.GetEngine().RemoveScreenBuildHook(screenLog);
     if (!session.Finish()) {
         std::fprintf(stderr, "tarnhollow: %s\n", text::Printable(session.Error()).c_str());
         return 2;

@@ -3,11 +3,6 @@
 namespace tarn {
 
 class GameSession;
-class KeyControls;
-
-// The keys and the controller's D-pad hold the play screen's direction buttons down as a
-// finger would (a replay recorded from the keyboard shows them as presses of the buttons).
-void BindDirectionKeys(KeyControls& keys);
 
 // Plays a session in a window until the user closes it (or the session's own stop rule ends
 // a replay), with the window's backend installed for drawing, sound and input. The session

@@ -336,6 +336,16 @@ def icon_back(c):
     ink_shape(c, hook | top | head | bottom, False)
 
 
+def icon_settings(c):
+    # a cog: eight teeth round a ring
+    teeth = set()
+    for k in range(8):
+        a = math.radians(22.5 * 2 * k)
+        cx, cy = 12 + math.cos(a) * 9, 12 + math.sin(a) * 9
+        teeth |= disc(cx, cy, 2.4)
+    ink_shape(c, (ring(12, 12, 8.6, 3.6) | teeth) - disc(12, 12, 3.6), False)
+
+
 def icon_page_prev(c):
     ink_shape(c, polygon([(15, 3), (19, 6.5), (12.5, 12), (19, 17.5), (15, 21), (5, 12)]), False)
 
@@ -540,7 +550,7 @@ def build():
                      ("restart", icon_restart), ("home", icon_home), ("sound_on", icon_sound_on),
                      ("sound_off", icon_sound_off), ("share", icon_share), ("exit", icon_exit),
                      ("star", icon_star), ("back", icon_back), ("page_prev", icon_page_prev),
-                     ("page_next", icon_page_next)):
+                     ("page_next", icon_page_next), ("settings", icon_settings)):
         pics["UI/icon_%s" % name] = icon(fn)
     pics["UI/dot_on"] = dot(True)
     pics["UI/dot_off"] = dot(False)

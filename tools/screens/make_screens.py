@@ -65,6 +65,11 @@ def image(name, sprite, r, raycast=False, sliced=False):
     return obj(name, [r, i])
 
 
+def focus_first(priority):
+    """The button that takes the keyboard's focus when its screen or panel opens."""
+    return {"type": "FocusFirst", "Priority": priority}
+
+
 def bind(path, component, method):
     return {"object": path, "component": component, "method": method}
 
@@ -160,33 +165,139 @@ def rate_me_panel():
         text("Body", "rate_body", rect((0.5, 1), (0, -130), (680, 100), (0.5, 0.5)), size=26),
     ] + [
         wide_button(f"{path}/Box/{name}", rect((0.5, 0.5), pos, (320, 72)), label, icon,
-                    [bind(path, panel, method)])
+                    [bind(path, panel, method)], [focus_first(5)] if name == "Later" else None)
         for name, label, icon, method, pos in buttons
     ])
     return hidden_panel("RateMe", [stretch(), {"type": "Image", "color": DIM}, {"type": panel}],
                         [box])
 
 
+SETTINGS = "Prefab/UI/SettingsPanel"
+
+
+def settings_panel():
+    """The settings, one template for the main menu and the pause panel. Paths inside it start
+    at its own root; screens place it under their canvas as "Settings"."""
+    panel = "SettingsPanel"
+    rows = [
+        # (row, label id, value text, less, more)
+        ("Language", "settings_language", "PreviousLanguage", "NextLanguage"),
+        ("Effects", "settings_effects", "EffectsDown", "EffectsUp"),
+        ("Music", "settings_music", "MusicDown", "MusicUp"),
+    ]
+    children = [text("Title", "settings_title", rect((0.5, 1), (0, -50), (720, 60)), size=40,
+                     color=GOLD)]
+    for i, (row, label, less, more) in enumerate(rows):
+        y = 170 - i * 96
+        children += [
+            text(f"{row}Label", label, rect((0.5, 0.5), (-180, y), (380, 64)), size=28,
+                 align="MiddleLeft"),
+            round_button(f"Box/{row}Less", rect((0.5, 0.5), (60, y), (72, 72)), "icon_page_prev",
+                         [bind(".", panel, less)]),
+            obj(f"{row}Value", [rect((0.5, 0.5), (190, y), (170, 64)),
+                                {"type": "Text", "text": "", "fontSize": 28,
+                                 "alignment": "MiddleCenter", "color": PARCHMENT,
+                                 "raycastTarget": False}]),
+            round_button(f"Box/{row}More", rect((0.5, 0.5), (320, y), (72, 72)), "icon_page_next",
+                         [bind(".", panel, more)]),
+        ]
+    y = 170 - len(rows) * 96
+    children += [
+        text("FullscreenLabel", "settings_fullscreen", rect((0.5, 0.5), (-180, y), (380, 64)),
+             size=28, align="MiddleLeft"),
+        obj("Fullscreen", [rect((0.5, 0.5), (190, y), (300, 72)),
+                           {"type": "Image", "sprite": "Sprites/UI/button_wide",
+                            "imageType": "Sliced"},
+                           {"type": "Button", "pressedSprite": "Sprites/UI/button_wide_pressed",
+                            "onClick": [bind(".", panel, "ToggleFullscreen")]}], [
+            obj("State", [stretch(), {"type": "Text", "text": "", "fontSize": 28,
+                                      "alignment": "MiddleCenter", "color": PARCHMENT,
+                                      "raycastTarget": False}])]),
+        wide_button("Box/Back", rect((0.5, 0), (0, 40), (320, 72)), "button_back", "icon_back",
+                    [bind(".", panel, "Close")], [focus_first(20)]),
+    ]
+    box = obj("Box", [rect(size=(840, 660)),
+                      {"type": "Image", "sprite": "Sprites/UI/panel", "imageType": "Sliced"}],
+              children)
+    return hidden_panel("Settings", [stretch(), {"type": "Image", "color": DIM},
+                                     {"type": panel, "LanguageText": "Box/LanguageValue",
+                                      "EffectsText": "Box/EffectsValue",
+                                      "MusicText": "Box/MusicValue",
+                                      "FullscreenText": "Box/Fullscreen/State"}], [box])
+
+
+HELP = "Prefab/UI/HelpPanel"
+
+
+def help_panel():
+    """The keys and the map objects, one template for the main menu and the pause panel."""
+    children = [text("Title", "help_title", rect((0.5, 1), (0, -50), (900, 56)), size=40,
+                     color=GOLD)]
+    for i, line in enumerate(("help_keyboard", "help_controller", "help_touch")):
+        children.append(text(line.title().replace("_", ""), line,
+                             rect((0.5, 1), (0, -112 - i * 56), (1000, 52)), size=24,
+                             align="MiddleLeft"))
+    objects = [
+        ("Coin", "help_coin", ["coin_0"]),
+        ("Key", "help_key", ["key_blue", "lock_blue"]),
+        ("Stakes", "help_stakes", ["stakes_off", "stakes_on"]),
+        ("Platform", "help_platform", ["platform_0", "platform_button_on"]),
+        ("Rotate", "help_rotate", ["rotate_block_LeftRight", "rotate_button_on"]),
+        ("Door", "help_door", ["door_closed", "door_open_2"]),
+    ]
+    for i, (name, line, pictures) in enumerate(objects):
+        y = -290 - i * 56
+        row = [image(f"Picture {k + 1}", "Sprites/Map/" + picture,
+                     rect((0, 0.5), (24 + k * 56, 0), (48, 48), (0, 0.5)))
+               for k, picture in enumerate(pictures)]
+        row.append(text("Text", line, rect((0, 0.5), (144, 0), (860, 52), (0, 0.5)), size=24,
+                        align="MiddleLeft"))
+        children.append(obj(name, [rect((0.5, 1), (0, y), (1000, 56))], row))
+    children.append(wide_button("Box/Back", rect((0.5, 0), (0, 24), (320, 72)), "button_back",
+                                "icon_back", [bind(".", "HelpPanel", "Close")],
+                                [focus_first(20)]))
+    box = obj("Box", [rect(size=(1100, 760)),
+                      {"type": "Image", "sprite": "Sprites/UI/panel", "imageType": "Sliced"}],
+              children)
+    return hidden_panel("Help", [stretch(), {"type": "Image", "color": DIM},
+                                 {"type": "HelpPanel"}], [box])
+
+
+def help_button(path, r):
+    """A round button with a question mark that opens the help."""
+    return obj(path.rsplit("/", 1)[-1], [
+        r, {"type": "Image", "sprite": "Sprites/UI/button_round"},
+        {"type": "Button", "pressedSprite": "Sprites/UI/button_round_pressed",
+         "onClick": [bind("Canvas/Help", "HelpPanel", "Open")]}],
+        [text("Mark", "?", stretch(), size=int(r["sizeDelta"][1] * 0.5), color=PARCHMENT,
+              localized=False)])
+
+
 def main_menu():
     menu = "Canvas/Menu"
     column = [
         ("Play", "menu_play", "icon_play",
-         [{"type": "Button", "onClick": [bind(menu, "MainMenuButtons", "LoadChooseLevelScene")]}]),
-        ("Continue", "menu_continue", "icon_continue", [{"type": "ContinueButton"}]),
+         [{"type": "Button", "onClick": [bind(menu, "MainMenuButtons", "LoadChooseLevelScene")]},
+          focus_first(1)]),
+        # Continue, when it shows, is the menu's main button.
+        ("Continue", "menu_continue", "icon_continue", [{"type": "ContinueButton"},
+                                                        focus_first(2)]),
         ("Share", "menu_share", "icon_share",
          [{"type": "Button", "onClick": [bind(menu, "MainMenuButtons", "OpenShareIt")]}]),
+        ("Settings", "menu_settings", "icon_settings",
+         [{"type": "Button", "onClick": [bind("Canvas/Settings", "SettingsPanel", "Open")]}]),
         ("Exit", "menu_exit", "icon_exit",
          [{"type": "Button", "onClick": [bind(menu, "MainMenuButtons", "ExitButton")]}]),
     ]
     buttons = []
     for name, label, icon, components in column:
         on_click = components[0].get("onClick", []) if components[0]["type"] == "Button" else []
-        extra = [] if components[0]["type"] == "Button" else components
+        extra = components[1:] if components[0]["type"] == "Button" else components
         buttons.append(wide_button(f"{menu}/{name}", rect((0.5, 0.5), (0, 0), (400, 80)), label,
                                    icon, on_click, extra))
     # The buttons stack below the title with no gap where Continue hides itself; the column is
-    # centred 65 below the middle of the screen.
-    stack = {"type": "VerticalLayoutGroup", "padding": {"top": 130}, "spacing": 10,
+    # centred 80 below the middle of the screen.
+    stack = {"type": "VerticalLayoutGroup", "padding": {"top": 160}, "spacing": 10,
              "childAlignment": "MiddleCenter", "childControlWidth": False,
              "childControlHeight": False}
     canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": list(REFERENCE)}], [
@@ -198,6 +309,7 @@ def main_menu():
                      "icon_sound_on", extra=[{"type": "SoundOnOffButton",
                                               "SoundOnSprite": "Sprites/UI/icon_sound_on",
                                               "SoundOffSprite": "Sprites/UI/icon_sound_off"}]),
+        help_button("Canvas/HelpButton", rect((0, 1), (80, -80), (96, 96), (0.5, 0.5))),
         # Shown for a moment once Share has put the link on the clipboard.
         obj("ShareNote", text("ShareNote", "share_copied",
                               rect((0.5, 0), (0, 60), (900, 48), (0.5, 0.5)), size=30,
@@ -207,9 +319,11 @@ def main_menu():
                             color=PARCHMENT, align="LowerRight", localized=False)["components"]
             + [{"type": "VersionLabel"}]),
         rate_me_panel(),
+        {"name": "Settings", "prefab": SETTINGS},
+        {"name": "Help", "prefab": HELP},
     ])
     return {"objects": [
-        systems(),
+        systems({"type": "HelpKey", "Help": "Canvas/Help"}),
         *sound_objects(),
         obj("Adverts", [{"type": "GoogleInterstitialAd"}]),
         canvas,
@@ -292,6 +406,8 @@ def dump(o, indent=0):
     """One object per block, each component on a line of its own."""
     pad = "  " * indent
     compact = {"separators": (", ", ": "), "ensure_ascii": False}
+    if "prefab" in o:
+        return pad + json.dumps(o, **compact)
     lines = [pad + "{ \"name\": " + json.dumps(o["name"], **compact) + ","]
     if "active" in o:
         lines.append(pad + "  \"active\": " + json.dumps(o["active"]) + ",")
@@ -306,8 +422,11 @@ def dump(o, indent=0):
     return "\n".join(lines)
 
 
-def write(path, screen, title):
-    body = "{\n\"objects\": [\n" + ",\n".join(dump(o, 1) for o in screen["objects"]) + "\n]\n}"
+def write(path, screen, title, template=False):
+    if template:
+        body = dump(screen["objects"][0])
+    else:
+        body = "{\n\"objects\": [\n" + ",\n".join(dump(o, 1) for o in screen["objects"]) + "\n]\n}"
     json.loads(body)  # the file must stay plain JSON
     path.write_text(f"// {title}\n// Written by tools/screens/make_screens.py; change the script, "
                     f"not this file.\n{body}\n", encoding="utf-8")
@@ -322,6 +441,11 @@ def main():
     args.out.mkdir(parents=True, exist_ok=True)
     write(args.out / "MainMenu.json", main_menu(), "The main menu.")
     write(args.out / "ChooseLevelScene.json", choose_level(), "The level choice.")
+    prefabs = args.out.parent / "Prefab" / "UI"
+    write(prefabs / "SettingsPanel.json", {"objects": [settings_panel()]},
+          "The settings panel of the main menu and the pause panel.", template=True)
+    write(prefabs / "HelpPanel.json", {"objects": [help_panel()]},
+          "The help panel of the main menu and the pause panel.", template=True)
 
 
 if __name__ == "__main__":

@@ -40,6 +40,80 @@ TEXTS = [
     ("rate_later", "Later", "Позже", "Später", "Más tarde", "Plus tard", "Più tardi"),
     ("rate_never", "No, thanks", "Нет, спасибо", "Nein, danke", "No, gracias", "Non merci",
      "No, grazie"),
+    ("menu_settings", "Settings", "Настройки", "Einstellungen", "Ajustes", "Réglages",
+     "Impostazioni"),
+    # Settings panel.
+    ("settings_title", "Settings", "Настройки", "Einstellungen", "Ajustes", "Réglages",
+     "Impostazioni"),
+    ("settings_language", "Language", "Язык", "Sprache", "Idioma", "Langue", "Lingua"),
+    ("settings_effects", "Sound effects", "Звуковые эффекты", "Soundeffekte", "Efectos",
+     "Effets sonores", "Effetti sonori"),
+    ("settings_music", "Music", "Музыка", "Musik", "Música", "Musique", "Musica"),
+    ("settings_fullscreen", "Full screen", "Во весь экран", "Vollbild", "Pantalla completa",
+     "Plein écran", "Schermo intero"),
+    ("settings_on", "On", "Вкл.", "An", "Sí", "Oui", "Sì"),
+    ("settings_off", "Off", "Выкл.", "Aus", "No", "Non", "No"),
+    ("button_back", "Back", "Назад", "Zurück", "Volver", "Retour", "Indietro"),
+    # Help panel.
+    ("menu_help", "Help", "Помощь", "Hilfe", "Ayuda", "Aide", "Aiuto"),
+    ("help_title", "How to play", "Как играть", "So wird gespielt", "Cómo jugar",
+     "Comment jouer", "Come si gioca"),
+    ("help_keyboard",
+     "Keyboard: arrows or W A S D walk. Esc or P: pause, M: map, R: restart, F1: help.",
+     "Клавиатура: стрелки или W A S D — ходьба. Esc или P — пауза, M — карта, R — заново, F1 — помощь.",
+     "Tastatur: Pfeile oder W A S D zum Gehen. Esc oder P: Pause, M: Karte, R: neu, F1: Hilfe.",
+     "Teclado: flechas o W A S D para andar. Esc o P: pausa, M: mapa, R: reiniciar, F1: ayuda.",
+     "Clavier : flèches ou W A S D pour marcher. Échap ou P : pause, M : carte, R : recommencer, F1 : aide.",
+     "Tastiera: frecce o W A S D per camminare. Esc o P: pausa, M: mappa, R: ricomincia, F1: aiuto."),
+    ("help_controller",
+     "Controller: D-pad or stick walk, A presses, B goes back, Start pauses, Y: map.",
+     "Геймпад: крестовина или стик — ходьба, A — нажать, B — назад, Start — пауза, Y — карта.",
+     "Controller: Steuerkreuz oder Stick zum Gehen, A drückt, B zurück, Start: Pause, Y: Karte.",
+     "Mando: cruceta o stick para andar, A pulsa, B atrás, Start: pausa, Y: mapa.",
+     "Manette : croix ou stick pour marcher, A appuie, B retour, Start : pause, Y : carte.",
+     "Controller: croce o levetta per camminare, A preme, B indietro, Start: pausa, Y: mappa."),
+    ("help_touch", "Touch: hold a direction button to walk; the eye shows the map.",
+     "Касание: держите кнопку направления, чтобы идти; глаз показывает карту.",
+     "Touch: Richtungstaste halten zum Gehen; das Auge zeigt die Karte.",
+     "Táctil: mantén un botón de dirección para andar; el ojo muestra el mapa.",
+     "Tactile : maintenez un bouton de direction pour marcher ; l'œil montre la carte.",
+     "Touch: tieni premuto un tasto di direzione per camminare; l'occhio mostra la mappa."),
+    ("help_coin", "Take every coin: the door opens when none is left.",
+     "Соберите все монеты: дверь откроется, когда их не останется.",
+     "Sammle alle Münzen: Die Tür öffnet sich, wenn keine mehr übrig ist.",
+     "Coge todas las monedas: la puerta se abre cuando no queda ninguna.",
+     "Ramassez toutes les pièces : la porte s'ouvre quand il n'en reste plus.",
+     "Raccogli tutte le monete: la porta si apre quando non ne resta nessuna."),
+    ("help_key", "A key opens the lock of its colour.",
+     "Ключ открывает замок своего цвета.",
+     "Ein Schlüssel öffnet das Schloss seiner Farbe.",
+     "Una llave abre el candado de su color.",
+     "Une clé ouvre le verrou de sa couleur.",
+     "Una chiave apre il lucchetto del suo colore."),
+    ("help_stakes", "Spikes come and go: cross while they are down.",
+     "Шипы то поднимаются, то опускаются: проходите, пока они внизу.",
+     "Stacheln kommen und gehen: Geh hinüber, solange sie unten sind.",
+     "Los pinchos suben y bajan: cruza mientras están abajo.",
+     "Les pics montent et descendent : passez quand ils sont baissés.",
+     "Gli spuntoni salgono e scendono: passa quando sono abbassati."),
+    ("help_platform", "A moving floor carries you; its button sets it going.",
+     "Движущаяся плита везёт вас; её кнопка запускает её.",
+     "Ein fahrender Boden trägt dich; sein Schalter setzt ihn in Gang.",
+     "Un suelo móvil te lleva; su botón lo pone en marcha.",
+     "Un sol mobile vous emporte ; son bouton le met en marche.",
+     "Un pavimento mobile ti trasporta; il suo pulsante lo avvia."),
+    ("help_rotate", "The rotate button turns the blocks and their passages.",
+     "Кнопка поворота вращает блоки и их проходы.",
+     "Der Drehschalter dreht die Blöcke und ihre Durchgänge.",
+     "El botón de giro gira los bloques y sus pasos.",
+     "Le bouton de rotation fait tourner les blocs et leurs passages.",
+     "Il pulsante di rotazione gira i blocchi e i loro passaggi."),
+    ("help_door", "Walk into the open door to win the level.",
+     "Войдите в открытую дверь, чтобы пройти уровень.",
+     "Geh durch die offene Tür, um das Level zu schaffen.",
+     "Entra por la puerta abierta para superar el nivel.",
+     "Entrez par la porte ouverte pour finir le niveau.",
+     "Entra dalla porta aperta per completare il livello."),
     # Level choice.
     ("choose_title", "Choose a level", "Выберите уровень", "Wähle ein Level", "Elige un nivel",
      "Choisissez un niveau", "Scegli un livello"),
@@ -142,8 +216,12 @@ def main():
     args.out.write_text("\n".join(lines) + "\n", encoding="utf-8")
     print(f"texts: {len(TEXTS)} texts in {len(LANGUAGES)} languages -> {args.out}")
     english = LANGUAGES.index("en") + 1
-    rows = "\n".join(f"        {{{json.dumps(t[0])}, {json.dumps(t[english])}}},"
-                     for t in TEXTS)
+    def row(t):
+        # One line a text; a long one goes on a line of its own, as clang-format has it.
+        key, value = json.dumps(t[0]), json.dumps(t[english])
+        line = f"        {{{key}, {value}}},"
+        return line if len(line) <= 100 else f"        {{{key},\n         {value}}},"
+    rows = "\n".join(row(t) for t in TEXTS)
     args.cpp.write_text(CPP.format(rows=rows), encoding="utf-8")
     print(f"texts: English built-in texts -> {args.cpp}")
 

@@ -25,13 +25,24 @@ void I18NText::OnFirstFrame() {
     Localize();
 }
 
+void I18NText::OnFrame() {
+    if (_done && _version != KelI18N::LanguageVersion()) {
+        _version = KelI18N::LanguageVersion();
+        if (Text* text = GetComponent<Text>()) {
+            text->SetText(KelI18N::GetLocale(_id));
+        }
+    }
+}
+
 void I18NText::Localize() {
     if (_done) {
         return;
     }
     _done = true;
+    _version = KelI18N::LanguageVersion();
     if (Text* text = GetComponent<Text>()) {
-        text->SetText(KelI18N::GetLocale(text->GetText()));
+        _id = text->GetText();
+        text->SetText(KelI18N::GetLocale(_id));
     }
 }
 

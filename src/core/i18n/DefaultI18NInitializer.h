@@ -22,16 +22,20 @@ class DefaultI18NInitializer : public Component {
 
 // Replaces the text id written in the UI text on its object by the localized text, once: on
 // its first frame, or already when it is first enabled (after every creation of its screen),
-// so that a panel shown in the middle of a frame never draws its ids.
+// so that a panel shown in the middle of a frame never draws its ids. When the player picks
+// another language, the text changes at its next frame.
 class I18NText : public Component {
   protected:
     void OnEnable() override;
     void OnFirstFrame() override;
+    void OnFrame() override;
 
   private:
     void Localize();
 
     bool _done = false;
+    std::string _id;
+    int _version = 0;
 };
 
 }  // namespace tarn

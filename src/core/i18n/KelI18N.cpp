@@ -143,7 +143,17 @@ std::string KelI18N::GetLocale(const std::string& locale, const std::string& id)
     return std::string(UnknownString);
 }
 
+void KelI18N::SetLanguage(const std::string& code) {
+    if (code != _chosenLang) {
+        _chosenLang = code;
+        ++_languageVersion;
+    }
+}
+
 std::string KelI18N::GetSysLang() {
+    if (!_chosenLang.empty()) {
+        return _chosenLang;
+    }
     if (_systemLang) {
         return *_systemLang;
     }
@@ -177,6 +187,8 @@ void KelI18N::SetBuiltInTexts(std::unordered_map<std::string, std::string> texts
 void KelI18N::Reset() {
     _instance.reset();
     _systemLang.reset();
+    _chosenLang.clear();
+    ++_languageVersion;
     _lngList.clear();
 }
 

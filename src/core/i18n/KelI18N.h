@@ -38,8 +38,13 @@ class KelI18N {
     static std::string GetLocale(const std::string& id);
     // The text of `id` in `locale`, else in English, else "Unknown locale string".
     static std::string GetLocale(const std::string& locale, const std::string& id);
-    // The device's language code, worked out once per run.
+    // The device's language code, worked out once per run, or the language the player chose.
     static std::string GetSysLang();
+    // The player's choice of language (a code); empty goes back to the device's language.
+    // Texts already on screen follow at their next frame (see LanguageVersion).
+    static void SetLanguage(const std::string& code);
+    // Grows by one each time the language changes.
+    static int LanguageVersion() { return _languageVersion; }
 
     // The code for a device language named as DeviceLanguage::Name() names it ("English",
     // "SerboCroatian"); "en" for any language without a code of its own.
@@ -57,6 +62,8 @@ class KelI18N {
   private:
     static inline std::unique_ptr<KelI18N> _instance;
     static inline std::optional<std::string> _systemLang;
+    static inline std::string _chosenLang;
+    static inline int _languageVersion = 0;
     static inline std::vector<std::string> _lngList;
     static inline std::unordered_map<std::string, std::string> _builtIn;
 

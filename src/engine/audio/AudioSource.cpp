@@ -13,6 +13,12 @@ float& MasterVolume() {
     return volume;
 }
 
+float& KindVolume(ChannelKind kind) {
+    static float effects = 1.0f;
+    static float music = 1.0f;
+    return kind == ChannelKind::Music ? music : effects;
+}
+
 }  // namespace
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
@@ -59,9 +65,17 @@ void AudioSource::Play() {
         return;
     }
     ChannelId ch = Channel();
-    IAudioDevice& device = Backend::Audio();
-    device.SetChannelVolume(ch, std::clamp(volume, 0.0f, 1.0f));
-    device.Play(ch, _clip->DeviceClip(), loop);
+    ApplyVolume();
+    Backend::Audio().Play(ch, _clip->DeviceClip(), loop);
+}
+
+void AudioSource::ApplyVolume() {
+    if (_channel == kNoChannel || _generation != Backend::Generation()) {
+        return;
+    }
+    const float kind =
+        AudioListener::GetKindVolume(music ? ChannelKind::Music : ChannelKind::Effect);
+    Backend::Audio().SetChannelVolume(_channel, std::clamp(volume, 0.0f, 1.0f) * kind);
 }
 
 void AudioSource::Stop() {
@@ -82,6 +96,14 @@ float AudioListener::GetVolume() {
 void AudioListener::SetVolume(float volume) {
     MasterVolume() = std::clamp(volume, 0.0f, 1.0f);
     Backend::Audio().SetMasterVolume(MasterVolume());
+}
+
+float AudioListener::GetKindVolume(ChannelKind kind) {
+    return KindVolume(kind);
+}
+
+void AudioListener::SetKindVolume(ChannelKind kind, float volume) {
+    KindVolume(kind) = std::clamp(volume, 0.0f, 1.0f);
 }
 
 void UpdateAudio(float realDeltaSeconds) {

@@ -28,6 +28,9 @@ class AudioSource : public Component {
     void Play();
     void Stop();
     bool IsPlaying() const;
+    // Sets the playing channel to the source's volume under its kind's (after a change of
+    // either).
+    void ApplyVolume();
 
   protected:
     void OnEnable() override;
@@ -43,11 +46,14 @@ class AudioSource : public Component {
     unsigned _generation = 0;
 };
 
-// The listener's ear: the master volume of all sound, 0 to 1.
+// The listener's ear: the master volume of all sound, 0 to 1, and a volume for each kind of
+// sound (effects, music) that scales the sources of that kind as they start.
 class AudioListener {
   public:
     static float GetVolume();
     static void SetVolume(float volume);
+    static float GetKindVolume(ChannelKind kind);
+    static void SetKindVolume(ChannelKind kind, float volume);
 };
 
 // Once per frame (the engine calls it at the end of the frame): lets the device keep time and

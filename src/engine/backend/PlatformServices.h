@@ -38,6 +38,10 @@ class IPlatformServices {
     // The text typed (already composed, UTF-8) since the last call.
     virtual std::string TakeTypedText() = 0;
 
+    // A desktop window filling the screen, or not; platforms without windows ignore it.
+    virtual void SetFullscreen(bool fullscreen) {}
+    virtual bool IsFullscreen() const { return false; }
+
     // Asks the program to end after the current frame.
     virtual void RequestQuit() = 0;
     virtual bool QuitRequested() const = 0;

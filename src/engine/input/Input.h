@@ -32,7 +32,10 @@ enum class KeyCode : std::uint8_t {
     Delete,
     Z,
     Y,
-    Control,  // either Ctrl key
+    Control,   // either Ctrl key
+    Shift,     // either Shift key
+    F1,        // help
+    Question,  // the "?" key (Shift and "/" on most keyboards)
     // (the number of keys follows from the last one)
 };
 
@@ -48,6 +51,10 @@ enum class InputEventType : std::uint8_t {
 // The mouse button behind a pointer event; touches are Primary.
 enum class PointerButton : std::uint8_t { Primary, Secondary, Middle };
 
+// Pointers numbered from here are pressed by keys (the keyboard's focus, the keys that work
+// the on-screen controls), never by the mouse or a finger.
+constexpr int kFirstPointerOfKeys = 900;
+
 // One thing the user did. Pointer positions are in window pixels with the origin at the
 // bottom-left corner and y up; pointer 0 is the mouse or the first finger.
 struct InputEvent {
@@ -57,6 +64,9 @@ struct InputEvent {
     KeyCode key = KeyCode::Unknown;
     PointerButton button = PointerButton::Primary;
     float wheel = 0.0f;  // wheel steps: positive turned away from the user (up), negative towards
+    // A key that already worked an on-screen control (see KeyControls): it still reaches
+    // the engine, but nothing else takes it as a command of its own.
+    bool taken = false;
 
     static InputEvent PointerDown(Vector2 p, int id = 0) {
         return {InputEventType::PointerDown, id, p, KeyCode::Unknown};

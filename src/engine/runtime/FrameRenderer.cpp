@@ -105,6 +105,9 @@ void FrameRenderer::DrawFrame() {
     VerticalLayoutGroup::RebuildAll(_scene);
     std::optional<Rect> clip;
     for (const UiItem& item : CollectUi(_scene)) {
+        if (!item.graphic->drawn) {
+            continue;
+        }
         if (!SameClip(item.clip, clip)) {
             clip = item.clip;
             renderer.SetClip(clip);
@@ -114,6 +117,9 @@ void FrameRenderer::DrawFrame() {
     renderer.SetClip(std::nullopt);
     if (InputField* field = InputField::Focused(_scene)) {
         field->DrawCaret(renderer);
+    }
+    if (_overlay != nullptr) {
+        _overlay->DrawOverlay(renderer);
     }
     renderer.EndFrame();
 }

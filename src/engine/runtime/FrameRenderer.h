@@ -4,6 +4,7 @@
 
 #include "engine/backend/Renderer.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/UiGraph.h"
 
 namespace tarn {
 
@@ -20,6 +21,8 @@ class FrameRenderer : public IFrameDrawer {
     explicit FrameRenderer(Scene& scene) : _scene(scene) {}
 
     void DrawFrame() override;
+    // Drawn over the UI every frame (null: nothing).
+    void SetOverlay(IUiOverlay* overlay) { _overlay = overlay; }
 
     // One sprite through one camera (exposed for tests of the projection).
     static void DrawSprite(IRenderer& renderer, const Camera& camera, const SpriteRenderer& sprite);
@@ -31,6 +34,7 @@ class FrameRenderer : public IFrameDrawer {
     Scene& _scene;
     std::vector<SpriteRenderer*> _sprites;  // this frame's drawing order, storage kept
     SpriteDraw _draw;                       // storage kept for the picture's path
+    IUiOverlay* _overlay = nullptr;
 };
 
 }  // namespace tarn

@@ -1,5 +1,7 @@
 #include "engine/runtime/KeyControls.h"
 
+#include <algorithm>
+
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -48,18 +50,28 @@ void KeyControls::Poll(std::vector<InputEvent>& out) {
         if (binding == _bindings.end()) {
             continue;
         }
-        auto held = _held.find(e.key);
+        auto held = std::find_if(_held.begin(), _held.end(),
+                                 [&e](const Held& h) { return h.key == e.key; });
         if (e.type == InputEventType::KeyDown) {
             Vector2 at;
             if (held == _held.end() && Locate(binding->second, at)) {
                 int pointer = kFirstKeyPointer + int(e.key);
-                _held[e.key] = {pointer, at};
+                _held.push_back({e.key, pointer, at});
+                out.back().taken = true;
                 out.push_back(InputEvent::PointerDown(at, pointer));
             }
         } else if (held != _held.end()) {
             // The pointer comes up where it went down, so a press that was taken is let go.
-            out.push_back(InputEvent::PointerUp(held->second.at, held->second.pointer));
+            out.back().taken = true;
+            out.push_back(InputEvent::PointerUp(held->at, held->pointer));
             _held.erase(held);
+            // Letting go of a control stops the player whatever else is held; on a keyboard
+            // the direction still held comes back, the latest one pressed first.
+            if (!_held.empty()) {
+                const Held& latest = _held.back();
+                out.push_back(InputEvent::PointerUp(latest.at, latest.pointer));
+                out.push_back(InputEvent::PointerDown(latest.at, latest.pointer));
+            }
         }
     }
 }

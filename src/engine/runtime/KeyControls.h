@@ -15,7 +15,10 @@ class Engine;
 // through the same routing as a touch, so the widgets and whatever listens to them cannot
 // tell a key from a finger, and a replay recorder writes the presses down as presses of the
 // control. A key does nothing while its control is hidden or covered by another widget.
-// The key events themselves still reach the engine (Input::GetKeyDown and the text fields).
+// The key events themselves still reach the engine (Input::GetKeyDown and the text fields),
+// marked as taken. When a key is let go while others are held, the latest of them presses
+// its control again: a finger that lifts stops the player (hold Right, tap Up: the player
+// stops), but a keyboard player expects to keep walking right.
 //
 //   KeyControls keys(engine, backendInput);
 //   keys.Bind(KeyCode::Up, "Canvas/Controls/Up");
@@ -23,7 +26,7 @@ class Engine;
 class KeyControls : public IInputSource {
   public:
     // Pointers of keys are numbered from here, one per key.
-    static constexpr int kFirstKeyPointer = 1000;
+    static constexpr int kFirstKeyPointer = kFirstPointerOfKeys + 100;
 
     KeyControls(Engine& engine, IInputSource& source);
 
@@ -34,6 +37,7 @@ class KeyControls : public IInputSource {
 
   private:
     struct Held {
+        KeyCode key = KeyCode::Unknown;
         int pointer = 0;
         Vector2 at;
     };
@@ -43,7 +47,7 @@ class KeyControls : public IInputSource {
     Engine& _engine;
     IInputSource& _source;
     std::map<KeyCode, std::string> _bindings;
-    std::map<KeyCode, Held> _held;
+    std::vector<Held> _held;  // in the order the keys went down
     std::vector<InputEvent> _incoming;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/services/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusFirst.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
@@ -174,6 +175,7 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
                 b.onClick.AddListener(std::move(call));
             });
         });
+    registry.Register<FocusFirst>("FocusFirst").Field("Priority", &FocusFirst::Priority);
     registry.Register<PressReleaseButton>("PressReleaseButton")
         .Inherits<Selectable>()
         .Custom("onPress",

@@ -24,6 +24,7 @@ class Presentation {
     Presentation(const Presentation&) = delete;
     Presentation& operator=(const Presentation&) = delete;
 
+    FrameRenderer& GetFrameRenderer() { return _drawer; }
     UIEventSystem& GetEventSystem() { return _events; }
 
   private:

@@ -26,6 +26,10 @@ class Graphic : public Component {
   public:
     Color color;
     bool raycastTarget = true;
+    // A graphic that is not drawn still catches pointers where it lies (a control hidden to
+    // clear the view stays where a finger expects it). Whoever keeps things clear of the
+    // controls leaves such graphics out.
+    bool drawn = true;
 
     // A colour multiplied over `color` by the widget that owns this graphic (a pressed or
     // disabled button darkens its picture).

@@ -19,6 +19,7 @@ void Selectable::OnEnable() {
 void Selectable::OnDisable() {
     // A hidden widget is let go: its pointers' releases will not reach it.
     _pointersDown.clear();
+    _hovered = false;
     UpdateTint();
 }
 
@@ -28,6 +29,13 @@ void Selectable::SetInteractable(bool value) {
         _pointersDown.clear();
     }
     UpdateTint();
+}
+
+void Selectable::SetHovered(bool value) {
+    if (_hovered != value) {
+        _hovered = value;
+        UpdateTint();
+    }
 }
 
 bool Selectable::IsHeldBy(int pointerId) const {
@@ -82,6 +90,8 @@ void Selectable::UpdateTint() {
         targetGraphic->SetTint(disabledColor);
     } else if (IsPressed() && pressedSprite.empty()) {
         targetGraphic->SetTint(pressedColor);
+    } else if (_hovered && !IsPressed()) {
+        targetGraphic->SetTint(highlightedColor);
     } else {
         targetGraphic->SetTint(normalColor);
     }

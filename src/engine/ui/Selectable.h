@@ -20,6 +20,7 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
   public:
     bool interactable = true;
     Color normalColor{1, 1, 1, 1};
+    Color highlightedColor{1, 0.9f, 0.72f, 1};  // the mouse is over it
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     Graphic* targetGraphic = nullptr;
@@ -30,6 +31,9 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
     // Whether some pointer is holding it down now.
     bool IsPressed() const { return !_pointersDown.empty(); }
     bool IsHeldBy(int pointerId) const;
+    // The mouse rests over it (the UI event system tells it).
+    void SetHovered(bool value);
+    bool IsHovered() const { return _hovered; }
 
     void OnPointerDown(const PointerEventData& event) override;
     void OnPointerUp(const PointerEventData& event) override;
@@ -49,6 +53,7 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
     std::vector<int> _pointersDown;
     std::string _releasedSprite;  // the picture to put back when the last pointer lets go
     bool _showingPressed = false;
+    bool _hovered = false;
 };
 
 }  // namespace tarn

@@ -102,6 +102,7 @@ GameObject* UIEventSystem::PressedObject(int pointerId) const {
 
 void UIEventSystem::Reset() {
     _pointers.clear();
+    _hovered = nullptr;
     _items.clear();
     _itemsValid = false;
 }
@@ -172,7 +173,27 @@ void UIEventSystem::PointerDown(const InputEvent& event) {
     _itemsValid = false;
 }
 
+void UIEventSystem::Hover(GameObject* object) {
+    if (object == _hovered) {
+        return;
+    }
+    if (Alive(_hovered)) {
+        for (Component* c : _hovered->GetAllComponents()) {
+            if (auto* s = dynamic_cast<Selectable*>(c)) {
+                s->SetHovered(false);
+            }
+        }
+    }
+    _hovered = object;
+    for (Selectable* s : HandlersOn<Selectable>(object, true)) {
+        s->SetHovered(true);
+    }
+}
+
 void UIEventSystem::PointerMove(const InputEvent& event) {
+    if (event.pointerId == 0) {
+        Hover(PressTarget(RaycastUi(event.position, Items())));
+    }
     auto it = _pointers.find(event.pointerId);
     if (it == _pointers.end()) {
         return;

@@ -22,7 +22,7 @@ class GameObject;
 // takes the press away from the widget that had it. The mouse wheel scrolls the scroll area
 // under the pointer. Hidden widgets, and selectable widgets
 // that are not interactable, take nothing. Keys and typed text go to the text field that has
-// the keyboard.
+// the keyboard. The mouse (pointer 0) gives the widget it rests over a hover look.
 class UIEventSystem : public IInputHandler {
   public:
     // Routes the input of `scene`'s UI for as long as it lives.
@@ -60,10 +60,12 @@ class UIEventSystem : public IInputHandler {
     // The wheel goes to the nearest scroll handler at or above the topmost widget under it.
     void Wheel(const InputEvent& event);
     const std::vector<UiItem>& Items();
+    void Hover(GameObject* object);
 
     std::unordered_map<int, Pointer> _pointers;
     std::vector<UiItem> _items;
     bool _itemsValid = false;
+    GameObject* _hovered = nullptr;
     Scene& _scene;
     UIEventSystem* _previous = nullptr;
 };

@@ -79,4 +79,26 @@ GameObject* RaycastUi(Vector2 screen, const std::vector<UiItem>& items) {
     return nullptr;
 }
 
+bool IsUncovered(const GameObject& object, const std::vector<UiItem>& items) {
+    if (object.IsDestroyed() || !object.IsActiveInHierarchy()) {
+        return false;
+    }
+    const RectTransform* rt = object.GetComponent<RectTransform>();
+    if (rt == nullptr) {
+        return false;
+    }
+    for (const GameObject* o = RaycastUi(rt->GetScreenRect().Center(), items); o != nullptr;
+         o = o->GetParent()) {
+        if (o == &object) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsUncovered(const GameObject& object) {
+    Scene* scene = object.GetScene();
+    return scene != nullptr && IsUncovered(object, CollectUi(*scene));
+}
+
 }  // namespace tarn

@@ -11,6 +11,14 @@ namespace tarn {
 class Canvas;
 class GameObject;
 class Graphic;
+class IRenderer;
+
+// Something drawn over the whole UI (a focus frame), after every widget.
+class IUiOverlay {
+  public:
+    virtual ~IUiOverlay() = default;
+    virtual void DrawOverlay(IRenderer& renderer) = 0;
+};
 class Scene;
 
 // One widget picture of the frame, in drawing order.
@@ -30,5 +38,10 @@ std::vector<UiItem> CollectUi(Scene& scene);
 // The topmost object under a screen point whose graphic catches pointers (raycastTarget),
 // inside its clips; null when there is none.
 GameObject* RaycastUi(Vector2 screen, const std::vector<UiItem>& items);
+
+// Whether a finger on the middle of the object's layout rectangle would touch it (or
+// something inside it): it is shown, and nothing that catches pointers lies over it.
+bool IsUncovered(const GameObject& object, const std::vector<UiItem>& items);
+bool IsUncovered(const GameObject& object);
 
 }  // namespace tarn

@@ -5,6 +5,7 @@
 #include "game/input/BaseMoveButton.h"
 #include "game/input/MoveButtonUI.h"
 #include "game/input/MovePlayerButtonProd.h"
+#include "game/input/TouchControlsView.h"
 #include "game/input/ViewMapButton.h"
 #include "game/input/ViewMapInput.h"
 
@@ -28,6 +29,7 @@ void RegisterInputComponents(ComponentRegistry& registry) {
     registry.Register<BaseMoveButton>("BaseMoveButton")
         .Field("MoveDirection", &BaseMoveButton::MoveDirection);
     registry.Register<ViewMapButton>("ViewMapButton");
+    registry.Register<TouchControlsView>("TouchControlsView");
     registry.Register<ViewMapInput>("ViewMapInput")
         .Field("MainCamera", &ViewMapInput::MainCamera)
         .Field("PersonCamera", &ViewMapInput::PersonCamera)

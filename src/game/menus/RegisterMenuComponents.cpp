@@ -18,9 +18,11 @@
 #include "game/menus/LevelTimeTexts.h"
 #include "game/menus/LoosePanel.h"
 #include "game/menus/MainMenuButtons.h"
+#include "game/menus/MenuPanel.h"
 #include "game/menus/PauseMenu.h"
 #include "game/menus/PauseMenuButton.h"
 #include "game/menus/RateMePanel.h"
+#include "game/menus/SettingsPanel.h"
 #include "game/menus/SoundOnOffButton.h"
 #include "game/menus/VersionLabel.h"
 #include "game/menus/WinLevelPanel.h"
@@ -31,6 +33,19 @@ namespace tarn {
 namespace {
 
 void RegisterBindings() {
+    for (const char* panel : {"SettingsPanel", "HelpPanel"}) {
+        UiBindings::Method<MenuPanel>(panel, "Open", &MenuPanel::Open);
+        UiBindings::Method<MenuPanel>(panel, "Close", &MenuPanel::Close);
+    }
+    for (auto [name, method] : {std::pair{"NextLanguage", &SettingsPanel::NextLanguage},
+                                {"PreviousLanguage", &SettingsPanel::PreviousLanguage},
+                                {"EffectsUp", &SettingsPanel::EffectsUp},
+                                {"EffectsDown", &SettingsPanel::EffectsDown},
+                                {"MusicUp", &SettingsPanel::MusicUp},
+                                {"MusicDown", &SettingsPanel::MusicDown},
+                                {"ToggleFullscreen", &SettingsPanel::ToggleFullscreen}}) {
+        UiBindings::Method<SettingsPanel>("SettingsPanel", name, method);
+    }
     UiBindings::Method<MainMenuButtons>("MainMenuButtons", "LoadChooseLevelScene",
                                         &MainMenuButtons::LoadChooseLevelScene);
     UiBindings::Method<MainMenuButtons>("MainMenuButtons", "ExitButton",
@@ -77,9 +92,20 @@ void RegisterMenuComponents(ComponentRegistry& registry) {
         .Field("LockedNumberLabel", &ChooseLevelButton::LockedNumberLabel);
     registry.Register<BackButtonChooseLevel>("BackButtonChooseLevel");
     registry.Register<RateMePanel>("RateMePanel");
+    registry.Register<MenuPanel>("HelpPanel");
+    registry.Register<HelpKey>("HelpKey").Field("Help", &HelpKey::Help);
+    registry.Register<SettingsPanel>("SettingsPanel")
+        .Field("LanguageText", &SettingsPanel::LanguageText)
+        .Field("EffectsText", &SettingsPanel::EffectsText)
+        .Field("MusicText", &SettingsPanel::MusicText)
+        .Field("FullscreenText", &SettingsPanel::FullscreenText);
 
     // Play screen.
-    registry.Register<BackButtonPlayScene>("BackButtonPlayScene");
+    registry.Register<BackButtonPlayScene>("BackButtonPlayScene")
+        .Field("PauseButton", &BackButtonPlayScene::PauseButton)
+        .Field("ResumeButton", &BackButtonPlayScene::ResumeButton)
+        .Field("MapViewButton", &BackButtonPlayScene::MapViewButton)
+        .Field("Restart", &BackButtonPlayScene::Restart);
     registry.Register<LevelNameLabel>("LevelNameLabel")
         .Field("DisplayTime", &LevelNameLabel::DisplayTime)
         .Field("FadeoutTime", &LevelNameLabel::FadeoutTime)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/i18n/KelI18N.h"
 #include "core/messaging/EventId.h"
 #include "core/messaging/KelEventSystem.h"
 #include "core/messaging/KelQuestionSystem.h"
@@ -21,10 +22,27 @@ void PrefsManager::ApplySound(bool soundEnabled) {
 }
 
 void PrefsManager::ApplyStoredSoundPreference() {
-    ApplySound(PrefsStorage::GetBoolValue(SoundState, true));
+    Apply(LoadStored());
 }
 
-void PrefsManager::OnCreate() {
+void PrefsManager::Apply(const PrefsDTO& dto) {
+    ApplySound(dto.soundEnabled);
+    AudioListener::SetKindVolume(ChannelKind::Effect, float(dto.effectsVolume) / 100.0f);
+    AudioListener::SetKindVolume(ChannelKind::Music, float(dto.musicVolume) / 100.0f);
+    // The player's choice comes before the device's language (and --lang, which stands for
+    // the device's).
+    KelI18N::SetLanguage(dto.language);
+}
+
+namespace {
+
+std::int32_t Percent(std::string_view key) {
+    return std::clamp(PrefsStorage::GetIntValue(key, 100), 0, 100);
+}
+
+}  // namespace
+
+PrefsDTO PrefsManager::LoadStored() {
     const bool soundEnabled = PrefsStorage::GetBoolValue(SoundState, true);
     const bool rateMeClosed = PrefsStorage::GetBoolValue(RateMe, false);
     std::int32_t lastCompletedLevel = PrefsStorage::GetIntValue(LastCompletedLevel, 1);
@@ -38,10 +56,19 @@ void PrefsManager::OnCreate() {
                      std::to_string(progressLimit) + "; " + std::to_string(kept) + " is used");
         lastCompletedLevel = kept;
     }
-    _dto = PrefsDTO(soundEnabled, rateMeClosed, lastCompletedLevel);
+    PrefsDTO dto(soundEnabled, rateMeClosed, lastCompletedLevel);
+    dto.language = PrefsStorage::GetStringValue(Language, "");
+    dto.effectsVolume = Percent(EffectsVolume);
+    dto.musicVolume = Percent(MusicVolume);
+    dto.fullscreen = PrefsStorage::GetBoolValue(Fullscreen, false);
+    return dto;
+}
+
+void PrefsManager::OnCreate() {
+    _dto = LoadStored();
     KelQuestionSystem::Instance().AddAnswerProducer(
         QuestionId::Prefs, QuestionAnswer::Bind<&PrefsManager::PrefsAnswer>(this));
-    ApplySound(_dto.soundEnabled);
+    Apply(_dto);
 }
 
 void PrefsManager::OnFirstFrame() {
@@ -84,6 +111,19 @@ void PrefsManager::SaveState() {
     PrefsStorage::SaveBoolValue(SoundState, _dto.soundEnabled, false);
     PrefsStorage::SaveIntValue(LastCompletedLevel, _dto.lastCompletedLevel, false);
     PrefsStorage::SaveBoolValue(RateMe, _dto.rateMeClosed, false);
+    const PrefsDTO defaults;
+    if (_dto.language != defaults.language || PrefsStorage::ContainValue(Language)) {
+        PrefsStorage::SaveStringValue(Language, _dto.language, false);
+    }
+    if (_dto.effectsVolume != defaults.effectsVolume || PrefsStorage::ContainValue(EffectsVolume)) {
+        PrefsStorage::SaveIntValue(EffectsVolume, _dto.effectsVolume, false);
+    }
+    if (_dto.musicVolume != defaults.musicVolume || PrefsStorage::ContainValue(MusicVolume)) {
+        PrefsStorage::SaveIntValue(MusicVolume, _dto.musicVolume, false);
+    }
+    if (_dto.fullscreen != defaults.fullscreen || PrefsStorage::ContainValue(Fullscreen)) {
+        PrefsStorage::SaveBoolValue(Fullscreen, _dto.fullscreen, false);
+    }
     PrefsStorage::SavePrefs();
 }
 

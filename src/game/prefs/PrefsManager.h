@@ -24,6 +24,12 @@ class PrefsManager : public Component {
     static constexpr std::string_view SoundState = "sound_state";
     static constexpr std::string_view RateMe = "rate_me";
     static constexpr std::string_view LastCompletedLevel = "last_completed_level";
+    // The settings panel's keys, written once the player has changed them (a store from
+    // before them reads with their defaults).
+    static constexpr std::string_view Language = "language";
+    static constexpr std::string_view EffectsVolume = "effects_volume";
+    static constexpr std::string_view MusicVolume = "music_volume";
+    static constexpr std::string_view Fullscreen = "fullscreen";
 
     // The record loaded from the store (what askers of `Prefs` get).
     PrefsDTO& Dto() { return _dto; }
@@ -33,6 +39,10 @@ class PrefsManager : public Component {
     // first.
     static void ApplyStoredSoundPreference();
     static void ApplySound(bool soundEnabled);
+    // Puts the record's sound switch, volumes and language into effect at once.
+    static void Apply(const PrefsDTO& dto);
+    // The stored settings (as a new manager would load them).
+    static PrefsDTO LoadStored();
 
   protected:
     void OnCreate() override;

@@ -65,10 +65,6 @@ TEST_F(KeyControlsTest, AHeldKeyHoldsItsControlDownLikeAFinger) {
 
     Key(KeyCode::Left, true);  // a second key is a second finger
     Frame();
-    Key(KeyCode::Up, false);
-    Frame();
-    EXPECT_EQ(seen, (std::vector<std::string>{"press Up", "press Left", "release Up"}));
-    EXPECT_TRUE(left->GetComponent<PressReleaseButton>()->IsPressed());
     ASSERT_EQ(pointers.size(), 2u);
     EXPECT_NE(pointers[0], pointers[1]);
     EXPECT_GE(pointers[0], KeyControls::kFirstKeyPointer) << "no clash with mouse or fingers";
@@ -77,6 +73,45 @@ TEST_F(KeyControlsTest, AHeldKeyHoldsItsControlDownLikeAFinger) {
     Key(KeyCode::W, true);  // another key for the same control
     Frame();
     EXPECT_EQ(seen.back(), "press Up");
+}
+
+// Hold one key, tap another: the release of the tapped one lets go of its control (which stops
+// the player), and the held one presses its own again, so the walk goes on. The key events are
+// marked as taken by the controls.
+TEST_F(KeyControlsTest, TheHeldKeyComesBackWhenALaterOneIsLetGo) {
+    std::vector<InputEvent> polled;
+    Key(KeyCode::Left, true);
+    Frame();
+    Key(KeyCode::Up, true);
+    Frame();
+    seen.clear();
+    Key(KeyCode::Up, false);
+    Frame();
+    EXPECT_EQ(seen, (std::vector<std::string>{"release Up", "release Left", "press Left"}));
+    EXPECT_TRUE(left->GetComponent<PressReleaseButton>()->IsPressed());
+    EXPECT_FALSE(up->GetComponent<PressReleaseButton>()->IsPressed());
+
+    // Letting go of the earlier key gives the later one back the same way.
+    Key(KeyCode::Up, true);
+    Frame();
+    seen.clear();
+    Key(KeyCode::Left, false);
+    Frame();
+    EXPECT_EQ(seen, (std::vector<std::string>{"release Left", "release Up", "press Up"}));
+
+    Key(KeyCode::Up, false);
+    Frame();
+    EXPECT_EQ(seen.back(), "release Up") << "nothing comes back once no key is held";
+    EXPECT_FALSE(up->GetComponent<PressReleaseButton>()->IsPressed());
+
+    // The key events the controls took say so; a key without a control does not.
+    backend.input.Push(InputEvent::KeyDown(KeyCode::Left));
+    backend.input.Push(InputEvent::KeyDown(KeyCode::Tab));
+    keys.Poll(polled);
+    ASSERT_GE(polled.size(), 3u);
+    EXPECT_TRUE(polled[0].taken);
+    EXPECT_EQ(polled[1].type, InputEventType::PointerDown);
+    EXPECT_FALSE(polled[2].taken);
 }
 
 TEST_F(KeyControlsTest, AKeyDoesNothingWhileItsControlIsHiddenCoveredOrMissing) {

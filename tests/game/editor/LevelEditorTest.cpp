@@ -558,6 +558,12 @@ TEST_F(LevelEditorTest, UndoAndRedoStepThroughTheChangesAndLastOverATryOut) {
     Frames(2);
     input.PushKeyPress(KeyCode::Escape);
     Frames(2);
+    session->GetEngine()
+        .GetScene()
+        .Find("Canvas/PausePanel/Box/MainMenu")
+        ->GetComponent<Button>()
+        ->Click();
+    Frames(2);
     ASSERT_EQ(session->GetEngine().CurrentScreenName(), "LevelEditor");
     EXPECT_EQ(level(), tried);
     ASSERT_TRUE(Editor().Undo());
@@ -580,8 +586,13 @@ TEST_F(LevelEditorTest, PlayingFromTheEditorComesBackToTheLevel) {
     EXPECT_EQ(engine.CurrentScreenName(), "PlayScene");
     EXPECT_TRUE(std::filesystem::exists(Data() / "trial.json"));
 
-    // Escape ends the run at once; the editor opens the level it played.
+    // Escape pauses; leaving through the panel ends the run and the editor opens the level
+    // it played.
     backend->input.PushKeyPress(KeyCode::Escape);
+    Frames(2);
+    ASSERT_EQ(engine.CurrentScreenName(), "PlayScene");
+    ASSERT_TRUE(engine.GetScene().Find("Canvas/PausePanel")->IsActiveSelf());
+    engine.GetScene().Find("Canvas/PausePanel/Box/MainMenu")->GetComponent<Button>()->Click();
     Frames(2);
     ASSERT_EQ(engine.CurrentScreenName(), "LevelEditor");
     LevelEditor& back = Editor();

@@ -44,6 +44,8 @@ inline void ResetGameProcess() {
     KelI18N::SetBuiltInTexts(GameTexts::English());
     DeviceLanguage::SetOverride("en_GB.UTF-8");
     AudioListener::SetVolume(1.0f);
+    AudioListener::SetKindVolume(ChannelKind::Effect, 1.0f);
+    AudioListener::SetKindVolume(ChannelKind::Music, 1.0f);
 }
 
 // The game's screens from the shipped assets on a headless 1280 x 800 backend, with drawing,

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/GameVersion.h"
 #include "game/audio/SoundId.h"
+#include "game/input/ViewMapButton.h"
 #include "game/level/MapInitializer.h"
 #include "game/menus/ChooseLevelButton.h"
 #include "game/menus/MenuFixture.h"
@@ -284,7 +285,7 @@ TEST_F(MenuScreens, TheBackKeyOnEachScreen) {
     const std::pair<const char*, const char*> cases[] = {
         {"MainMenu", "MainMenu"},
         {"ChooseLevelScene", "MainMenu"},
-        {"PlayScene", "ChooseLevelScene"},
+        {"PlayScene", "PlayScene"},  // the back key pauses the level; see the play keys
     };
     for (auto [screen, after] : cases) {
         SCOPED_TRACE(screen);
@@ -293,6 +294,51 @@ TEST_F(MenuScreens, TheBackKeyOnEachScreen) {
         PressBack();
         EXPECT_EQ(ScreenAfterFrame(), after);
     }
+    MapInitializer::SetLevelFileOverride(std::nullopt);
+}
+
+}  // namespace
+}  // namespace tarn
+
+namespace tarn {
+namespace {
+
+// The play screen's keys: Escape and P pause and resume through the panel's own buttons, M
+// switches the map view and R restarts; a key whose button lies under a panel does nothing.
+TEST_F(MenuScreens, ThePlayScreensKeysWorkItsButtons) {
+    MapInitializer::SetLevelFileOverride(
+        std::filesystem::path(TARN_SOURCE_DIR "/tests/fixtures/play/corridor.json"));
+    Open("PlayScene");
+    Frame(3);
+    auto press = [this](KeyCode key) {
+        backend.input.PushKeyPress(key);
+        Frame();
+    };
+    for (KeyCode key : {KeyCode::Escape, KeyCode::P}) {
+        SCOPED_TRACE(int(key));
+        press(key);
+        EXPECT_TRUE(Shown("Canvas/PausePanel"));
+        press(KeyCode::M);
+        EXPECT_EQ(Get<ViewMapButton>("Canvas/MapView")->CurrentState(), ViewMapButtonState::Off)
+            << "the map view button lies under the panel";
+        press(key);
+        EXPECT_FALSE(Shown("Canvas/PausePanel"));
+        EXPECT_EQ(engine->CurrentScreenName(), "PlayScene") << "the level goes on";
+    }
+    press(KeyCode::M);
+    EXPECT_EQ(Get<ViewMapButton>("Canvas/MapView")->CurrentState(), ViewMapButtonState::On);
+    press(KeyCode::M);
+    EXPECT_EQ(Get<ViewMapButton>("Canvas/MapView")->CurrentState(), ViewMapButtonState::Off);
+
+    // Over the win panel the back key opens nothing; R restarts from anywhere.
+    KelEventSystem::Instance().SendEvent(EventId::GoToWinState);
+    RunFor(1.2f);
+    ASSERT_TRUE(Shown("Canvas/WinPanel"));
+    press(KeyCode::Escape);
+    EXPECT_FALSE(Shown("Canvas/PausePanel"));
+    backend.input.PushKeyPress(KeyCode::R);
+    EXPECT_EQ(ScreenAfterFrame(), "PlayScene");
+    EXPECT_FALSE(Shown("Canvas/WinPanel")) << "the level started again";
     MapInitializer::SetLevelFileOverride(std::nullopt);
 }
 

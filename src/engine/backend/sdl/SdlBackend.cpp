@@ -204,6 +204,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options, std::
         }
     }
     impl->previous = Backend::GetInstalled();
+    Impl* window = impl.get();
+    impl->platform.SetWindow([window](bool on) { window->SetFullscreen(on); },
+                             [window] { return window->fullscreen; });
     Backend::Install(impl->renderer.get(), &impl->Audio(), &impl->input, &impl->platform);
     Screen::SetSize(impl->renderer->TargetWidth(), impl->renderer->TargetHeight());
     Log::Message("Window " + std::to_string(impl->renderer->TargetWidth()) + "x" +

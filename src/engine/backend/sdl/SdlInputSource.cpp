@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 namespace tarn {
 
 KeyCode KeyFromSdl(int scancode, int keycode) {
@@ -61,6 +63,14 @@ KeyCode KeyFromSdl(int scancode, int keycode) {
         case SDLK_LCTRL:
         case SDLK_RCTRL:
             return KeyCode::Control;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return KeyCode::Shift;
+        case SDLK_F1:
+            return KeyCode::F1;
+        case SDLK_QUESTION:
+        case SDLK_SLASH:  // "?" is Shift and "/" on most layouts
+            return KeyCode::Question;
         case SDLK_z:
             return KeyCode::Z;
         case SDLK_y:
@@ -87,6 +97,10 @@ KeyCode KeyFromController(int button) {
             return KeyCode::Escape;
         case SDL_CONTROLLER_BUTTON_A:
             return KeyCode::Enter;
+        case SDL_CONTROLLER_BUTTON_START:
+            return KeyCode::P;  // pause
+        case SDL_CONTROLLER_BUTTON_Y:
+            return KeyCode::M;  // the map view
         default:
             return KeyCode::Unknown;
     }
@@ -109,6 +123,43 @@ void SdlInputSource::Key(KeyCode key, bool down) {
     _held.Key(key, down, _queue);
 }
 
+void SdlInputSource::Stick(int axis, int value) {
+    KeyCode negative = KeyCode::Unknown;
+    KeyCode positive = KeyCode::Unknown;
+    int* tilt = nullptr;
+    if (axis == SDL_CONTROLLER_AXIS_LEFTX) {
+        negative = KeyCode::Left;
+        positive = KeyCode::Right;
+        tilt = &_stickX;
+    } else if (axis == SDL_CONTROLLER_AXIS_LEFTY) {
+        negative = KeyCode::Up;  // the stick's y grows downwards
+        positive = KeyCode::Down;
+        tilt = &_stickY;
+    } else {
+        return;
+    }
+    // Past the press mark the stick holds its arrow down; it lets go only once it is back
+    // inside the release mark, so a thumb resting near the mark does not flicker.
+    int now = *tilt;
+    if (value >= kStickPress) {
+        now = 1;
+    } else if (value <= -kStickPress) {
+        now = -1;
+    } else if (std::abs(value) < kStickRelease) {
+        now = 0;
+    }
+    if (now == *tilt) {
+        return;
+    }
+    if (*tilt != 0) {
+        Key(*tilt > 0 ? positive : negative, false);
+    }
+    *tilt = now;
+    if (now != 0) {
+        Key(now > 0 ? positive : negative, true);
+    }
+}
+
 int SdlInputSource::FingerPointer(std::int64_t finger, bool take) {
     return _held.FingerPointer(finger, take);
 }
@@ -129,6 +180,9 @@ bool SdlInputSource::Handle(const SDL_Event& e, float scaleX, float scaleY, int 
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             Key(KeyFromController(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
+            return true;
+        case SDL_CONTROLLERAXISMOTION:
+            Stick(e.caxis.axis, e.caxis.value);
             return true;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) {

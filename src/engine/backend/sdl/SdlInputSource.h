@@ -13,8 +13,9 @@ namespace tarn {
 // The window's mouse, touch, keyboard and game controller events as the engine's input
 // events. Positions are target pixels with the origin at the bottom-left corner. The mouse is
 // pointer 0; each finger gets the lowest free pointer number from 1 for as long as it
-// touches. A controller's D-pad stands for the arrow keys and its B and Back buttons for
-// Escape (the back key). Held keys are let go when the window loses the keyboard.
+// touches. A controller's D-pad and left stick stand for the arrow keys, A for Return, B and
+// Back for Escape (the back key), Start for P (pause) and Y for M (the map view). Held keys
+// are let go when the window loses the keyboard.
 class SdlInputSource : public IInputSource {
   public:
     static constexpr int kMousePointer = 0;
@@ -30,11 +31,18 @@ class SdlInputSource : public IInputSource {
     void Poll(std::vector<InputEvent>& out) override;
 
   private:
+    // How far the stick must lean to hold an arrow down, and come back to let it go.
+    static constexpr int kStickPress = 16000;
+    static constexpr int kStickRelease = 8000;
+
     void Key(KeyCode key, bool down);
+    void Stick(int axis, int value);
     int FingerPointer(std::int64_t finger, bool take);
 
     std::vector<InputEvent> _queue;
     HeldInput _held;
+    int _stickX = 0;  // the arrow the left stick holds: -1, 0 or 1 on each axis
+    int _stickY = 0;
     int _mouseButton = -1;  // the SDL button that holds the mouse pointer down
     Vector2 _mousePosition;
 };

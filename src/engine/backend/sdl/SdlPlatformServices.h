@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,17 @@ class SdlPlatformServices : public IPlatformServices {
     void SetTextInputActive(bool active) override;
     std::string TakeTypedText() override;
     void RequestQuit() override { _quitRequested = true; }
+    void SetFullscreen(bool fullscreen) override {
+        if (_setFullscreen) {
+            _setFullscreen(fullscreen);
+        }
+    }
+    bool IsFullscreen() const override { return _isFullscreen && _isFullscreen(); }
+    // The window that the two above act on.
+    void SetWindow(std::function<void(bool)> setFullscreen, std::function<bool()> isFullscreen) {
+        _setFullscreen = std::move(setFullscreen);
+        _isFullscreen = std::move(isFullscreen);
+    }
     bool QuitRequested() const override { return _quitRequested; }
 
     // Called by the window with composed text the user typed.
@@ -29,6 +41,8 @@ class SdlPlatformServices : public IPlatformServices {
   private:
     std::string _typed;
     bool _quitRequested = false;
+    std::function<void(bool)> _setFullscreen;
+    std::function<bool()> _isFullscreen;
 };
 
 }  // namespace tarn

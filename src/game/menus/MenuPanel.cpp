@@ -1,0 +1,47 @@
+#include "game/menus/MenuPanel.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/services/Time.h"
+#include "game/menus/MenuSupport.h"
+
+namespace tarn {
+
+void MenuPanel::Open() {
+    menus::PlayClickSound();
+    GetGameObject()->SetActive(true);
+    _openedFrame = Time::FrameCount();
+}
+
+void MenuPanel::Close() {
+    menus::PlayClickSound();
+    GetGameObject()->SetActive(false);
+}
+
+void MenuPanel::Toggle() {
+    if (IsOpen()) {
+        Close();
+    } else {
+        Open();
+    }
+}
+
+bool MenuPanel::IsOpen() const {
+    return GetGameObject()->IsActiveInHierarchy();
+}
+
+void MenuPanel::OnEndOfFrame() {
+    // (The back key that opened it, from a panel below, does not close it again.)
+    if (_openedFrame != Time::FrameCount() && IsOpen() && Input::GetKeyDown(KeyCode::Escape)) {
+        Close();
+    }
+}
+
+void HelpKey::OnFrame() {
+    if (Help != nullptr &&
+        (Input::GetKeyDown(KeyCode::F1) || Input::GetKeyDown(KeyCode::Question))) {
+        Help->Toggle();
+    }
+}
+
+}  // namespace tarn
