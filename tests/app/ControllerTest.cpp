@@ -21,6 +21,14 @@
 namespace tarn::test {
 namespace {
 
+// The system's GL drivers leak at exit; the sanitizer build draws in software.
+constexpr bool kSoftwareRenderer =
+#if defined(TARN_SANITIZED)
+    true;
+#else
+    false;
+#endif
+
 class ControllerTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -28,6 +36,10 @@ class ControllerTest : public ::testing::Test {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         // An off-screen window never has the keyboard's focus; the pad is heard all the same.
         setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
+        if (kSoftwareRenderer) {
+            setenv("SDL_RENDER_DRIVER", "software", 1);
+            setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+        }
         RunOptions options;
         options.dataDir = temp.Path().string();
         options.assets = TARN_ASSET_DIR;
@@ -64,6 +76,8 @@ class ControllerTest : public ::testing::Test {
         unsetenv("SDL_VIDEODRIVER");
         unsetenv("SDL_AUDIODRIVER");
         unsetenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS");
+        unsetenv("SDL_RENDER_DRIVER");
+        unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
     }
 
     void Frames(int n) {
