@@ -236,11 +236,13 @@ async function main() {
   const browser = await launch();
   const only = process.env.TARN_WEB_TEST ? new RegExp(process.env.TARN_WEB_TEST) : null;
   let failed = 0;
+  let passed = 0;
   for (const t of tests) {
     if (only && !only.test(t.name)) continue;
     const start = Date.now();
     try {
       await t.body(browser, base);
+      passed++;
       console.log('ok   ' + t.name + ' (' + (Date.now() - start) + ' ms)');
     } catch (e) {
       failed++;
@@ -249,7 +251,7 @@ async function main() {
   }
   await browser.close();
   server.close();
-  console.log(failed ? failed + ' failed' : 'all passed');
+  console.log('web: ' + passed + ' passed, ' + failed + ' failed');
   process.exit(failed ? 1 : 0);
 }
 
