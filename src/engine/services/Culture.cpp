@@ -407,7 +407,12 @@ std::optional<DateTime> Culture::ParseDateTimeExact(std::string_view text,
     if (hasZone) {
         DateTime utc = DateTime::FromSecondsSinceEpoch(
             result.SecondsSinceEpoch() - offsetMinutes * 60LL, result.ticks, DateTimeKind::Utc);
-        return utc.ToLocalTime();
+        DateTime local = utc.ToLocalTime();
+        // An offset can carry the first or the last day of the calendar past its end.
+        if (!utc.IsValid() || !local.IsValid()) {
+            return std::nullopt;
+        }
+        return local;
     }
     return result;
 }
