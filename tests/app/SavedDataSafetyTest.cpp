@@ -88,18 +88,41 @@ INSTANTIATE_TEST_SUITE_P(
         PlantedLink{"Trace", "trace.jsonl", " --trace @", 2, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Puts what a run needs where another user can read it: the checkout may sit in a folder that
+// only its owner can enter. A hard link where the file system allows one, a copy otherwise.
+std::filesystem::path Stage(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code linkError;
+    std::filesystem::create_hard_link(from, to, linkError);
+    if (linkError) {
+        std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+    }
+    return to;
+}
+
 // A win in a data folder that cannot be written is not reported as a plain success.
 TEST(SavedDataSafety, AWinInAReadOnlyFolderSaysItWasNotSaved) {
     TempFolder temp;
+    std::filesystem::permissions(temp.Path(), std::filesystem::perms(0755));
     const auto data = temp.Path() / "data";
     std::filesystem::create_directory(data);
     { std::ofstream(data / "prefs.json") << R"({"int": {"last_completed_level": 1}})"; }
-    std::filesystem::permissions(temp.Path(), std::filesystem::perms(0755));
     std::filesystem::permissions(data, std::filesystem::perms(0555));
-    // The superuser writes into any folder: the game then runs as nobody.
-    const std::string as =
-        ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
-    const CommandRun run = RunCommand(as + Game(data) + WinLevel(1) + " 2>&1");
+    std::string command = Game(data) + WinLevel(1);
+    // The superuser writes into any folder: the game then runs as nobody, from copies of the
+    // program, the assets and the replay that nobody can read.
+    if (::geteuid() == 0) {
+        const auto game = Stage(TARN_GAME_BINARY, temp.Path() / "tarnhollow");
+        const auto assets = temp.Path() / "assets";
+        std::filesystem::copy(TARN_ASSET_DIR, assets, std::filesystem::copy_options::recursive);
+        const auto replay = Stage(kSolutions + "map1.replay", temp.Path() / "map1.replay");
+        const std::string nobody = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+        if (RunCommand(nobody + "test -x " + game.string() + " 2>&1").exitCode != 0) {
+            GTEST_SKIP() << "the user nobody cannot reach " << temp.Path();
+        }
+        command = nobody + game.string() + " --headless --assets " + assets.string() +
+                  " --data-dir " + data.string() + " --level 1 --replay " + replay.string();
+    }
+    const CommandRun run = RunCommand(command + " 2>&1");
     EXPECT_EQ(run.exitCode, 3) << run.out;
     EXPECT_NE(run.out.find("result: won frame="), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(" unsaved\n"), std::string::npos) << run.out;
