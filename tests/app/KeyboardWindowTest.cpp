@@ -105,10 +105,11 @@ TEST_F(KeyboardWindowTest, KeysHideTheDirectionButtonsAndATouchBringsThemBack) {
 
     // Hold Right, tap Up (a wall: the corridor has no way up), keep walking right.
     Xdotool("keydown Right");
-    std::this_thread::sleep_for(300ms);
+    WaitFor([&] { return StepsAfter("RightButtonPressed", 0).first >= 5; }, 20.0);
     Key("Up");
     const std::int64_t afterTap = Trace().trace.back().frame;
-    std::this_thread::sleep_for(400ms);
+    const float atTap = Trace().LastPosition().x;
+    WaitFor([&] { return Trace().LastPosition().x > atTap + 0.5f; }, 20.0);
     Played played = Trace();
     Xdotool("keyup Right");
     float before = 0, after = 0;

@@ -295,6 +295,36 @@ class WindowFixture : public ::testing::Test {
         return played;
     }
 
+    // The player's steps after the first `pressed` event from frame `after` on, and whether a
+    // StopPlayer came after them.
+    std::pair<int, bool> StepsAfter(const std::string& pressed, std::int64_t after) const {
+        int steps = 0;
+        bool pressedSeen = false, stopped = false;
+        for (const TraceLine& t : Trace().Events()) {
+            if (t.frame < after) {
+                continue;
+            }
+            pressedSeen = pressedSeen || t.name == pressed;
+            if (pressedSeen && t.name == "MovePlayer" && !stopped) {
+                ++steps;
+            }
+            stopped = stopped || (pressedSeen && t.name == "StopPlayer");
+        }
+        return {steps, stopped};
+    }
+
+    // Holds a control (the xdotool commands `down`, then `up`) until the player has taken a
+    // few steps, however slowly the machine runs the game, then lets go, waits for the stop and
+    // leaves the game some frames to show that the player stands.
+    void HoldWhileWalking(const std::string& down, const std::string& up,
+                          const std::string& pressed, std::int64_t after = 0) {
+        Xdotool(down);
+        WaitFor([&] { return StepsAfter(pressed, after).first >= 10; }, 20.0);
+        Xdotool(up);
+        WaitFor([&] { return StepsAfter(pressed, after).second; }, 10.0);
+        std::this_thread::sleep_for(300ms);
+    }
+
     // The player walks while `hold` runs and stands after it: the trace shows the direction
     // event, positions moving along `axis` by `sign`, then StopPlayer and no more steps.
     void ExpectWalkThenStop(const Played& played, const std::string& pressed, std::int64_t after,

@@ -20,18 +20,12 @@ TEST_F(WindowTest, ArrowKeysAndWasdWalkThePlayerLikeTheDirectionButtons) {
     Xdotool("windowfocus --sync " + window, true);
     Xdotool("mousemove --window " + window + " 640 100");
 
-    Xdotool("keydown Right");
-    std::this_thread::sleep_for(400ms);
-    Xdotool("keyup Right");
-    std::this_thread::sleep_for(300ms);
+    HoldWhileWalking("keydown Right", "keyup Right", "RightButtonPressed");
     Played right = Trace();
     ExpectWalkThenStop(right, "RightButtonPressed", 0, +1);
 
     const std::int64_t later = right.trace.back().frame + 1;
-    Xdotool("keydown a");
-    std::this_thread::sleep_for(300ms);
-    Xdotool("keyup a");
-    std::this_thread::sleep_for(300ms);
+    HoldWhileWalking("keydown a", "keyup a", "LeftButtonPressed", later);
     ExpectWalkThenStop(Trace(), "LeftButtonPressed", later, -1);
 
     // F11 and Alt+Enter switch fullscreen and are not the game's keys.
@@ -67,10 +61,7 @@ TEST_F(WindowTest, PressingTheOnScreenButtonWithTheMouseWalksThePlayer) {
     std::string window = WindowId();
     Xdotool("mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
     std::this_thread::sleep_for(100ms);
-    Xdotool("mousedown 1");
-    std::this_thread::sleep_for(400ms);
-    Xdotool("mouseup 1");
-    std::this_thread::sleep_for(300ms);
+    HoldWhileWalking("mousedown 1", "mouseup 1", "RightButtonPressed");
     ExpectWalkThenStop(Trace(), "RightButtonPressed", 0, +1);
 }
 
@@ -79,10 +70,7 @@ TEST_F(WindowTest, PlayRecordedFromTheKeyboardPlaysBackTheSameHeadless) {
     ASSERT_TRUE(StartGame({"--record", record})) << "the level did not start in the window";
     std::string window = WindowId();
     Xdotool("windowfocus --sync " + window, true);
-    Xdotool("keydown Right");
-    std::this_thread::sleep_for(400ms);
-    Xdotool("keyup Right");
-    std::this_thread::sleep_for(300ms);
+    HoldWhileWalking("keydown Right", "keyup Right", "RightButtonPressed");
     ASSERT_EQ(_game.Stop(), 0);
     const Vector2 walked = Trace().LastPosition();
     EXPECT_GT(walked.x, 0.3f);
