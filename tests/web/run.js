@@ -209,17 +209,15 @@ test('a preferences file saved while the tab closes keeps its old or its new con
   await waitForFrames(first.page, 3);
   const oldText = JSON.stringify({int: {sound_state: 1}});
   // Large enough that its save is still running when the tab goes.
-  const newText = JSON.stringify({int: {sound_state: 0}, text: {filler: 'x'.repeat(8 << 20)}});
-  await first.page.evaluate(text => new Promise((resolve, reject) => {
-    Module.FS.writeFile('/data/prefs.json', text);
-    Module.FS.syncfs(false, err => err ? reject(err) : resolve());
-  }), oldText);
-  await first.page.evaluate(text => {
-    // The game's way: the new content whole in a file of its own, then switched in.
-    Module.FS.writeFile('/data/prefs.json.tmp', text);
-    Module.FS.rename('/data/prefs.json.tmp', '/data/prefs.json');
-    Module.FS.syncfs(false, () => {});
-  }, newText);
+  // (A call's text is passed on the program's stack: a megabyte at most.)
+  const newText = JSON.stringify({int: {sound_state: 0}, text: {filler: 'x'.repeat(800 << 10)}});
+  // Through the game's own file writing: the first save is in the storage before the second
+  // starts, and the tab goes while the second is still being stored.
+  const save = text => Module.ccall('tarn_web_write_file', 'number', ['string', 'string'],
+                                    ['/data/prefs.json', text]);
+  assert.equal(await first.page.evaluate(save, oldText), 1);
+  await first.page.evaluate(() => Module.tarnStored());
+  assert.equal(await first.page.evaluate(save, newText), 1);
   await first.page.close({runBeforeUnload: false});
   const second = await open(context, base, '?probe');
   await waitForFrames(second.page, 3);

@@ -1,5 +1,5 @@
 // The browser side of the web backend: the canvas, the game's font, Web Audio, the page's
-// input, links, the clipboard and the saved data in the browser's storage.
+// input, links, the clipboard and the saved data in the browser's storage (IndexedDB).
 mergeInto(LibraryManager.library, {
   $TW: {
     canvas: null,
@@ -17,8 +17,10 @@ mergeInto(LibraryManager.library, {
     pending: {},      // channel -> clip waiting for its sound to be decoded
     channels: [],
     masterVolume: 1,
-    dirty: false,
-    persisting: false,
+    db: null,         // the saved data's database, once open
+    storing: 0,       // storage transactions not yet done
+    stored: [],       // what waits for them
+    others: null,     // the page's other tabs
     probe: null,      // with ?probe in the address: the pictures of the frame being drawn
 
     page: function() { return Module['tarnPage'] || {}; },
@@ -198,18 +200,95 @@ mergeInto(LibraryManager.library, {
       });
       window.addEventListener('blur', function() { Module['_tarn_web_blur'](); });
       document.addEventListener('visibilitychange', function() {
-        // Music and sounds hold while the tab is hidden; what changed is saved at once.
+        // Music and sounds hold while the tab is hidden.
         if (TW.audio) {
           if (document.hidden) TW.audio.suspend(); else TW.audio.resume();
         }
-        if (document.hidden) _tw_persist();
       });
-      window.addEventListener('pagehide', function() { _tw_persist(); });
+    },
+
+    mkdirs: function(file) {
+      var folder = '';
+      file.split('/').slice(1, -1).forEach(function(part) {
+        folder += '/' + part;
+        try { FS.mkdir(folder); } catch (e) {}
+      });
+    },
+
+    // Each saved file is one record: its path and its whole content.
+    openStore: function() {
+      return new Promise(function(resolve, reject) {
+        if (!window.indexedDB) { reject('this browser has no IndexedDB'); return; }
+        var request = indexedDB.open('tarnhollow', 1);
+        request.onupgradeneeded = function() { request.result.createObjectStore('files'); };
+        request.onsuccess = function() { resolve(request.result); };
+        request.onerror = function() { reject(request.error); };
+      });
+    },
+
+    loadStore: function(db) {
+      TW.db = db;
+      return new Promise(function(resolve, reject) {
+        var cursor = db.transaction('files', 'readonly').objectStore('files').openCursor();
+        cursor.onsuccess = function() {
+          var at = cursor.result;
+          if (!at) { resolve(); return; }
+          TW.mkdirs(at.key);
+          FS.writeFile(at.key, at.value);
+          at.continue();
+        };
+        cursor.onerror = function() { reject(cursor.error); };
+      }).then(function() {
+        // Another tab of the page stored a file: it is read again from the storage, which
+        // holds whatever of the tabs' saves came last.
+        if (!window.BroadcastChannel) return;
+        TW.others = new BroadcastChannel('tarnhollow-files');
+        TW.others.onmessage = function(message) {
+          (message.data || []).forEach(function(key) {
+            var get = TW.db.transaction('files', 'readonly').objectStore('files').get(key);
+            get.onsuccess = function() {
+              if (get.result === undefined) {
+                try { FS.unlink(key); } catch (e) {}
+              } else {
+                TW.mkdirs(key);
+                FS.writeFile(key, get.result);
+              }
+            };
+          });
+        };
+      });
+    },
+
+    // One transaction: `removed` deleted, `key` stored with `bytes` (either may be '').
+    change: function(removed, key, bytes) {
+      if (!TW.db) return;
+      var done = function() {
+        if (--TW.storing === 0) TW.stored.splice(0).forEach(function(f) { f(); });
+      };
+      TW.storing++;
+      try {
+        var transaction = TW.db.transaction('files', 'readwrite', {durability: 'strict'});
+        var files = transaction.objectStore('files');
+        if (removed) files.delete(removed);
+        if (key) files.put(bytes, key);
+        transaction.oncomplete = function() {
+          if (TW.others) TW.others.postMessage([removed, key].filter(Boolean));
+          done();
+        };
+        transaction.onabort = function() {
+          console.warn('tarnhollow: ' + (key || removed) + ' cannot be saved: ' + transaction.error);
+          done();
+        };
+      } catch (e) {
+        console.warn('tarnhollow: ' + (key || removed) + ' cannot be saved: ' + e);
+        done();
+      }
     },
 
     // The command line the page's address stands for:
     //   ?level=3  ?replay=map3.replay  ?lang=de  ?editor
     commandLine: function(search) {
+      // The data folder is the one the game keeps in the browser's storage.
       var args = ['--data-dir', '/data', '--assets', '/assets'];
       var query = new URLSearchParams(search);
       if (query.get('level')) args.push('--level', query.get('level'));
@@ -241,37 +320,16 @@ mergeInto(LibraryManager.library, {
         Module['tarnFrame'] = [];
         Module['tarnFrames'] = 0;
       }
+      // Resolves once everything saved so far is in the browser's storage.
+      Module['tarnStored'] = function() {
+        return new Promise(function(resolve) { if (TW.storing) TW.stored.push(resolve); else resolve(); });
+      };
       var steps = [];
 
-      // The saved data: the browser's storage, read whole before the game starts. Every
-      // change is written back in one transaction, so a tab closed during a save keeps either
-      // the old data or the new.
-      FS.mkdir('/data');
-      FS.mount(IDBFS, {}, '/data');
-      steps.push(new Promise(function(resolve) {
-        FS.syncfs(true, function(err) {
-          if (err) console.warn('tarnhollow: the saved data cannot be read: ' + err);
-          resolve();
-        });
+      // The saved data, read whole from the browser's storage before the game starts.
+      steps.push(TW.openStore().then(TW.loadStore, function(e) {
+        console.warn('tarnhollow: the saved data cannot be read (' + e + '); nothing will be kept');
       }));
-      // Whatever changes below /data marks it for the next save.
-      var watch = function(path) { if (String(path).indexOf('/data') === 0) TW.dirty = true; };
-      var wrap = function(name, pathOf) {
-        var original = FS[name];
-        FS[name] = function() {
-          var result = original.apply(FS, arguments);
-          watch(pathOf.apply(null, arguments));
-          return result;
-        };
-      };
-      var first = function(p) { return p; };
-      wrap('write', function(stream) { return stream.path; });
-      wrap('truncate', function(p) { return typeof p === 'string' ? p : ''; });
-      wrap('ftruncate', function(fd) { var s = FS.getStream(fd); return s ? s.path : ''; });
-      wrap('rename', function(from, to) { return String(from).indexOf('/data') === 0 ? from : to; });
-      wrap('unlink', first);
-      wrap('rmdir', first);
-      wrap('mkdir', first);
 
       try {
         var font = new FontFace(TW.fontFamily, FS.readFile('/fonts/DejaVuSans.ttf'));
@@ -536,17 +594,8 @@ mergeInto(LibraryManager.library, {
     return lengthBytesUTF8(language);
   },
 
-  tw_persist__deps: ['$TW'],
-  tw_persist: function() {
-    if (!TW.dirty || TW.persisting) return;
-    TW.dirty = false;
-    TW.persisting = true;
-    FS.syncfs(false, function(err) {
-      TW.persisting = false;
-      if (err) {
-        TW.dirty = true;
-        console.warn('tarnhollow: the saved data cannot be written: ' + err);
-      }
-    });
+  tw_store_change__deps: ['$TW'],
+  tw_store_change: function(removed, key, bytes, size) {
+    TW.change(UTF8ToString(removed), UTF8ToString(key), HEAPU8.slice(bytes, bytes + size));
   },
 });

@@ -6,6 +6,16 @@
 
 namespace tarn {
 
+// The browser as the program's host: a page has no environment and no program file (the
+// assets are the packed folder the page's command line names), and the user's locale is the
+// browser's first language.
+class WebHostSystem : public IHostSystem {
+  public:
+    std::optional<std::string> Environment(std::string_view) const override { return std::nullopt; }
+    std::filesystem::path ExecutablePath() const override { return {}; }
+    std::string Locale() const override;
+};
+
 // The browser's services: links open in a new tab, sharing, the clipboard (the page keeps a copy,
 // as a page may not read the system clipboard unasked), the browser's language, typed text. A page
 // cannot end its program: a quit is left for the page's loop, which goes back to the main menu.
