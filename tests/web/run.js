@@ -227,6 +227,46 @@ test('a preferences file saved while the tab closes keeps its old or its new con
   await context.close();
 });
 
+test('on a phone a tap on the full-screen button asks for the whole screen', async (browser, base) => {
+  const phone = {width: 844, height: 390, hasTouch: true, isMobile: true};
+  const page = await browser.newPage();
+  await page.setViewport(phone);
+  const errors = [];
+  page.on('pageerror', e => errors.push(String(e)));
+  // Every request is noted, then made as the page made it.
+  await page.evaluateOnNewDocument(() => {
+    window.fullscreenRequests = [];
+    const request = Element.prototype.requestFullscreen;
+    Element.prototype.requestFullscreen = function(options) {
+      window.fullscreenRequests.push({element: this.tagName, activation: navigator.userActivation.isActive});
+      return request.call(this, options);
+    };
+  });
+  await page.goto(base + '/index.html?probe');
+  await waitForFrames(page, 3);
+  const shown = () => page.evaluate(() => getComputedStyle(document.getElementById('fullscreen')).display !== 'none');
+  assert.ok(await shown(), 'the button is shown on a phone');
+  const box = await (await page.$('#fullscreen')).boundingBox();
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  await page.waitForFunction(() => window.fullscreenRequests.length > 0, {timeout: 5000});
+  assert.deepEqual(await page.evaluate(() => window.fullscreenRequests), [{element: 'HTML', activation: true}]);
+  // Where the browser grants it, the button goes while the page fills the screen.
+  if (await page.evaluate(() => new Promise(r => setTimeout(() => r(!!document.fullscreenElement), 500)))) {
+    assert.ok(!(await shown()), 'the button is hidden in full screen');
+    await page.evaluate(() => document.exitFullscreen());
+    // (The page hears of the change a moment after it is made.)
+    await page.waitForFunction(() => !document.fullscreenElement &&
+                               getComputedStyle(document.getElementById('fullscreen')).display !== 'none',
+                               {timeout: 5000});
+  }
+  await page.setViewport({width: 1280, height: 800});
+  await page.goto(base + '/index.html?probe');
+  await waitForFrames(page, 3);
+  assert.ok(!(await shown()), 'a desktop with a mouse has F11 and no button');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 async function main() {
   if (!fs.existsSync(path.join(webDir, 'index.html'))) throw new Error('no browser build in ' + webDir);
   const server = await serve();
