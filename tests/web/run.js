@@ -92,6 +92,24 @@ function nativeResult(level) {
   return out.split('\n').find(l => l.startsWith('result:'));
 }
 
+// Where the level's tiles are drawn on average: the camera follows the player, so walking
+// right moves them to the left.
+const mapX = frame => {
+  const map = frame.filter(s => s.file.indexOf('/Sprites/Map/') >= 0);
+  return map.reduce((sum, s) => sum + s.x, 0) / Math.max(1, map.length);
+};
+
+// The middle of the first picture of the last frame whose file ends with `file`, in page
+// pixels.
+async function centreOf(page, file) {
+  const {sprite, ratio} = await page.evaluate(f => ({
+    sprite: Module.tarnFrame.find(s => s.file && s.file.endsWith(f)),
+    ratio: window.devicePixelRatio || 1,
+  }), file);
+  assert.ok(sprite, 'the screen draws ' + file);
+  return {x: (sprite.x + sprite.w / 2) / ratio, y: (sprite.y + sprite.h / 2) / ratio};
+}
+
 const tests = [];
 const test = (name, body) => tests.push({name, body});
 
@@ -136,10 +154,6 @@ test('a finger on the Right button walks the player', async (browser, base) => {
   const before = await frame();
   const button = before.find(s => s.file.endsWith('/Sprites/UI/button_right.png'));
   assert.ok(button, 'the play screen draws the Right button');
-  const mapX = f => {
-    const map = f.filter(s => s.file.indexOf('/Sprites/Map/') >= 0);
-    return map.reduce((sum, s) => sum + s.x, 0) / Math.max(1, map.length);
-  };
   const ratio = await page.evaluate(() => window.devicePixelRatio || 1);
   const x = (button.x + button.w / 2) / ratio;
   const y = (button.y + button.h / 2) / ratio;
@@ -265,6 +279,91 @@ test('on a phone a tap on the full-screen button asks for the whole screen', asy
   assert.ok(!(await shown()), 'a desktop with a mouse has F11 and no button');
   assert.deepEqual(errors, []);
   await page.close();
+});
+
+test('a controller\'s D-pad walks the player', async (browser, base) => {
+  const page = await browser.newPage();
+  await page.setViewport({width: 1280, height: 800});
+  const errors = [];
+  page.on('pageerror', e => errors.push(String(e)));
+  // One pad of the standard layout; the test holds its buttons.
+  await page.evaluateOnNewDocument(() => {
+    window.padHeld = new Set();
+    const pad = {id: 'test pad', index: 0, connected: true, mapping: 'standard', axes: [0, 0, 0, 0],
+                 get buttons() {
+                   return Array.from({length: 17}, (_, i) => ({pressed: window.padHeld.has(i),
+                                                                 value: window.padHeld.has(i) ? 1 : 0}));
+                 }};
+    navigator.getGamepads = () => [pad, null, null, null];
+  });
+  await page.goto(base + '/index.html?level=1&probe');
+  await waitForFrames(page, 30);
+  const frame = () => page.evaluate(() => Module.tarnFrame);
+  const before = mapX(await frame());
+  await page.evaluate(() => window.padHeld.add(15));  // right on the D-pad
+  await waitForFrames(page, (await page.evaluate(() => Module.tarnFrames)) + 40);
+  const during = mapX(await frame());
+  await page.evaluate(() => window.padHeld.clear());
+  assert.ok(during < before - 1, 'the map moved from ' + before + ' to ' + during);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('the menu\'s music and a button\'s click play through Web Audio', async (browser, base) => {
+  const {page, log} = await open(browser, base, '?probe');
+  await page.evaluateOnNewDocument(() => {
+    window.started = [];
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function(...args) {
+      window.started.push({seconds: this.buffer ? this.buffer.duration : 0, loop: this.loop,
+                           state: this.context.state});
+      return start.apply(this, args);
+    };
+  });
+  await page.reload();
+  await waitForFrames(page, 10);
+  await page.waitForFunction(() => window.started.some(s => s.loop), {timeout: 10000});
+  const settings = await centreOf(page, '/Sprites/UI/icon_settings.png');
+  await page.mouse.click(settings.x, settings.y);
+  await page.waitForFunction(() => window.started.some(s => !s.loop), {timeout: 10000});
+  const started = await page.evaluate(() => window.started);
+  const music = started.find(s => s.loop);
+  const click = started.find(s => !s.loop);
+  assert.ok(music.seconds > 1, 'the music lasts ' + music.seconds + ' s');
+  assert.ok(click.seconds > 0 && click.seconds < 2, 'the click lasts ' + click.seconds + ' s');
+  assert.equal(click.state, 'running');
+  assert.deepEqual(log.errors, []);
+  await page.close();
+});
+
+test('Share hands the link to the share sheet, or to the clipboard without one', async (browser, base) => {
+  const url = /"AppUrl":\s*"([^"]*)"/.exec(fs.readFileSync(path.join(root, 'assets', 'settings.json'), 'utf8'))[1];
+  for (const sheet of [true, false]) {
+    const {page, log} = await open(browser, base, '?probe');
+    await page.evaluateOnNewDocument(withSheet => {
+      window.shared = [];
+      window.copied = [];
+      if (withSheet) {
+        navigator.share = data => { window.shared.push(data); return Promise.resolve(); };
+      } else {
+        delete Navigator.prototype.share;
+      }
+      navigator.clipboard.writeText = text => { window.copied.push(text); return Promise.resolve(); };
+    }, sheet);
+    await page.reload();
+    await waitForFrames(page, 10);
+    const share = await centreOf(page, '/Sprites/UI/icon_share.png');
+    await page.mouse.click(share.x, share.y);
+    await page.waitForFunction(() => window.shared.length + window.copied.length > 0, {timeout: 10000});
+    const got = await page.evaluate(() => ({shared: window.shared, copied: window.copied}));
+    if (sheet) {
+      assert.deepEqual(got, {shared: [{title: 'Tarnhollow', text: url}], copied: []});
+    } else {
+      assert.deepEqual(got, {shared: [], copied: [url]});
+    }
+    assert.deepEqual(log.errors, []);
+    await page.close();
+  }
 });
 
 async function main() {

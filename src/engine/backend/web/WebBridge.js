@@ -6,7 +6,8 @@ mergeInto(LibraryManager.library, {
     ctx: null,
     images: {},       // file -> decoded picture
     textures: [],     // texture id -> file
-    tinted: new Map(),
+    tinted: null,     // tinted picture parts by key (made on first use: the library's
+                      // fields are written out as data, and a Map would come out empty)
     fontFamily: 'TarnhollowFont',
     lineRatio: 1,     // font size in pixels per pixel of line height
     ascentRatio: 0.8, // ascent per pixel of font size
@@ -92,6 +93,7 @@ mergeInto(LibraryManager.library, {
     // A picture's part multiplied by a colour (the tint), kept while it is used.
     tint: function(image, sx, sy, sw, sh, r, g, b) {
       var key = image.__id + '|' + sx + '|' + sy + '|' + sw + '|' + sh + '|' + r + '|' + g + '|' + b;
+      if (!TW.tinted) TW.tinted = new Map();
       var hit = TW.tinted.get(key);
       if (hit) return hit;
       var c = document.createElement('canvas');
