@@ -194,6 +194,32 @@ test('progress survives a page reload', async (browser, base) => {
   await context.close();
 });
 
+test('two tabs that win levels at once keep both records', async (browser, base) => {
+  const context = await browser.createBrowserContext();
+  // The first tab has read the (empty) storage and plays level 1 at its own pace; it gets no
+  // frames while the second is in front and wins level 7 as fast as it can. Then the first
+  // wins: its records must take in the second's.
+  const first = await open(context, base, '?level=1&replay=solutions/map1.replay&probe');
+  await waitForFrames(first.page, 1);
+  const second = await open(context, base, '?level=7&replay=solutions/map7.replay&fast');
+  await second.page.bringToFront();
+  await waitForLine(second.log, /^result: won/, 120000);
+  await second.page.evaluate(() => Module.tarnStored());
+  assert.ok(!first.log.lines.some(l => l.startsWith('result: ')), 'the first tab won too early');
+  await first.page.bringToFront();
+  await waitForLine(first.log, /^result: won/, 120000);
+  await first.page.evaluate(() => Module.tarnStored());
+  const third = await open(context, base, '?probe');
+  await waitForFrames(third.page, 3);
+  const records = await third.page.evaluate(() => {
+    const file = Module.FS.readdir('/data').find(n => /record/.test(n));
+    return file ? JSON.parse(Module.FS.readFile('/data/' + file, {encoding: 'utf8'})) : null;
+  });
+  assert.ok(records && records.bestFrames, 'the records are kept');
+  assert.deepEqual(records.bestFrames.data.map(d => d.key).sort(), ['1', '7'], JSON.stringify(records));
+  await context.close();
+});
+
 test('a level saved in the editor is kept in the browser and offered as a download', async (browser, base) => {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
