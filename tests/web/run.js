@@ -307,6 +307,26 @@ test('on a phone a tap on the full-screen button asks for the whole screen', asy
   await page.close();
 });
 
+test('the settings\' full-screen switch fills the screen from the click', async (browser, base) => {
+  const {page, log} = await open(browser, base, '?probe');
+  await waitForFrames(page, 10);
+  const settings = await centreOf(page, '/Sprites/UI/icon_settings.png');
+  await page.mouse.click(settings.x, settings.y);
+  await waitForFrames(page, (await page.evaluate(() => Module.tarnFrames)) + 10);
+  // The switch is the one wide button whose middle is in the right half of the screen (the
+  // panel's column of values); its picture is drawn in three strips.
+  const strips = await page.evaluate(() => Module.tarnFrame.filter(
+    s => s.file.endsWith('/button_wide.png') && s.w > 100 && s.x > 640));
+  assert.equal(strips.length, 3, 'the panel shows its full-screen switch');
+  const sw = strips.reduce((a, b) => (a.h > b.h ? a : b));
+  await page.mouse.click(sw.x + sw.w / 2, sw.y + sw.h / 2);
+  await page.waitForFunction(() => !!document.fullscreenElement, {timeout: 5000});
+  await page.mouse.click(sw.x + sw.w / 2, sw.y + sw.h / 2);
+  await page.waitForFunction(() => !document.fullscreenElement, {timeout: 5000});
+  assert.deepEqual(log.errors, []);
+  await page.close();
+});
+
 test('a controller\'s D-pad walks the player', async (browser, base) => {
   const page = await browser.newPage();
   await page.setViewport({width: 1280, height: 800});

@@ -144,14 +144,16 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    toggleFullscreen: function() {
+    setFullscreen: function(on) {
       var root = document.documentElement;
-      if (document.fullscreenElement) {
+      if (!on && document.fullscreenElement) {
         document.exitFullscreen().catch(function() {});
-      } else if (root.requestFullscreen) {
-        root.requestFullscreen().catch(function() {});
+      } else if (on && !document.fullscreenElement && root.requestFullscreen) {
+        root.requestFullscreen({navigationUI: 'hide'}).catch(function() {});
       }
     },
+
+    toggleFullscreen: function() { TW.setFullscreen(!document.fullscreenElement); },
 
     at: function(e) {
       var rect = TW.canvas.getBoundingClientRect();
@@ -582,6 +584,10 @@ mergeInto(LibraryManager.library, {
     link.remove();
     setTimeout(function() { URL.revokeObjectURL(url); }, 10000);
   },
+
+  tw_set_fullscreen__deps: ['$TW'],
+  tw_set_fullscreen: function(on) { TW.setFullscreen(!!on); },
+  tw_is_fullscreen: function() { return document.fullscreenElement ? 1 : 0; },
 
   tw_set_clipboard: function(text) {
     var value = UTF8ToString(text);

@@ -12,6 +12,8 @@ int tw_open_link(const char* url);
 int tw_share(const char* subject, const char* text);
 void tw_download(const char* file);
 void tw_set_clipboard(const char* text);
+void tw_set_fullscreen(int on);
+int tw_is_fullscreen();
 // The browser's first language ("de-DE"), written into `out`; its length.
 int tw_language(char* out, int size);
 }
@@ -53,6 +55,14 @@ std::string WebHostSystem::Locale() const {
 std::string WebPlatformServices::DeviceLanguage() {
     const std::string code = tarn::DeviceLanguage::IsoCode();
     return code.empty() ? "en" : code;
+}
+
+void WebPlatformServices::SetFullscreen(bool fullscreen) {
+    tw_set_fullscreen(fullscreen ? 1 : 0);
+}
+
+bool WebPlatformServices::IsFullscreen() const {
+    return tw_is_fullscreen() != 0;
 }
 
 std::string WebPlatformServices::TakeTypedText() {

@@ -30,6 +30,11 @@ class WebPlatformServices : public IPlatformServices {
     std::string ClipboardText() override { return _clipboard; }
     // The --lang override, else the browser's first language, else "en".
     std::string DeviceLanguage() override;
+    // The page fills the screen, or not: the browser grants it only shortly after a tap,
+    // click or key, as when the settings' switch is pressed (asked at any other time, the
+    // page stays as it is).
+    void SetFullscreen(bool fullscreen) override;
+    bool IsFullscreen() const override;
     void SetTextInputActive(bool active) override { _textInput = active; }
     std::string TakeTypedText() override;
     void RequestQuit() override { _quit = true; }
