@@ -1,7 +1,9 @@
 // The browser build played in headless Chromium: the page loads cleanly and draws its first
 // screen, recorded solutions win in the page with the frame counts of the native program, a
-// finger on the Right button walks the player, and the saved data survives a reload and a
-// tab closed during a save.
+// finger on the Right button and a controller's D-pad walk the player, the saved data
+// survives a reload, a tab closed during a save and two tabs saving records, the page fills
+// the screen from a phone's button and the settings' switch, sounds play, and Share reaches
+// the share sheet or the clipboard.
 //
 //   node tests/web/run.js [--web build/web] [--native build/release/tarnhollow]
 'use strict';

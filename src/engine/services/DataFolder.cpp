@@ -23,9 +23,8 @@ std::filesystem::path FromEnvironment() {
     if (auto home = IPlatformServices::Environment("HOME")) {
         return std::filesystem::path(*home) / ".local" / "share" / "tarnhollow";
     }
-    std::error_code error;
-    const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
-    return (error ? std::filesystem::path("/tmp") : temporary) / "tarnhollow";
+    return std::filesystem::path(IPlatformServices::Environment("TMPDIR").value_or("/tmp")) /
+           "tarnhollow";
 }
 
 }  // namespace
