@@ -222,6 +222,32 @@ test('two tabs that win levels at once keep both records', async (browser, base)
   await context.close();
 });
 
+test('a damaged records file is kept aside in the browser, and the next win saved', async (browser, base) => {
+  const context = await browser.createBrowserContext();
+  const first = await open(context, base, '?probe');
+  await waitForFrames(first.page, 3);
+  const damaged = '{"bestFrames": [1, 2';
+  assert.equal(await first.page.evaluate(text => Module.ccall('tarn_web_write_file', 'number', ['string', 'string'],
+                                                              ['/data/level_records.json', text]), damaged), 1);
+  await first.page.evaluate(() => Module.tarnStored());
+  await first.page.goto(base + '/index.html?level=1&replay=solutions/map1.replay&fast');
+  await waitForLine(first.log, /^result: won/, 120000);
+  await first.page.evaluate(() => Module.tarnStored());
+  await first.page.close();
+  const second = await open(context, base, '?probe');
+  await waitForFrames(second.page, 3);
+  const files = await second.page.evaluate(() => {
+    const out = {};
+    Module.FS.readdir('/data').filter(n => /^level_records/.test(n))
+      .forEach(n => { out[n] = Module.FS.readFile('/data/' + n, {encoding: 'utf8'}); });
+    return out;
+  });
+  assert.deepEqual(Object.keys(files).sort(), ['level_records.json', 'level_records.json.damaged']);
+  assert.equal(files['level_records.json.damaged'], damaged);
+  assert.deepEqual(JSON.parse(files['level_records.json']).bestFrames.data.map(d => d.key), ['1']);
+  await context.close();
+});
+
 test('a level saved in the editor is kept in the browser and offered as a download', async (browser, base) => {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
