@@ -248,6 +248,43 @@ test('a damaged records file is kept aside in the browser, and the next win save
   await context.close();
 });
 
+test('the saved data of the page\'s earlier storage is taken over', async (browser, base) => {
+  const context = await browser.createBrowserContext();
+  // The earlier page's database, made on the page's origin before the game has ever run there.
+  const blank = await context.newPage();
+  await blank.setRequestInterception(true);
+  blank.on('request', r => r.respond({status: 200, contentType: 'text/html', body: '<!doctype html>'}));
+  await blank.goto(base + '/blank.html');
+  const records = '{"bestFrames":{"keyType":"int","valueType":"int","data":[{"key":"4","value":"900"}]}}';
+  await blank.evaluate(text => new Promise((resolve, reject) => {
+    const request = indexedDB.open('/data', 21);
+    request.onupgradeneeded = () => request.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp');
+    request.onsuccess = () => {
+      const t = request.result.transaction('FILE_DATA', 'readwrite');
+      t.objectStore('FILE_DATA').put({timestamp: new Date(), mode: 16877}, '/data');
+      t.objectStore('FILE_DATA').put({timestamp: new Date(), mode: 33188, contents: new TextEncoder().encode(text)},
+                                     '/data/level_records.json');
+      t.oncomplete = () => { request.result.close(); resolve(); };
+      t.onerror = () => reject(t.error);
+    };
+    request.onerror = () => reject(request.error);
+  }), records);
+  await blank.close();
+  const read = page => page.evaluate(() => Module.FS.readFile('/data/level_records.json', {encoding: 'utf8'}));
+  const first = await open(context, base, '?probe');
+  await waitForFrames(first.page, 3);
+  assert.equal(await read(first.page), records);
+  const left = await first.page.evaluate(() => indexedDB.databases().then(l => l.map(d => d.name).sort()));
+  assert.deepEqual(left, ['tarnhollow']);
+  await first.page.close();
+  // Now kept by the page itself.
+  const second = await open(context, base, '?probe');
+  await waitForFrames(second.page, 3);
+  assert.equal(await read(second.page), records);
+  assert.deepEqual(first.log.errors.concat(second.log.errors), []);
+  await context.close();
+});
+
 test('a level saved in the editor is kept in the browser and offered as a download', async (browser, base) => {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();

@@ -232,6 +232,7 @@ mergeInto(LibraryManager.library, {
 
     loadStore: function(db) {
       TW.db = db;
+      var count = 0;
       return new Promise(function(resolve, reject) {
         var cursor = db.transaction('files', 'readonly').objectStore('files').openCursor();
         cursor.onsuccess = function() {
@@ -239,9 +240,12 @@ mergeInto(LibraryManager.library, {
           if (!at) { resolve(); return; }
           TW.mkdirs(at.key);
           FS.writeFile(at.key, at.value);
+          count++;
           at.continue();
         };
         cursor.onerror = function() { reject(cursor.error); };
+      }).then(function() {
+        if (count === 0) return TW.adoptEarlierStore();
       }).then(function() {
         // Another tab of the page stored a file: it is read again from the storage, which
         // holds whatever of the tabs' saves came last.
@@ -260,6 +264,52 @@ mergeInto(LibraryManager.library, {
             };
           });
         };
+      });
+    },
+
+    // Earlier versions of the page kept the data folder in emscripten's IDBFS database named
+    // after it: on the first start without saved data of our own, its files are taken over in
+    // one transaction and the old database goes.
+    adoptEarlierStore: function() {
+      var name = '/data';
+      if (!indexedDB.databases) return null;
+      return indexedDB.databases().then(function(list) {
+        if (!list.some(function(d) { return d.name === name; })) return null;
+        return new Promise(function(resolve) {
+          var request = indexedDB.open(name);
+          request.onerror = function() { resolve(); };
+          request.onsuccess = function() {
+            var old = request.result;
+            if (!old.objectStoreNames.contains('FILE_DATA')) { old.close(); resolve(); return; }
+            var files = [];
+            var cursor = old.transaction('FILE_DATA', 'readonly').objectStore('FILE_DATA').openCursor();
+            cursor.onerror = function() { old.close(); resolve(); };
+            cursor.onsuccess = function() {
+              var at = cursor.result;
+              if (at) {
+                var entry = at.value || {};
+                if ((entry.mode & 61440) === 32768 && entry.contents &&
+                    String(at.key).indexOf(name + '/') === 0) {
+                  files.push([at.key, new Uint8Array(entry.contents)]);
+                }
+                at.continue();
+                return;
+              }
+              old.close();
+              var transaction = TW.db.transaction('files', 'readwrite', {durability: 'strict'});
+              files.forEach(function(f) { transaction.objectStore('files').put(f[1], f[0]); });
+              transaction.oncomplete = function() {
+                files.forEach(function(f) { TW.mkdirs(f[0]); FS.writeFile(f[0], f[1]); });
+                indexedDB.deleteDatabase(name);
+                resolve();
+              };
+              transaction.onabort = function() {
+                console.warn('tarnhollow: the earlier saved data cannot be taken over: ' + transaction.error);
+                resolve();
+              };
+            };
+          };
+        });
       });
     },
 
