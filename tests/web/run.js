@@ -392,6 +392,25 @@ test('the settings\' full-screen switch fills the screen from the click', async 
   await page.close();
 });
 
+test('the menu speaks the browser\'s language', async (browser, base) => {
+  const cases = [[['de-DE', 'en'], 'Spielen'], [['ru'], 'Играть'], [['fr-CA'], 'Jouer'],
+                 [['pt-BR'], 'Play']];
+  for (const [languages, play] of cases) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({width: 1280, height: 800});
+    await page.evaluateOnNewDocument(list => {
+      Object.defineProperty(Navigator.prototype, 'languages', {get: () => list});
+      Object.defineProperty(Navigator.prototype, 'language', {get: () => list[0]});
+    }, languages);
+    await page.goto(base + '/index.html?probe');
+    await waitForFrames(page, 5);
+    const texts = await page.evaluate(() => Module.tarnTexts);
+    assert.ok(texts.includes(play), languages[0] + ': the menu says ' + JSON.stringify(texts));
+    await context.close();
+  }
+});
+
 test('a controller\'s D-pad walks the player', async (browser, base) => {
   const page = await browser.newPage();
   await page.setViewport({width: 1280, height: 800});

@@ -23,6 +23,7 @@ mergeInto(LibraryManager.library, {
     stored: [],       // what waits for them
     others: null,     // the page's other tabs
     probe: null,      // with ?probe in the address: the pictures of the frame being drawn
+    probeTexts: null, // ... and its texts
 
     page: function() { return Module['tarnPage'] || {}; },
 
@@ -371,7 +372,9 @@ mergeInto(LibraryManager.library, {
       if (new URLSearchParams(location.search).has('probe')) {
         // For the page's tests: what the last frame drew, in canvas pixels from the top left.
         TW.probe = [];
+        TW.probeTexts = [];
         Module['tarnFrame'] = [];
+        Module['tarnTexts'] = [];
         Module['tarnFrames'] = 0;
       }
       // Resolves once everything saved so far is in the browser's storage.
@@ -457,14 +460,14 @@ mergeInto(LibraryManager.library, {
     ctx.imageSmoothingEnabled = false;
     ctx.fillStyle = TW.colour(r, g, b, 1);
     ctx.fillRect(0, 0, TW.canvas.width, TW.canvas.height);
-    if (TW.probe) TW.probe = [];
+    if (TW.probe) { TW.probe = []; TW.probeTexts = []; }
   },
 
   // A display refresh's frame is done: painted now, or the same as the one painted before.
   tw_present__deps: ['$TW'],
   tw_present: function(painted) {
     if (!TW.probe) return;
-    if (painted) Module['tarnFrame'] = TW.probe;
+    if (painted) { Module['tarnFrame'] = TW.probe; Module['tarnTexts'] = TW.probeTexts; }
     if (Module['tarnFrames']++ === 0) Module['tarnFirstFrameAt'] = performance.now();
   },
 
@@ -517,6 +520,7 @@ mergeInto(LibraryManager.library, {
   tw_text: function(text, size, r, g, b, a, align, x, y, w, h, wrap) {
     if (!(size > 0) || a <= 0) return;
     var lines = TW.layout(UTF8ToString(text), size, wrap ? w : 0);
+    if (TW.probeTexts) TW.probeTexts.push(lines.join('\n'));
     var ctx = TW.ctx;
     ctx.fillStyle = TW.colour(r, g, b, a);
     ctx.textBaseline = 'alphabetic';
