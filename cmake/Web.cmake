@@ -21,13 +21,12 @@ set_target_properties(tarnhollow PROPERTIES
   LINK_DEPENDS "${TARN_WEB_BRIDGE}")
 target_link_options(tarnhollow PRIVATE
   "--js-library=${TARN_WEB_BRIDGE}"
-  -lidbfs.js
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
   -sEXIT_RUNTIME=0
   "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']"
-  "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ccall','UTF8ToString']"
+  "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','UTF8ToString']"
   "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets"
   "--preload-file=${TARN_WEB_FONT}@/fonts/DejaVuSans.ttf")
 add_custom_command(OUTPUT ${TARN_WEB_OUTPUT}/index.html

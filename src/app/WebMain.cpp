@@ -99,7 +99,6 @@ bool GameFrame(float realSeconds) {
     }
     run.frameMilliseconds += emscripten_get_now() - start;
     session.Trace().Flush();
-    WebBackend::Persist();
     if (session.GetReplay() && session.Finished()) {
         session.GetEngine().SetInputSource(nullptr);
         if (!session.Finish()) {

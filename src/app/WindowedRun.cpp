@@ -1,7 +1,6 @@
 #include "app/WindowedRun.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #if TARN_HAVE_SDL
@@ -10,6 +9,7 @@
 
 #include "app/DesktopInput.h"
 #include "app/GameSession.h"
+#include "engine/backend/PlatformServices.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
@@ -50,7 +50,7 @@ int RunWindowed(GameSession& session) {
         window.frames = *o.frames;
     }
     // Measurements compare the window with a program that draws every frame.
-    if (const char* every = std::getenv("TARNHOLLOW_PRESENT_EVERY_FRAME"); every && *every == '1') {
+    if (IPlatformServices::Environment("TARNHOLLOW_PRESENT_EVERY_FRAME") == "1") {
         window.alwaysPresent = true;
     }
     if (o.screenshot) {

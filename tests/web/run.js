@@ -1,7 +1,9 @@
 // The browser build played in headless Chromium: the page loads cleanly and draws its first
 // screen, recorded solutions win in the page with the frame counts of the native program, a
-// finger on the Right button walks the player, and the saved data survives a reload and a
-// tab closed during a save.
+// finger on the Right button and a controller's D-pad walk the player, the saved data
+// survives a reload, a tab closed during a save and two tabs saving records, the page fills
+// the screen from a phone's button and the settings' switch, sounds play, and Share reaches
+// the share sheet or the clipboard.
 //
 //   node tests/web/run.js [--web build/web] [--native build/release/tarnhollow]
 'use strict';
@@ -92,6 +94,24 @@ function nativeResult(level) {
   return out.split('\n').find(l => l.startsWith('result:'));
 }
 
+// Where the level's tiles are drawn on average: the camera follows the player, so walking
+// right moves them to the left.
+const mapX = frame => {
+  const map = frame.filter(s => s.file.indexOf('/Sprites/Map/') >= 0);
+  return map.reduce((sum, s) => sum + s.x, 0) / Math.max(1, map.length);
+};
+
+// The middle of the first picture of the last frame whose file ends with `file`, in page
+// pixels.
+async function centreOf(page, file) {
+  const {sprite, ratio} = await page.evaluate(f => ({
+    sprite: Module.tarnFrame.find(s => s.file && s.file.endsWith(f)),
+    ratio: window.devicePixelRatio || 1,
+  }), file);
+  assert.ok(sprite, 'the screen draws ' + file);
+  return {x: (sprite.x + sprite.w / 2) / ratio, y: (sprite.y + sprite.h / 2) / ratio};
+}
+
 const tests = [];
 const test = (name, body) => tests.push({name, body});
 
@@ -136,10 +156,6 @@ test('a finger on the Right button walks the player', async (browser, base) => {
   const before = await frame();
   const button = before.find(s => s.file.endsWith('/Sprites/UI/button_right.png'));
   assert.ok(button, 'the play screen draws the Right button');
-  const mapX = f => {
-    const map = f.filter(s => s.file.indexOf('/Sprites/Map/') >= 0);
-    return map.reduce((sum, s) => sum + s.x, 0) / Math.max(1, map.length);
-  };
   const ratio = await page.evaluate(() => window.devicePixelRatio || 1);
   const x = (button.x + button.w / 2) / ratio;
   const y = (button.y + button.h / 2) / ratio;
@@ -180,6 +196,95 @@ test('progress survives a page reload', async (browser, base) => {
   await context.close();
 });
 
+test('two tabs that win levels at once keep both records', async (browser, base) => {
+  const context = await browser.createBrowserContext();
+  // The first tab has read the (empty) storage and plays level 1 at its own pace; it gets no
+  // frames while the second is in front and wins level 7 as fast as it can. Then the first
+  // wins: its records must take in the second's.
+  const first = await open(context, base, '?level=1&replay=solutions/map1.replay&probe');
+  await waitForFrames(first.page, 1);
+  const second = await open(context, base, '?level=7&replay=solutions/map7.replay&fast');
+  await second.page.bringToFront();
+  await waitForLine(second.log, /^result: won/, 120000);
+  await second.page.evaluate(() => Module.tarnStored());
+  assert.ok(!first.log.lines.some(l => l.startsWith('result: ')), 'the first tab won too early');
+  await first.page.bringToFront();
+  await waitForLine(first.log, /^result: won/, 120000);
+  await first.page.evaluate(() => Module.tarnStored());
+  const third = await open(context, base, '?probe');
+  await waitForFrames(third.page, 3);
+  const records = await third.page.evaluate(() => {
+    const file = Module.FS.readdir('/data').find(n => /record/.test(n));
+    return file ? JSON.parse(Module.FS.readFile('/data/' + file, {encoding: 'utf8'})) : null;
+  });
+  assert.ok(records && records.bestFrames, 'the records are kept');
+  assert.deepEqual(records.bestFrames.data.map(d => d.key).sort(), ['1', '7'], JSON.stringify(records));
+  await context.close();
+});
+
+test('a damaged records file is kept aside in the browser, and the next win saved', async (browser, base) => {
+  const context = await browser.createBrowserContext();
+  const first = await open(context, base, '?probe');
+  await waitForFrames(first.page, 3);
+  const damaged = '{"bestFrames": [1, 2';
+  assert.equal(await first.page.evaluate(text => Module.ccall('tarn_web_write_file', 'number', ['string', 'string'],
+                                                              ['/data/level_records.json', text]), damaged), 1);
+  await first.page.evaluate(() => Module.tarnStored());
+  await first.page.goto(base + '/index.html?level=1&replay=solutions/map1.replay&fast');
+  await waitForLine(first.log, /^result: won/, 120000);
+  await first.page.evaluate(() => Module.tarnStored());
+  await first.page.close();
+  const second = await open(context, base, '?probe');
+  await waitForFrames(second.page, 3);
+  const files = await second.page.evaluate(() => {
+    const out = {};
+    Module.FS.readdir('/data').filter(n => /^level_records/.test(n))
+      .forEach(n => { out[n] = Module.FS.readFile('/data/' + n, {encoding: 'utf8'}); });
+    return out;
+  });
+  assert.deepEqual(Object.keys(files).sort(), ['level_records.json', 'level_records.json.damaged']);
+  assert.equal(files['level_records.json.damaged'], damaged);
+  assert.deepEqual(JSON.parse(files['level_records.json']).bestFrames.data.map(d => d.key), ['1']);
+  await context.close();
+});
+
+test('the saved data of the page\'s earlier storage is taken over', async (browser, base) => {
+  const context = await browser.createBrowserContext();
+  // The earlier page's database, made on the page's origin before the game has ever run there.
+  const blank = await context.newPage();
+  await blank.setRequestInterception(true);
+  blank.on('request', r => r.respond({status: 200, contentType: 'text/html', body: '<!doctype html>'}));
+  await blank.goto(base + '/blank.html');
+  const records = '{"bestFrames":{"keyType":"int","valueType":"int","data":[{"key":"4","value":"900"}]}}';
+  await blank.evaluate(text => new Promise((resolve, reject) => {
+    const request = indexedDB.open('/data', 21);
+    request.onupgradeneeded = () => request.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp');
+    request.onsuccess = () => {
+      const t = request.result.transaction('FILE_DATA', 'readwrite');
+      t.objectStore('FILE_DATA').put({timestamp: new Date(), mode: 16877}, '/data');
+      t.objectStore('FILE_DATA').put({timestamp: new Date(), mode: 33188, contents: new TextEncoder().encode(text)},
+                                     '/data/level_records.json');
+      t.oncomplete = () => { request.result.close(); resolve(); };
+      t.onerror = () => reject(t.error);
+    };
+    request.onerror = () => reject(request.error);
+  }), records);
+  await blank.close();
+  const read = page => page.evaluate(() => Module.FS.readFile('/data/level_records.json', {encoding: 'utf8'}));
+  const first = await open(context, base, '?probe');
+  await waitForFrames(first.page, 3);
+  assert.equal(await read(first.page), records);
+  const left = await first.page.evaluate(() => indexedDB.databases().then(l => l.map(d => d.name).sort()));
+  assert.deepEqual(left, ['tarnhollow']);
+  await first.page.close();
+  // Now kept by the page itself.
+  const second = await open(context, base, '?probe');
+  await waitForFrames(second.page, 3);
+  assert.equal(await read(second.page), records);
+  assert.deepEqual(first.log.errors.concat(second.log.errors), []);
+  await context.close();
+});
+
 test('a level saved in the editor is kept in the browser and offered as a download', async (browser, base) => {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
@@ -209,17 +314,15 @@ test('a preferences file saved while the tab closes keeps its old or its new con
   await waitForFrames(first.page, 3);
   const oldText = JSON.stringify({int: {sound_state: 1}});
   // Large enough that its save is still running when the tab goes.
-  const newText = JSON.stringify({int: {sound_state: 0}, text: {filler: 'x'.repeat(8 << 20)}});
-  await first.page.evaluate(text => new Promise((resolve, reject) => {
-    Module.FS.writeFile('/data/prefs.json', text);
-    Module.FS.syncfs(false, err => err ? reject(err) : resolve());
-  }), oldText);
-  await first.page.evaluate(text => {
-    // The game's way: the new content whole in a file of its own, then switched in.
-    Module.FS.writeFile('/data/prefs.json.tmp', text);
-    Module.FS.rename('/data/prefs.json.tmp', '/data/prefs.json');
-    Module.FS.syncfs(false, () => {});
-  }, newText);
+  // (A call's text is passed on the program's stack: a megabyte at most.)
+  const newText = JSON.stringify({int: {sound_state: 0}, text: {filler: 'x'.repeat(800 << 10)}});
+  // Through the game's own file writing: the first save is in the storage before the second
+  // starts, and the tab goes while the second is still being stored.
+  const save = text => Module.ccall('tarn_web_write_file', 'number', ['string', 'string'],
+                                    ['/data/prefs.json', text]);
+  assert.equal(await first.page.evaluate(save, oldText), 1);
+  await first.page.evaluate(() => Module.tarnStored());
+  assert.equal(await first.page.evaluate(save, newText), 1);
   await first.page.close({runBeforeUnload: false});
   const second = await open(context, base, '?probe');
   await waitForFrames(second.page, 3);
@@ -227,6 +330,170 @@ test('a preferences file saved while the tab closes keeps its old or its new con
   assert.ok(text === oldText || text === newText, 'the file holds ' + text.length + ' characters of neither');
   assert.deepEqual(second.log.errors, []);
   await context.close();
+});
+
+test('on a phone a tap on the full-screen button asks for the whole screen', async (browser, base) => {
+  const phone = {width: 844, height: 390, hasTouch: true, isMobile: true};
+  const page = await browser.newPage();
+  await page.setViewport(phone);
+  const errors = [];
+  page.on('pageerror', e => errors.push(String(e)));
+  // Every request is noted, then made as the page made it.
+  await page.evaluateOnNewDocument(() => {
+    window.fullscreenRequests = [];
+    const request = Element.prototype.requestFullscreen;
+    Element.prototype.requestFullscreen = function(options) {
+      window.fullscreenRequests.push({element: this.tagName, activation: navigator.userActivation.isActive});
+      return request.call(this, options);
+    };
+  });
+  await page.goto(base + '/index.html?probe');
+  await waitForFrames(page, 3);
+  const shown = () => page.evaluate(() => getComputedStyle(document.getElementById('fullscreen')).display !== 'none');
+  assert.ok(await shown(), 'the button is shown on a phone');
+  const box = await (await page.$('#fullscreen')).boundingBox();
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  await page.waitForFunction(() => window.fullscreenRequests.length > 0, {timeout: 5000});
+  assert.deepEqual(await page.evaluate(() => window.fullscreenRequests), [{element: 'HTML', activation: true}]);
+  // Where the browser grants it, the button goes while the page fills the screen.
+  if (await page.evaluate(() => new Promise(r => setTimeout(() => r(!!document.fullscreenElement), 500)))) {
+    assert.ok(!(await shown()), 'the button is hidden in full screen');
+    await page.evaluate(() => document.exitFullscreen());
+    // (The page hears of the change a moment after it is made.)
+    await page.waitForFunction(() => !document.fullscreenElement &&
+                               getComputedStyle(document.getElementById('fullscreen')).display !== 'none',
+                               {timeout: 5000});
+  }
+  await page.setViewport({width: 1280, height: 800});
+  await page.goto(base + '/index.html?probe');
+  await waitForFrames(page, 3);
+  assert.ok(!(await shown()), 'a desktop with a mouse has F11 and no button');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('the settings\' full-screen switch fills the screen from the click', async (browser, base) => {
+  const {page, log} = await open(browser, base, '?probe');
+  await waitForFrames(page, 10);
+  const settings = await centreOf(page, '/Sprites/UI/icon_settings.png');
+  await page.mouse.click(settings.x, settings.y);
+  await waitForFrames(page, (await page.evaluate(() => Module.tarnFrames)) + 10);
+  // The switch is the one wide button whose middle is in the right half of the screen (the
+  // panel's column of values); its picture is drawn in three strips.
+  const strips = await page.evaluate(() => Module.tarnFrame.filter(
+    s => s.file.endsWith('/button_wide.png') && s.w > 100 && s.x > 640));
+  assert.equal(strips.length, 3, 'the panel shows its full-screen switch');
+  const sw = strips.reduce((a, b) => (a.h > b.h ? a : b));
+  await page.mouse.click(sw.x + sw.w / 2, sw.y + sw.h / 2);
+  await page.waitForFunction(() => !!document.fullscreenElement, {timeout: 5000});
+  await page.mouse.click(sw.x + sw.w / 2, sw.y + sw.h / 2);
+  await page.waitForFunction(() => !document.fullscreenElement, {timeout: 5000});
+  assert.deepEqual(log.errors, []);
+  await page.close();
+});
+
+test('the menu speaks the browser\'s language', async (browser, base) => {
+  const cases = [[['de-DE', 'en'], 'Spielen'], [['ru'], 'Играть'], [['fr-CA'], 'Jouer'],
+                 [['pt-BR'], 'Play']];
+  for (const [languages, play] of cases) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({width: 1280, height: 800});
+    await page.evaluateOnNewDocument(list => {
+      Object.defineProperty(Navigator.prototype, 'languages', {get: () => list});
+      Object.defineProperty(Navigator.prototype, 'language', {get: () => list[0]});
+    }, languages);
+    await page.goto(base + '/index.html?probe');
+    await waitForFrames(page, 5);
+    const texts = await page.evaluate(() => Module.tarnTexts);
+    assert.ok(texts.includes(play), languages[0] + ': the menu says ' + JSON.stringify(texts));
+    await context.close();
+  }
+});
+
+test('a controller\'s D-pad walks the player', async (browser, base) => {
+  const page = await browser.newPage();
+  await page.setViewport({width: 1280, height: 800});
+  const errors = [];
+  page.on('pageerror', e => errors.push(String(e)));
+  // One pad of the standard layout; the test holds its buttons.
+  await page.evaluateOnNewDocument(() => {
+    window.padHeld = new Set();
+    const pad = {id: 'test pad', index: 0, connected: true, mapping: 'standard', axes: [0, 0, 0, 0],
+                 get buttons() {
+                   return Array.from({length: 17}, (_, i) => ({pressed: window.padHeld.has(i),
+                                                                 value: window.padHeld.has(i) ? 1 : 0}));
+                 }};
+    navigator.getGamepads = () => [pad, null, null, null];
+  });
+  await page.goto(base + '/index.html?level=1&probe');
+  await waitForFrames(page, 30);
+  const frame = () => page.evaluate(() => Module.tarnFrame);
+  const before = mapX(await frame());
+  await page.evaluate(() => window.padHeld.add(15));  // right on the D-pad
+  await waitForFrames(page, (await page.evaluate(() => Module.tarnFrames)) + 40);
+  const during = mapX(await frame());
+  await page.evaluate(() => window.padHeld.clear());
+  assert.ok(during < before - 1, 'the map moved from ' + before + ' to ' + during);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('the menu\'s music and a button\'s click play through Web Audio', async (browser, base) => {
+  const {page, log} = await open(browser, base, '?probe');
+  await page.evaluateOnNewDocument(() => {
+    window.started = [];
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function(...args) {
+      window.started.push({seconds: this.buffer ? this.buffer.duration : 0, loop: this.loop,
+                           state: this.context.state});
+      return start.apply(this, args);
+    };
+  });
+  await page.reload();
+  await waitForFrames(page, 10);
+  await page.waitForFunction(() => window.started.some(s => s.loop), {timeout: 10000});
+  const settings = await centreOf(page, '/Sprites/UI/icon_settings.png');
+  await page.mouse.click(settings.x, settings.y);
+  await page.waitForFunction(() => window.started.some(s => !s.loop), {timeout: 10000});
+  const started = await page.evaluate(() => window.started);
+  const music = started.find(s => s.loop);
+  const click = started.find(s => !s.loop);
+  assert.ok(music.seconds > 1, 'the music lasts ' + music.seconds + ' s');
+  assert.ok(click.seconds > 0 && click.seconds < 2, 'the click lasts ' + click.seconds + ' s');
+  assert.equal(click.state, 'running');
+  assert.deepEqual(log.errors, []);
+  await page.close();
+});
+
+test('Share hands the link to the share sheet, or to the clipboard without one', async (browser, base) => {
+  const url = /"AppUrl":\s*"([^"]*)"/.exec(fs.readFileSync(path.join(root, 'assets', 'settings.json'), 'utf8'))[1];
+  for (const sheet of [true, false]) {
+    const {page, log} = await open(browser, base, '?probe');
+    await page.evaluateOnNewDocument(withSheet => {
+      window.shared = [];
+      window.copied = [];
+      if (withSheet) {
+        navigator.share = data => { window.shared.push(data); return Promise.resolve(); };
+      } else {
+        delete Navigator.prototype.share;
+      }
+      navigator.clipboard.writeText = text => { window.copied.push(text); return Promise.resolve(); };
+    }, sheet);
+    await page.reload();
+    await waitForFrames(page, 10);
+    const share = await centreOf(page, '/Sprites/UI/icon_share.png');
+    await page.mouse.click(share.x, share.y);
+    await page.waitForFunction(() => window.shared.length + window.copied.length > 0, {timeout: 10000});
+    const got = await page.evaluate(() => ({shared: window.shared, copied: window.copied}));
+    if (sheet) {
+      assert.deepEqual(got, {shared: [{title: 'Tarnhollow', text: url}], copied: []});
+    } else {
+      assert.deepEqual(got, {shared: [], copied: [url]});
+    }
+    assert.deepEqual(log.errors, []);
+    await page.close();
+  }
 });
 
 async function main() {

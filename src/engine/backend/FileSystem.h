@@ -95,6 +95,18 @@ class IFileSystem {
 
     // The names of the folder's entries ("." and ".." left out). Throws FileError.
     virtual std::vector<std::string> ListFolder(const std::filesystem::path& folder) = 0;
+
+    // Deletes `file`; a link there is deleted itself, never what it points at. False when
+    // nothing had that name. Throws FileError for a folder (std::errc::is_a_directory) or when
+    // the system refuses.
+    virtual bool Remove(const std::filesystem::path& file) = 0;
+
+    // Gives `file` (a file or a link, moved as it is) the name `newName` in one step, only
+    // while nothing, not even a dangling link, has that name: a damaged file is kept without
+    // covering another. Throws FileError: std::errc::file_exists when the name is taken (the
+    // file stays where it was), no_such_file_or_directory when there is no `file`.
+    virtual void MoveAside(const std::filesystem::path& file,
+                           const std::filesystem::path& newName) = 0;
 };
 
 // The file a platform keeps in a folder for LockFolder, where it needs one.

@@ -1,9 +1,30 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tarn {
+
+// What the program learns from the system that started it, already before any window or
+// page is open: the environment, where the program's own file is, the user's locale. Each
+// platform supplies its own: the POSIX one serves the desktop and headless backends.
+class IHostSystem {
+  public:
+    virtual ~IHostSystem() = default;
+    // An environment variable's value; none when it is unset or empty.
+    virtual std::optional<std::string> Environment(std::string_view name) const = 0;
+    // The running program's file; empty where the system does not say.
+    virtual std::filesystem::path ExecutablePath() const = 0;
+    // The user's locale as the system writes it ("fr_FR.UTF-8", "de-AT"); "" when unknown.
+    virtual std::string Locale() const = 0;
+};
+
+// The host system in use: the POSIX one unless a backend installs its own.
+IHostSystem& CurrentHostSystem();
+// Installs `host` (not owned); null goes back to the POSIX one.
+void InstallHostSystem(IHostSystem* host);
 
 // The operating system's services that the game uses besides drawing, sound and input.
 class IPlatformServices {
@@ -14,6 +35,12 @@ class IPlatformServices {
     // percent-encoded; none for anything but a web or mail link (a file, a program), which
     // is never opened.
     static std::optional<std::string> OpenableLink(const std::string& url);
+
+    // The host system's environment variable and program file (see IHostSystem).
+    static std::optional<std::string> Environment(std::string_view name) {
+        return CurrentHostSystem().Environment(name);
+    }
+    static std::filesystem::path ExecutablePath() { return CurrentHostSystem().ExecutablePath(); }
 
     // Opens a web or mail link in the user's programs; false when nothing could open it.
     virtual bool OpenLink(const std::string& url) = 0;

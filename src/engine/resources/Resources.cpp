@@ -2,13 +2,11 @@
 
 #include "engine/base/JsonReader.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
+#include "engine/backend/PlatformServices.h"
 #include "engine/resources/ObjectTree.h"
 
 namespace tarn {
@@ -21,9 +19,7 @@ std::filesystem::path& Override() {
 }
 
 std::filesystem::path ExecutableFolder() {
-    std::error_code error;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path() : exe.parent_path();
+    return IPlatformServices::ExecutablePath().parent_path();
 }
 
 bool IsFile(const std::filesystem::path& p) {
@@ -49,8 +45,8 @@ Choice ChooseAssetRoot() {
     if (!Override().empty()) {
         return {Override(), "--assets"};
     }
-    if (const char* env = std::getenv("TARNHOLLOW_ASSETS"); env != nullptr && *env != '\0') {
-        return {env, "TARNHOLLOW_ASSETS"};
+    if (auto env = IPlatformServices::Environment("TARNHOLLOW_ASSETS")) {
+        return {*env, "TARNHOLLOW_ASSETS"};
     }
     if (const auto& beside = DataBesideThisProgram()) {
         return {*beside, "beside the program"};

@@ -1,7 +1,8 @@
 #include "engine/services/DataFolder.h"
 
-#include <cstdlib>
 #include <system_error>
+
+#include "engine/backend/PlatformServices.h"
 
 namespace tarn {
 
@@ -13,16 +14,17 @@ std::filesystem::path& Override() {
 }
 
 std::filesystem::path FromEnvironment() {
-    if (const char* dir = std::getenv("TARNHOLLOW_DATA_DIR"); dir != nullptr && *dir != '\0') {
-        return dir;
+    if (auto dir = IPlatformServices::Environment("TARNHOLLOW_DATA_DIR")) {
+        return *dir;
     }
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
-        return std::filesystem::path(xdg) / "tarnhollow";
+    if (auto xdg = IPlatformServices::Environment("XDG_DATA_HOME")) {
+        return std::filesystem::path(*xdg) / "tarnhollow";
     }
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return std::filesystem::path(home) / ".local" / "share" / "tarnhollow";
+    if (auto home = IPlatformServices::Environment("HOME")) {
+        return std::filesystem::path(*home) / ".local" / "share" / "tarnhollow";
     }
-    return std::filesystem::temp_directory_path() / "tarnhollow";
+    return std::filesystem::path(IPlatformServices::Environment("TMPDIR").value_or("/tmp")) /
+           "tarnhollow";
 }
 
 }  // namespace

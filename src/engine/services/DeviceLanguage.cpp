@@ -1,8 +1,9 @@
 #include "engine/services/DeviceLanguage.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <string_view>
+
+#include "engine/backend/PlatformServices.h"
 
 namespace tarn {
 
@@ -14,21 +15,7 @@ std::string& Override() {
 }
 
 std::string Locale() {
-    if (!Override().empty()) {
-        return Override();
-    }
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value == nullptr || *value == '\0') {
-            continue;
-        }
-        std::string_view v(value);
-        if (v == "C" || v == "POSIX" || v.rfind("C.", 0) == 0) {
-            continue;
-        }
-        return std::string(v);
-    }
-    return {};
+    return Override().empty() ? CurrentHostSystem().Locale() : Override();
 }
 
 struct Language {

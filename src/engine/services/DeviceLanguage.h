@@ -5,8 +5,9 @@
 
 namespace tarn {
 
-// The language the device is set to, from LC_ALL, LC_MESSAGES or LANG (the first one set and
-// not "C"/"POSIX"), or the program's override (the --lang option).
+// The language the device is set to: the host system's locale (on a desktop LC_ALL,
+// LC_MESSAGES or LANG, the first one set and not "C"/"POSIX"; in a browser its first
+// language), or the program's override (the --lang option).
 class DeviceLanguage {
   public:
     // The lower-case ISO 639 code ("ru", "en"); "" when unknown.

@@ -61,7 +61,7 @@ std::filesystem::path AsideName(const std::filesystem::path& file) {
                   now.hour, now.minute, now.second);
     std::filesystem::path aside = file;
     aside += std::string(".corrupt-") + stamp;
-    return Files::UnusedName(aside);
+    return aside;
 }
 
 }  // namespace
@@ -153,12 +153,12 @@ PrefsEntries FilePrefsStore::Parse(std::string_view text) {
 }
 
 std::string FilePrefsStore::SetAside(const std::string& fault) {
-    const std::string aside = AsideName(_file).string();
-    std::error_code error;
-    std::filesystem::rename(_file, aside, error);
-    if (error) {
+    std::string aside;
+    try {
+        aside = Files::MoveAside(_file, AsideName(_file)).string();
+    } catch (const FileError& e) {
         Log::Error("Preferences file " + _file.string() + " is corrupt at " + fault +
-                   "; it cannot be moved aside (" + error.message() +
+                   "; it cannot be moved aside (" + e.Code().message() +
                    "), so it is left as it is and preferences will not be saved");
         _writable = false;
         return {};

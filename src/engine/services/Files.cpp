@@ -1,8 +1,5 @@
 #include "engine/services/Files.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <map>
 
 #include "engine/services/DataFolder.h"
@@ -16,12 +13,6 @@ namespace {
 std::optional<WriteFault>& ArmedFault() {
     static std::optional<WriteFault> fault;
     return fault;
-}
-
-[[noreturn]] void Fail(const std::filesystem::path& file, int error, const char* action) {
-    std::error_code code(error, std::generic_category());
-    throw FileError(file, code,
-                    std::string("cannot ") + action + " " + file.string() + ": " + code.message());
 }
 
 }  // namespace
@@ -96,34 +87,26 @@ FolderLock::~FolderLock() {
     }
 }
 
-std::filesystem::path UnusedName(const std::filesystem::path& file) {
-    std::filesystem::path candidate = file;
-    std::error_code ignored;
-    for (int n = 2; std::filesystem::symlink_status(candidate, ignored).type() !=
-                    std::filesystem::file_type::not_found;
-         ++n) {
-        candidate = file;
+std::filesystem::path MoveAside(const std::filesystem::path& file,
+                                const std::filesystem::path& wanted) {
+    std::filesystem::path candidate = wanted;
+    for (int n = 2;; ++n) {
+        try {
+            CurrentFileSystem().MoveAside(file, candidate);
+            return candidate;
+        } catch (const FileError& e) {
+            // A folder with ten thousand damaged copies is not searched any further.
+            if (e.Code() != std::errc::file_exists || n > 10000) {
+                throw;
+            }
+        }
+        candidate = wanted;
         candidate += "-" + std::to_string(n);
     }
-    return candidate;
 }
 
 bool Delete(const std::filesystem::path& file) {
-    std::error_code code;
-    auto status = std::filesystem::symlink_status(file, code);
-    if (status.type() == std::filesystem::file_type::not_found) {
-        return false;
-    }
-    if (status.type() == std::filesystem::file_type::directory) {
-        Fail(file, EISDIR, "delete");
-    }
-    if (::unlink(file.c_str()) != 0) {
-        if (errno == ENOENT) {
-            return false;
-        }
-        Fail(file, errno, "delete");
-    }
-    return true;
+    return CurrentFileSystem().Remove(file);
 }
 
 bool IsSafeName(std::string_view name) {

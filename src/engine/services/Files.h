@@ -56,12 +56,14 @@ class FolderLock {
     std::filesystem::path _folder;
 };
 
-// `file` itself when nothing (not even a link) has that name, else the first of "<file>-2",
-// "<file>-3", ... that is free: where a damaged file is kept without covering an older one.
-std::filesystem::path UnusedName(const std::filesystem::path& file);
+// Moves `file` to `wanted`, or where that name is taken to the first free one of
+// "<wanted>-2", "<wanted>-3", ..., never replacing anything: where a damaged file is kept
+// without covering an older one. The name it got. Throws FileError when it cannot be moved.
+std::filesystem::path MoveAside(const std::filesystem::path& file,
+                                const std::filesystem::path& wanted);
 
-// Deletes the file; false when there was none. Throws FileError when it cannot be deleted
-// (a folder of that name, no permission).
+// Deletes the file (a link itself, not what it points at); false when there was none. Throws
+// FileError when it cannot be deleted (a folder of that name, no permission).
 bool Delete(const std::filesystem::path& file);
 
 // Whether a file name stays inside the folder it is meant for: not empty, not "." or "..",

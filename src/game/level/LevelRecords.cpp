@@ -97,9 +97,8 @@ bool LevelRecords::Save() {
             throw;  // not readable: nothing is written over it
         } catch (const std::exception& e) {
             // Damaged: kept under a name of its own, never over an older damaged copy.
-            const std::filesystem::path damaged =
-                Files::UnusedName(std::filesystem::path(storage.FilePath() + ".damaged"));
-            std::filesystem::rename(storage.FilePath(), damaged);
+            const std::filesystem::path damaged = Files::MoveAside(
+                storage.FilePath(), std::filesystem::path(storage.FilePath() + ".damaged"));
             Log::Warning("The damaged level records (" + Explained(e, storage.FilePath()) +
                          ") are kept as " + damaged.string());
         }

@@ -194,5 +194,87 @@ TEST(Files, LeftoversOfDeadWritesGoButAnotherCopysWriteInProgressStays) {
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"level_records.json", alive}));
 }
 
+// Deleting a link deletes the link: what it points at stays. A folder is refused.
+TEST(Files, DeletingRemovesALinkItselfAndRefusesAFolder) {
+    test::TempFolder folder;
+    const auto outside = folder.Path() / "outside.txt";
+    Files::WriteText(outside, "keep me");
+    const auto link = folder.Path() / "level.json";
+    const auto dangling = folder.Path() / "gone.json";
+    std::filesystem::create_symlink(outside, link);
+    std::filesystem::create_symlink(folder.Path() / "nothing", dangling);
+    EXPECT_TRUE(Files::Delete(link));
+    EXPECT_TRUE(Files::Delete(dangling));
+    EXPECT_FALSE(Files::Delete(dangling));
+    EXPECT_EQ(Files::ReadText(outside), "keep me");
+
+    const auto sub = folder.Path() / "sub";
+    std::filesystem::create_directory(sub);
+    try {
+        Files::Delete(sub);
+        ADD_FAILURE() << "a folder was deleted";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.Code(), std::make_error_code(std::errc::is_a_directory));
+    }
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"outside.txt", "sub"}));
+}
+
+// A file moved aside never covers what already has the name, whatever that is; the search
+// for a free name goes on to "-2", "-3".
+TEST(Files, MovingAsideNeverReplacesAnything) {
+    test::TempFolder folder;
+    const auto file = folder.Path() / "records.json";
+    const auto wanted = folder.Path() / "records.json.damaged";
+    const auto outside = folder.Path() / "outside.txt";
+    struct Case {
+        const char* name;
+        void (*plant)(const std::filesystem::path& at, const std::filesystem::path& outside);
+    } cases[] = {
+        {"a file", [](const auto& at, const auto&) { Files::WriteText(at, "older"); }},
+        {"a link", [](const auto& at, const auto& o) { std::filesystem::create_symlink(o, at); }},
+        {"a dangling link",
+         [](const auto& at, const auto& o) { std::filesystem::create_symlink(o / "x", at); }},
+        {"a folder", [](const auto& at, const auto&) { std::filesystem::create_directory(at); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& name : folder.Names()) {
+            std::filesystem::remove_all(folder.Path() / name);
+        }
+        Files::WriteText(outside, "keep me");
+        Files::WriteText(file, "damaged");
+        c.plant(wanted, outside);
+        const auto before = std::filesystem::symlink_status(wanted).type();
+        try {
+            CurrentFileSystem().MoveAside(file, wanted);
+            ADD_FAILURE() << "the name was taken over";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.Code(), std::make_error_code(std::errc::file_exists));
+        }
+        EXPECT_EQ(Files::ReadText(file), "damaged");
+        EXPECT_EQ(std::filesystem::symlink_status(wanted).type(), before);
+        EXPECT_EQ(Files::ReadText(outside), "keep me");
+
+        EXPECT_EQ(Files::MoveAside(file, wanted), folder.Path() / "records.json.damaged-2");
+        Files::WriteText(file, "damaged again");
+        EXPECT_EQ(Files::MoveAside(file, wanted), folder.Path() / "records.json.damaged-3");
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)));
+        EXPECT_EQ(Files::ReadText(folder.Path() / "records.json.damaged-3"), "damaged again");
+    }
+
+    // A link moved aside is moved as it is, still pointing where it did.
+    const auto link = folder.Path() / "prefs.json";
+    std::filesystem::create_symlink(outside, link);
+    const auto aside = Files::MoveAside(link, folder.Path() / "prefs.json.corrupt");
+    EXPECT_TRUE(std::filesystem::is_symlink(aside));
+    EXPECT_EQ(std::filesystem::read_symlink(aside), outside);
+    try {
+        Files::MoveAside(link, wanted);
+        ADD_FAILURE() << "a missing file was moved";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.Code(), std::make_error_code(std::errc::no_such_file_or_directory));
+    }
+}
+
 }  // namespace
 }  // namespace tarn

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/PlatformServices.h"
+#include "engine/services/DataFolder.h"
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/Random.h"
 #include "engine/services/Time.h"
@@ -64,6 +66,38 @@ TEST(DeviceLanguage, LocaleNamesTheLanguage) {
     EXPECT_EQ(DeviceLanguage::Name(), "Italian");
     ::unsetenv("LC_ALL");
     ::unsetenv("LC_MESSAGES");
+}
+
+// A platform of its own (a browser, a phone) answers for the environment, the program's file
+// and the locale: the services ask it and never the process.
+TEST(HostSystem, TheServicesAskTheInstalledHost) {
+    struct Host : IHostSystem {
+        std::optional<std::string> Environment(std::string_view name) const override {
+            if (name == "XDG_DATA_HOME") {
+                return "/xdg";
+            }
+            return std::nullopt;
+        }
+        std::filesystem::path ExecutablePath() const override { return {}; }
+        std::string Locale() const override { return "de-AT"; }
+    } host;
+    struct Restored {
+        const char* name;
+        std::optional<std::string> value;
+        ~Restored() { value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name); }
+    } restored[] = {{"TARNHOLLOW_DATA_DIR", IPlatformServices::Environment("TARNHOLLOW_DATA_DIR")},
+                    {"LC_ALL", IPlatformServices::Environment("LC_ALL")}};
+    ::setenv("TARNHOLLOW_DATA_DIR", "/from/the/process", 1);
+    ::setenv("LC_ALL", "fr_FR.UTF-8", 1);
+    InstallHostSystem(&host);
+    EXPECT_EQ(IPlatformServices::Environment("TARNHOLLOW_DATA_DIR"), std::nullopt);
+    EXPECT_EQ(DeviceLanguage::Name(), "German");
+    // Where the host says (the folder cannot be made there; only its path matters here).
+    const std::filesystem::path folder = DataFolder();
+    InstallHostSystem(nullptr);
+    EXPECT_EQ(folder, std::filesystem::path("/xdg/tarnhollow"));
+    EXPECT_EQ(DeviceLanguage::Name(), "French");
+    EXPECT_EQ(IPlatformServices::Environment("TARNHOLLOW_DATA_DIR"), "/from/the/process");
 }
 
 using Services = EngineFixture;

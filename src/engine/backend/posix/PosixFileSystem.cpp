@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cstdio>
 
 namespace tarn {
 
@@ -328,6 +329,55 @@ std::vector<std::string> PosixFileSystem::ListFolder(const std::filesystem::path
     }
     ::closedir(dir);
     return names;
+}
+
+bool PosixFileSystem::Remove(const std::filesystem::path& file) {
+    // unlink removes a link itself and refuses a folder, so nothing is followed.
+    if (::unlink(file.c_str()) == 0) {
+        return true;
+    }
+    if (errno == ENOENT) {
+        return false;
+    }
+    struct stat info {};
+    // Linux says EISDIR for a folder, other systems EPERM.
+    if (::lstat(file.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        Fail(file, EISDIR, "delete");
+    }
+    Fail(file, errno, "delete");
+}
+
+void PosixFileSystem::MoveAside(const std::filesystem::path& file,
+                                const std::filesystem::path& newName) {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, newName.c_str(), RENAME_NOREPLACE) == 0) {
+        return;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        Fail(file, errno, "move aside");
+    }
+#endif
+    // link() makes the new name only where none is, and does not follow a link at `file`.
+    if (::link(file.c_str(), newName.c_str()) == 0) {
+        if (::unlink(file.c_str()) != 0) {
+            const int error = errno;
+            ::unlink(newName.c_str());
+            Fail(file, error, "move aside");
+        }
+        return;
+    }
+    if (errno != EPERM && errno != ENOSYS && errno != EMLINK) {
+        Fail(file, errno, "move aside");
+    }
+    // No hard links here (the browser's in-memory files): one program alone writes there, so
+    // nothing can take the name between the look and the rename.
+    struct stat info {};
+    if (::lstat(newName.c_str(), &info) == 0) {
+        Fail(file, EEXIST, "move aside");
+    }
+    if (::rename(file.c_str(), newName.c_str()) != 0) {
+        Fail(file, errno, "move aside");
+    }
 }
 
 // ---- the file system in use ----

@@ -6,7 +6,7 @@ namespace tarn {
 
 // The file primitives on a POSIX system (the desktop and headless backends): temporary files
 // made with O_EXCL|O_NOFOLLOW under a unique name, rename, fsync, and flock for the folder
-// lock.
+// lock, unlink to delete.
 class PosixFileSystem : public IFileSystem {
   public:
     std::optional<std::string> ReadWhole(const std::filesystem::path& file,
@@ -18,6 +18,11 @@ class PosixFileSystem : public IFileSystem {
                                                 std::error_code& error) override;
     std::unique_ptr<IFolderLock> LockFolder(const std::filesystem::path& folder) override;
     std::vector<std::string> ListFolder(const std::filesystem::path& folder) override;
+    bool Remove(const std::filesystem::path& file) override;
+    // renameat2's RENAME_NOREPLACE; where a file system lacks it, a hard link under the new
+    // name (refused when the name is taken) and the old name unlinked.
+    void MoveAside(const std::filesystem::path& file,
+                   const std::filesystem::path& newName) override;
 };
 
 }  // namespace tarn

@@ -10,7 +10,6 @@
 extern "C" {
 // WebBridge.js
 unsigned tw_gamepad_buttons();
-void tw_persist();
 }
 
 namespace tarn {
@@ -36,6 +35,8 @@ void OneFrame() {
 
 WebBackend::WebBackend() : _previous(Backend::GetInstalled()) {
     Backend::Install(&renderer, &audio, &input, &platform);
+    InstallFileSystem(&files);
+    InstallHostSystem(&host);
     Screen::SetSize(renderer.TargetWidth(), renderer.TargetHeight());
     current = this;
 }
@@ -43,6 +44,12 @@ WebBackend::WebBackend() : _previous(Backend::GetInstalled()) {
 WebBackend::~WebBackend() {
     if (current == this) {
         current = nullptr;
+    }
+    if (&CurrentFileSystem() == &files) {
+        InstallFileSystem(nullptr);
+    }
+    if (&CurrentHostSystem() == &host) {
+        InstallHostSystem(nullptr);
     }
     if (Backend::GetInstalled().renderer == &renderer) {
         Backend::Install(_previous);
@@ -58,10 +65,6 @@ void WebBackend::PumpEvents() {
         Screen::SetSize(renderer.TargetWidth(), renderer.TargetHeight());
     }
     input.Controller(tw_gamepad_buttons());
-}
-
-void WebBackend::Persist() {
-    tw_persist();
 }
 
 void RunWebFrames(std::function<void(float realDeltaSeconds)> frame) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/backend/web/WebAudioDevice.h"
+#include "engine/backend/web/WebFileSystem.h"
 #include "engine/backend/web/WebInputSource.h"
 #include "engine/backend/web/WebPlatformServices.h"
 #include "engine/backend/web/WebRenderer.h"
@@ -10,10 +11,10 @@
 
 namespace tarn {
 
-// The page's canvas, Web Audio, input and browser services together. Made, it installs
-// itself as the engine's backend and takes the page's input events; destroyed, it puts back
-// what was installed before. The browser drives the frames (one per display refresh), so the
-// loop is handed over and never returns.
+// The page's canvas, Web Audio, input, browser services and storage together. Made, it
+// installs itself as the engine's backend, file system and host system and takes the page's
+// input events; destroyed, it puts back what was installed before. The browser drives the frames
+// (one per display refresh), so the loop is handed over and never returns.
 class WebBackend {
   public:
     WebBackend();
@@ -24,15 +25,19 @@ class WebBackend {
     // The one backend the page's events go to; null when none is made.
     static WebBackend* Current();
 
+    // The folder the page's command line names as the data folder: what is kept in the
+    // browser's storage.
+    static constexpr const char* DataFolder = "/data";
+
     // Follows the canvas's size and polls the controller.
     void PumpEvents();
-    // Writes what changed in the data folder to the browser's storage (after a frame).
-    static void Persist();
 
     WebRenderer renderer;
     WebAudioDevice audio;
     WebInputSource input;
     WebPlatformServices platform;
+    WebHostSystem host;
+    WebFileSystem files{DataFolder};
 
   private:
     Backend::Installed _previous;

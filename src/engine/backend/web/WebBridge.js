@@ -1,12 +1,13 @@
 // The browser side of the web backend: the canvas, the game's font, Web Audio, the page's
-// input, links, the clipboard and the saved data in the browser's storage.
+// input, links, the clipboard and the saved data in the browser's storage (IndexedDB).
 mergeInto(LibraryManager.library, {
   $TW: {
     canvas: null,
     ctx: null,
     images: {},       // file -> decoded picture
     textures: [],     // texture id -> file
-    tinted: new Map(),
+    tinted: null,     // tinted picture parts by key (made on first use: the library's
+                      // fields are written out as data, and a Map would come out empty)
     fontFamily: 'TarnhollowFont',
     lineRatio: 1,     // font size in pixels per pixel of line height
     ascentRatio: 0.8, // ascent per pixel of font size
@@ -17,9 +18,12 @@ mergeInto(LibraryManager.library, {
     pending: {},      // channel -> clip waiting for its sound to be decoded
     channels: [],
     masterVolume: 1,
-    dirty: false,
-    persisting: false,
+    db: null,         // the saved data's database, once open
+    storing: 0,       // storage transactions not yet done
+    stored: [],       // what waits for them
+    others: null,     // the page's other tabs
     probe: null,      // with ?probe in the address: the pictures of the frame being drawn
+    probeTexts: null, // ... and its texts
 
     page: function() { return Module['tarnPage'] || {}; },
 
@@ -90,6 +94,7 @@ mergeInto(LibraryManager.library, {
     // A picture's part multiplied by a colour (the tint), kept while it is used.
     tint: function(image, sx, sy, sw, sh, r, g, b) {
       var key = image.__id + '|' + sx + '|' + sy + '|' + sw + '|' + sh + '|' + r + '|' + g + '|' + b;
+      if (!TW.tinted) TW.tinted = new Map();
       var hit = TW.tinted.get(key);
       if (hit) return hit;
       var c = document.createElement('canvas');
@@ -140,14 +145,16 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    toggleFullscreen: function() {
+    setFullscreen: function(on) {
       var root = document.documentElement;
-      if (document.fullscreenElement) {
+      if (!on && document.fullscreenElement) {
         document.exitFullscreen().catch(function() {});
-      } else if (root.requestFullscreen) {
-        root.requestFullscreen().catch(function() {});
+      } else if (on && !document.fullscreenElement && root.requestFullscreen) {
+        root.requestFullscreen({navigationUI: 'hide'}).catch(function() {});
       }
     },
+
+    toggleFullscreen: function() { TW.setFullscreen(!document.fullscreenElement); },
 
     at: function(e) {
       var rect = TW.canvas.getBoundingClientRect();
@@ -198,18 +205,145 @@ mergeInto(LibraryManager.library, {
       });
       window.addEventListener('blur', function() { Module['_tarn_web_blur'](); });
       document.addEventListener('visibilitychange', function() {
-        // Music and sounds hold while the tab is hidden; what changed is saved at once.
+        // Music and sounds hold while the tab is hidden.
         if (TW.audio) {
           if (document.hidden) TW.audio.suspend(); else TW.audio.resume();
         }
-        if (document.hidden) _tw_persist();
       });
-      window.addEventListener('pagehide', function() { _tw_persist(); });
+    },
+
+    mkdirs: function(file) {
+      var folder = '';
+      file.split('/').slice(1, -1).forEach(function(part) {
+        folder += '/' + part;
+        try { FS.mkdir(folder); } catch (e) {}
+      });
+    },
+
+    // Each saved file is one record: its path and its whole content.
+    openStore: function() {
+      return new Promise(function(resolve, reject) {
+        if (!window.indexedDB) { reject('this browser has no IndexedDB'); return; }
+        var request = indexedDB.open('tarnhollow', 1);
+        request.onupgradeneeded = function() { request.result.createObjectStore('files'); };
+        request.onsuccess = function() { resolve(request.result); };
+        request.onerror = function() { reject(request.error); };
+      });
+    },
+
+    loadStore: function(db) {
+      TW.db = db;
+      var count = 0;
+      return new Promise(function(resolve, reject) {
+        var cursor = db.transaction('files', 'readonly').objectStore('files').openCursor();
+        cursor.onsuccess = function() {
+          var at = cursor.result;
+          if (!at) { resolve(); return; }
+          TW.mkdirs(at.key);
+          FS.writeFile(at.key, at.value);
+          count++;
+          at.continue();
+        };
+        cursor.onerror = function() { reject(cursor.error); };
+      }).then(function() {
+        if (count === 0) return TW.adoptEarlierStore();
+      }).then(function() {
+        // Another tab of the page stored a file: it is read again from the storage, which
+        // holds whatever of the tabs' saves came last.
+        if (!window.BroadcastChannel) return;
+        TW.others = new BroadcastChannel('tarnhollow-files');
+        TW.others.onmessage = function(message) {
+          (message.data || []).forEach(function(key) {
+            var get = TW.db.transaction('files', 'readonly').objectStore('files').get(key);
+            get.onsuccess = function() {
+              if (get.result === undefined) {
+                try { FS.unlink(key); } catch (e) {}
+              } else {
+                TW.mkdirs(key);
+                FS.writeFile(key, get.result);
+              }
+            };
+          });
+        };
+      });
+    },
+
+    // Earlier versions of the page kept the data folder in emscripten's IDBFS database named
+    // after it: on the first start without saved data of our own, its files are taken over in
+    // one transaction and the old database goes.
+    adoptEarlierStore: function() {
+      var name = '/data';
+      if (!indexedDB.databases) return null;
+      return indexedDB.databases().then(function(list) {
+        if (!list.some(function(d) { return d.name === name; })) return null;
+        return new Promise(function(resolve) {
+          var request = indexedDB.open(name);
+          request.onerror = function() { resolve(); };
+          request.onsuccess = function() {
+            var old = request.result;
+            if (!old.objectStoreNames.contains('FILE_DATA')) { old.close(); resolve(); return; }
+            var files = [];
+            var cursor = old.transaction('FILE_DATA', 'readonly').objectStore('FILE_DATA').openCursor();
+            cursor.onerror = function() { old.close(); resolve(); };
+            cursor.onsuccess = function() {
+              var at = cursor.result;
+              if (at) {
+                var entry = at.value || {};
+                if ((entry.mode & 61440) === 32768 && entry.contents &&
+                    String(at.key).indexOf(name + '/') === 0) {
+                  files.push([at.key, new Uint8Array(entry.contents)]);
+                }
+                at.continue();
+                return;
+              }
+              old.close();
+              var transaction = TW.db.transaction('files', 'readwrite', {durability: 'strict'});
+              files.forEach(function(f) { transaction.objectStore('files').put(f[1], f[0]); });
+              transaction.oncomplete = function() {
+                files.forEach(function(f) { TW.mkdirs(f[0]); FS.writeFile(f[0], f[1]); });
+                indexedDB.deleteDatabase(name);
+                resolve();
+              };
+              transaction.onabort = function() {
+                console.warn('tarnhollow: the earlier saved data cannot be taken over: ' + transaction.error);
+                resolve();
+              };
+            };
+          };
+        });
+      });
+    },
+
+    // One transaction: `removed` deleted, `key` stored with `bytes` (either may be '').
+    change: function(removed, key, bytes) {
+      if (!TW.db) return;
+      var done = function() {
+        if (--TW.storing === 0) TW.stored.splice(0).forEach(function(f) { f(); });
+      };
+      TW.storing++;
+      try {
+        var transaction = TW.db.transaction('files', 'readwrite', {durability: 'strict'});
+        var files = transaction.objectStore('files');
+        if (removed) files.delete(removed);
+        if (key) files.put(bytes, key);
+        transaction.oncomplete = function() {
+          if (TW.others) TW.others.postMessage([removed, key].filter(Boolean));
+          done();
+        };
+        transaction.onabort = function() {
+          console.warn('tarnhollow: ' + (key || removed) + ' cannot be saved: ' + transaction.error);
+          done();
+        };
+      } catch (e) {
+        console.warn('tarnhollow: ' + (key || removed) + ' cannot be saved: ' + e);
+        done();
+      }
     },
 
     // The command line the page's address stands for:
     //   ?level=3  ?replay=map3.replay  ?lang=de  ?editor
     commandLine: function(search) {
+      // The data folder is the one the game keeps in the browser's storage.
       var args = ['--data-dir', '/data', '--assets', '/assets'];
       var query = new URLSearchParams(search);
       if (query.get('level')) args.push('--level', query.get('level'));
@@ -238,40 +372,21 @@ mergeInto(LibraryManager.library, {
       if (new URLSearchParams(location.search).has('probe')) {
         // For the page's tests: what the last frame drew, in canvas pixels from the top left.
         TW.probe = [];
+        TW.probeTexts = [];
         Module['tarnFrame'] = [];
+        Module['tarnTexts'] = [];
         Module['tarnFrames'] = 0;
       }
+      // Resolves once everything saved so far is in the browser's storage.
+      Module['tarnStored'] = function() {
+        return new Promise(function(resolve) { if (TW.storing) TW.stored.push(resolve); else resolve(); });
+      };
       var steps = [];
 
-      // The saved data: the browser's storage, read whole before the game starts. Every
-      // change is written back in one transaction, so a tab closed during a save keeps either
-      // the old data or the new.
-      FS.mkdir('/data');
-      FS.mount(IDBFS, {}, '/data');
-      steps.push(new Promise(function(resolve) {
-        FS.syncfs(true, function(err) {
-          if (err) console.warn('tarnhollow: the saved data cannot be read: ' + err);
-          resolve();
-        });
+      // The saved data, read whole from the browser's storage before the game starts.
+      steps.push(TW.openStore().then(TW.loadStore, function(e) {
+        console.warn('tarnhollow: the saved data cannot be read (' + e + '); nothing will be kept');
       }));
-      // Whatever changes below /data marks it for the next save.
-      var watch = function(path) { if (String(path).indexOf('/data') === 0) TW.dirty = true; };
-      var wrap = function(name, pathOf) {
-        var original = FS[name];
-        FS[name] = function() {
-          var result = original.apply(FS, arguments);
-          watch(pathOf.apply(null, arguments));
-          return result;
-        };
-      };
-      var first = function(p) { return p; };
-      wrap('write', function(stream) { return stream.path; });
-      wrap('truncate', function(p) { return typeof p === 'string' ? p : ''; });
-      wrap('ftruncate', function(fd) { var s = FS.getStream(fd); return s ? s.path : ''; });
-      wrap('rename', function(from, to) { return String(from).indexOf('/data') === 0 ? from : to; });
-      wrap('unlink', first);
-      wrap('rmdir', first);
-      wrap('mkdir', first);
 
       try {
         var font = new FontFace(TW.fontFamily, FS.readFile('/fonts/DejaVuSans.ttf'));
@@ -345,14 +460,14 @@ mergeInto(LibraryManager.library, {
     ctx.imageSmoothingEnabled = false;
     ctx.fillStyle = TW.colour(r, g, b, 1);
     ctx.fillRect(0, 0, TW.canvas.width, TW.canvas.height);
-    if (TW.probe) TW.probe = [];
+    if (TW.probe) { TW.probe = []; TW.probeTexts = []; }
   },
 
   // A display refresh's frame is done: painted now, or the same as the one painted before.
   tw_present__deps: ['$TW'],
   tw_present: function(painted) {
     if (!TW.probe) return;
-    if (painted) Module['tarnFrame'] = TW.probe;
+    if (painted) { Module['tarnFrame'] = TW.probe; Module['tarnTexts'] = TW.probeTexts; }
     if (Module['tarnFrames']++ === 0) Module['tarnFirstFrameAt'] = performance.now();
   },
 
@@ -405,6 +520,7 @@ mergeInto(LibraryManager.library, {
   tw_text: function(text, size, r, g, b, a, align, x, y, w, h, wrap) {
     if (!(size > 0) || a <= 0) return;
     var lines = TW.layout(UTF8ToString(text), size, wrap ? w : 0);
+    if (TW.probeTexts) TW.probeTexts.push(lines.join('\n'));
     var ctx = TW.ctx;
     ctx.fillStyle = TW.colour(r, g, b, a);
     ctx.textBaseline = 'alphabetic';
@@ -523,6 +639,10 @@ mergeInto(LibraryManager.library, {
     setTimeout(function() { URL.revokeObjectURL(url); }, 10000);
   },
 
+  tw_set_fullscreen__deps: ['$TW'],
+  tw_set_fullscreen: function(on) { TW.setFullscreen(!!on); },
+  tw_is_fullscreen: function() { return document.fullscreenElement ? 1 : 0; },
+
   tw_set_clipboard: function(text) {
     var value = UTF8ToString(text);
     if (navigator.clipboard && navigator.clipboard.writeText) {
@@ -536,17 +656,8 @@ mergeInto(LibraryManager.library, {
     return lengthBytesUTF8(language);
   },
 
-  tw_persist__deps: ['$TW'],
-  tw_persist: function() {
-    if (!TW.dirty || TW.persisting) return;
-    TW.dirty = false;
-    TW.persisting = true;
-    FS.syncfs(false, function(err) {
-      TW.persisting = false;
-      if (err) {
-        TW.dirty = true;
-        console.warn('tarnhollow: the saved data cannot be written: ' + err);
-      }
-    });
+  tw_store_change__deps: ['$TW'],
+  tw_store_change: function(removed, key, bytes, size) {
+    TW.change(UTF8ToString(removed), UTF8ToString(key), HEAPU8.slice(bytes, bytes + size));
   },
 });

@@ -1,7 +1,6 @@
 #include "engine/backend/web/WebPlatformServices.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -13,6 +12,8 @@ int tw_open_link(const char* url);
 int tw_share(const char* subject, const char* text);
 void tw_download(const char* file);
 void tw_set_clipboard(const char* text);
+void tw_set_fullscreen(int on);
+int tw_is_fullscreen();
 // The browser's first language ("de-DE"), written into `out`; its length.
 int tw_language(char* out, int size);
 }
@@ -45,20 +46,23 @@ void WebPlatformServices::SetClipboardText(const std::string& text) {
     tw_set_clipboard(text.c_str());
 }
 
+std::string WebHostSystem::Locale() const {
+    char buffer[64];
+    const int length = tw_language(buffer, sizeof buffer);
+    return std::string(buffer, static_cast<std::size_t>(std::clamp(length, 0, 63)));
+}
+
 std::string WebPlatformServices::DeviceLanguage() {
-    std::string code;
-    if (!tarn::DeviceLanguage::HasOverride()) {
-        char buffer[64];
-        const int length = tw_language(buffer, sizeof buffer);
-        code.assign(buffer, static_cast<std::size_t>(std::clamp(length, 0, 63)));
-        code = code.substr(0, code.find_first_of("-_"));
-    }
-    if (code.empty()) {
-        code = tarn::DeviceLanguage::IsoCode();
-    }
-    std::transform(code.begin(), code.end(), code.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
+    const std::string code = tarn::DeviceLanguage::IsoCode();
     return code.empty() ? "en" : code;
+}
+
+void WebPlatformServices::SetFullscreen(bool fullscreen) {
+    tw_set_fullscreen(fullscreen ? 1 : 0);
+}
+
+bool WebPlatformServices::IsFullscreen() const {
+    return tw_is_fullscreen() != 0;
 }
 
 std::string WebPlatformServices::TakeTypedText() {
