@@ -1,5 +1,6 @@
 #include "engine/base/NumberText.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -139,6 +140,24 @@ constexpr int MaxDigits = std::numeric_limits<F>::max_digits10;
 template <class F>
 void ShortestDigits(F value, std::string& digits, int& exponent) {
     char buffer[64];
+#if defined(__cpp_lib_to_chars)
+    // The library's shortest form: "1.2345e+02" gives the digits 12345 and the power 2.
+    const std::to_chars_result written = std::to_chars(
+        buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    const std::string_view shortest(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const std::size_t e = shortest.find('e');
+    digits.clear();
+    for (char c : shortest.substr(0, e)) {
+        if (IsDigit(c)) {
+            digits.push_back(c);
+        }
+    }
+    const char* power = shortest.data() + e + 1;
+    std::from_chars(*power == '+' ? power + 1 : power, shortest.data() + shortest.size(), exponent);
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+    }
+#else
     for (int count = 1; count <= MaxDigits<F>; ++count) {
         // The nearest decimal with `count` digits; where the gaps to the neighbouring values
         // differ (at a power of two), the next one up or down may read back when it does not.
@@ -172,6 +191,7 @@ void ShortestDigits(F value, std::string& digits, int& exponent) {
     std::snprintf(buffer, sizeof buffer, "%.*e", MaxDigits<F> - 1, static_cast<double>(value));
     digits.assign(1, buffer[0]);
     exponent = 0;
+#endif
 }
 
 std::string NotFinite(double value) {
