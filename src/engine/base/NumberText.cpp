@@ -132,8 +132,10 @@ ReadResult ReadAny(std::string_view text, F& out) {
     return ReadResult::Ok;
 }
 
+#if !defined(__cpp_lib_to_chars)
 template <class F>
 constexpr int MaxDigits = std::numeric_limits<F>::max_digits10;
+#endif
 
 // The significant digits of the shortest decimal that reads back as `value` (finite, not 0),
 // without trailing zeros, and the power of ten of the first one.

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/services/Time.h"
 
 namespace tarn {
@@ -21,31 +22,36 @@ struct ReadController {
 };
 
 // Every animator of a controller file copies the one machine read from it; the copies share
-// its states and transitions. The file is read once per asset root.
-ReadController ControllerFile(const std::string& path) {
-    static std::unordered_map<std::string, ReadController> cache;
-    static unsigned generation = Resources::RootGeneration();
-    if (generation != Resources::RootGeneration()) {
-        cache.clear();
-        generation = Resources::RootGeneration();
+// its states and transitions. The file is read once per scene (so per engine) and asset root.
+class ControllerFiles {
+  public:
+    ReadController Get(const std::string& path) {
+        if (_generation != Resources::RootGeneration()) {
+            _read.clear();
+            _generation = Resources::RootGeneration();
+        }
+        if (auto it = _read.find(path); it != _read.end()) {
+            return it->second;
+        }
+        ReadController read;
+        std::optional<std::string> text = Resources::LoadText(path);
+        if (!text) {
+            read.fileError = "animation not found: " + path;
+            return read;  // not kept: a file that appears later is found then
+        }
+        std::string error;
+        if (std::optional<nlohmann::json> document = Resources::ParseJson(*text, error)) {
+            read.machineError = read.machine.Load(*document);
+        } else {
+            read.fileError = path + ": " + error;
+        }
+        return _read.emplace(path, std::move(read)).first->second;
     }
-    if (auto it = cache.find(path); it != cache.end()) {
-        return it->second;
-    }
-    ReadController read;
-    std::optional<std::string> text = Resources::LoadText(path);
-    if (!text) {
-        read.fileError = "animation not found: " + path;
-        return read;  // not kept: a file that appears later is found then
-    }
-    std::string error;
-    if (std::optional<nlohmann::json> document = Resources::ParseJson(*text, error)) {
-        read.machineError = read.machine.Load(*document);
-    } else {
-        read.fileError = path + ": " + error;
-    }
-    return cache.emplace(path, std::move(read)).first->second;
-}
+
+  private:
+    std::unordered_map<std::string, ReadController> _read;
+    unsigned _generation = Resources::RootGeneration();
+};
 
 }  // namespace
 
@@ -54,7 +60,7 @@ void Animator::OnCreate() {
     std::string error;
     if (controller.is_string()) {
         where = controller.get<std::string>();
-        ReadController read = ControllerFile(where);
+        ReadController read = GetScene()->Shared<ControllerFiles>().Get(where);
         if (!read.fileError.empty()) {
             Log::Error("Animator on controller: " + read.fileError);
             return;

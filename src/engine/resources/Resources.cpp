@@ -9,8 +9,6 @@
 #include <sstream>
 #include <system_error>
 
-#include "engine/resources/ObjectTree.h"
-
 namespace tarn {
 
 namespace {
@@ -92,7 +90,6 @@ std::optional<std::filesystem::path> Resources::DataBeside(
 void Resources::SetAssetRootOverride(const std::filesystem::path& root) {
     Override() = root;
     ++Generation();
-    TemplateLibrary::ClearCache();
 }
 
 unsigned Resources::RootGeneration() {
