@@ -200,6 +200,11 @@ struct ObjectTreeBuilder::Impl {
 
     void ApplyFields(const nlohmann::json& entry, const ComponentType& type, Component& c,
                      GameObject* o, Scope& scope) {
+        // One context for all the fields of the entry; a reference names the field being set.
+        const FieldInfo* field = nullptr;
+        FieldContext ctx(registry, [&](std::string path, FieldContext::Resolver r) {
+            scope.references.push_back({std::move(path), std::move(r), o, type.name, field->name});
+        });
         for (auto it = entry.begin(); it != entry.end(); ++it) {
             const std::string& key = it.key();
             if (key == "type") {
@@ -213,15 +218,11 @@ struct ObjectTreeBuilder::Impl {
                 }
                 continue;
             }
-            const FieldInfo* field = type.FindField(key);
+            field = type.FindField(key);
             if (field == nullptr) {
                 Warn(scope, o, type.name + " has no field '" + key + "'");
                 continue;
             }
-            FieldContext ctx(registry, [&, field](std::string path, FieldContext::Resolver r) {
-                scope.references.push_back(
-                    {std::move(path), std::move(r), o, type.name, field->name});
-            });
             std::string error;
             try {
                 error = field->set(c, *it, ctx);
@@ -247,11 +248,12 @@ struct ObjectTreeBuilder::Impl {
         // earlier entry changed, and adds one when there is none left.
         std::vector<Component*> overridden;
         for (const nlohmann::json& entry : *it) {
-            if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+            const auto typeEntry = entry.is_object() ? entry.find("type") : entry.end();
+            if (typeEntry == entry.end() || !typeEntry->is_string()) {
                 Report(scope, o, "a component entry needs a \"type\" text");
                 continue;
             }
-            std::string typeName = entry["type"].get<std::string>();
+            const std::string& typeName = typeEntry->get_ref<const std::string&>();
             const ComponentType* type = registry.Find(typeName);
             if (type == nullptr) {
                 Report(scope, o, "unknown component type '" + typeName + "'");
@@ -270,7 +272,7 @@ struct ObjectTreeBuilder::Impl {
             if (target == nullptr) {
                 std::unique_ptr<Component> made;
                 try {
-                    made = registry.Create(typeName);
+                    made = registry.Create(*type);
                 } catch (const std::exception& e) {
                     Report(scope, o, "cannot make " + typeName + ": " + e.what());
                     continue;
