@@ -230,8 +230,15 @@ std::string ShortestAny(F value) {
     if (exponent >= count - 1) {
         // A whole number: all of its digits, as exact as the type holds it.
         char buffer[400];
+#if defined(__cpp_lib_to_chars)
+        const std::to_chars_result written =
+            std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<double>(value)),
+                          std::chars_format::fixed, 0);
+        fixed.assign(buffer, written.ptr);
+#else
         std::snprintf(buffer, sizeof buffer, "%.0f", std::fabs(static_cast<double>(value)));
         fixed = buffer;
+#endif
     } else if (exponent >= 0) {
         fixed = digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
     } else {
