@@ -21,37 +21,38 @@ struct ReadController {
     std::string machineError;
 };
 
-// Every animator of a controller file copies the one machine read from it; the copies share
-// its states and transitions. The file is read once per scene (so per engine) and asset root.
-class ControllerFiles {
-  public:
-    ReadController Get(const std::string& path) {
-        if (_generation != Resources::RootGeneration()) {
-            _read.clear();
-            _generation = Resources::RootGeneration();
-        }
-        if (auto it = _read.find(path); it != _read.end()) {
-            return it->second;
-        }
-        ReadController read;
-        std::optional<std::string> text = Resources::LoadText(path);
-        if (!text) {
-            read.fileError = "animation not found: " + path;
-            return read;  // not kept: a file that appears later is found then
-        }
-        std::string error;
-        if (std::optional<nlohmann::json> document = Resources::ParseJson(*text, error)) {
-            read.machineError = read.machine.Load(*document);
-        } else {
-            read.fileError = path + ": " + error;
-        }
-        return _read.emplace(path, std::move(read)).first->second;
-    }
-
-  private:
-    std::unordered_map<std::string, ReadController> _read;
-    unsigned _generation = Resources::RootGeneration();
+// The controller files a scene (so an engine) has read, under the asset root of `generation`.
+struct ControllerFiles {
+    std::unordered_map<std::string, ReadController> cache;
+    unsigned generation = Resources::RootGeneration();
 };
+
+// Every animator of a controller file copies the one machine read from it; the copies share
+// its states and transitions. The file is read once per scene and asset root.
+ReadController ControllerFile(ControllerFiles& files, const std::string& path) {
+    auto& cache = files.cache;
+    unsigned& generation = files.generation;
+    if (generation != Resources::RootGeneration()) {
+        cache.clear();
+        generation = Resources::RootGeneration();
+    }
+    if (auto it = cache.find(path); it != cache.end()) {
+        return it->second;
+    }
+    ReadController read;
+    std::optional<std::string> text = Resources::LoadText(path);
+    if (!text) {
+        read.fileError = "animation not found: " + path;
+        return read;  // not kept: a file that appears later is found then
+    }
+    std::string error;
+    if (std::optional<nlohmann::json> document = Resources::ParseJson(*text, error)) {
+        read.machineError = read.machine.Load(*document);
+    } else {
+        read.fileError = path + ": " + error;
+    }
+    return cache.emplace(path, std::move(read)).first->second;
+}
 
 }  // namespace
 
@@ -60,7 +61,7 @@ void Animator::OnCreate() {
     std::string error;
     if (controller.is_string()) {
         where = controller.get<std::string>();
-        ReadController read = GetScene()->Shared<ControllerFiles>().Get(where);
+        ReadController read = ControllerFile(GetScene()->Shared<ControllerFiles>(), where);
         if (!read.fileError.empty()) {
             Log::Error("Animator on controller: " + read.fileError);
             return;
