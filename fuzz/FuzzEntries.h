@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarn::fuzz {
 
@@ -53,6 +54,23 @@ void FileStorageEntry(std::string_view input);
 void ReplayEntry(std::string_view input);
 // A localization file loaded for the game's six languages, and looked up.
 void LocalizationEntry(std::string_view input);
+
+// What playing one level file on the played-level entry's kept session showed: whether the
+// play started and why not, the outcome, the buses' trace and the log of the play, and every
+// object of the screen after the last frame (path, active flag, world position, components).
+// One input shows the same whatever the session played before it.
+struct PlayedLevel {
+    bool started = false;
+    std::string error;
+    std::string result;
+    std::vector<std::string> trace;
+    std::vector<std::string> log;
+    std::vector<std::string> objects;
+
+    bool operator==(const PlayedLevel&) const = default;
+};
+// Plays `input` on the session LevelFileEntry keeps, as that entry plays it, and describes it.
+PlayedLevel PlayOnSharedSession(std::string_view input);
 
 // Ends the sessions that entries keep from input to input (the played level's) and puts
 // back what they set for the whole process; the next input starts a new one.

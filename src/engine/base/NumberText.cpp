@@ -1,5 +1,6 @@
 #include "engine/base/NumberText.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -131,14 +132,34 @@ ReadResult ReadAny(std::string_view text, F& out) {
     return ReadResult::Ok;
 }
 
+#if !defined(__cpp_lib_to_chars)
 template <class F>
 constexpr int MaxDigits = std::numeric_limits<F>::max_digits10;
+#endif
 
 // The significant digits of the shortest decimal that reads back as `value` (finite, not 0),
 // without trailing zeros, and the power of ten of the first one.
 template <class F>
 void ShortestDigits(F value, std::string& digits, int& exponent) {
     char buffer[64];
+#if defined(__cpp_lib_to_chars)
+    // The library's shortest form: "1.2345e+02" gives the digits 12345 and the power 2.
+    const std::to_chars_result written = std::to_chars(
+        buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    const std::string_view shortest(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const std::size_t e = shortest.find('e');
+    digits.clear();
+    for (char c : shortest.substr(0, e)) {
+        if (IsDigit(c)) {
+            digits.push_back(c);
+        }
+    }
+    const char* power = shortest.data() + e + 1;
+    std::from_chars(*power == '+' ? power + 1 : power, shortest.data() + shortest.size(), exponent);
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+    }
+#else
     for (int count = 1; count <= MaxDigits<F>; ++count) {
         // The nearest decimal with `count` digits; where the gaps to the neighbouring values
         // differ (at a power of two), the next one up or down may read back when it does not.
@@ -172,6 +193,7 @@ void ShortestDigits(F value, std::string& digits, int& exponent) {
     std::snprintf(buffer, sizeof buffer, "%.*e", MaxDigits<F> - 1, static_cast<double>(value));
     digits.assign(1, buffer[0]);
     exponent = 0;
+#endif
 }
 
 std::string NotFinite(double value) {
@@ -208,8 +230,15 @@ std::string ShortestAny(F value) {
     if (exponent >= count - 1) {
         // A whole number: all of its digits, as exact as the type holds it.
         char buffer[400];
+#if defined(__cpp_lib_to_chars)
+        const std::to_chars_result written =
+            std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<double>(value)),
+                          std::chars_format::fixed, 0);
+        fixed.assign(buffer, written.ptr);
+#else
         std::snprintf(buffer, sizeof buffer, "%.0f", std::fabs(static_cast<double>(value)));
         fixed = buffer;
+#endif
     } else if (exponent >= 0) {
         fixed = digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
     } else {

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/services/Time.h"
 
 namespace tarn {
@@ -20,11 +21,17 @@ struct ReadController {
     std::string machineError;
 };
 
+// The controller files a scene (so an engine) has read, under the asset root of `generation`.
+struct ControllerFiles {
+    std::unordered_map<std::string, ReadController> cache;
+    unsigned generation = Resources::RootGeneration();
+};
+
 // Every animator of a controller file copies the one machine read from it; the copies share
-// its states and transitions. The file is read once per asset root.
-ReadController ControllerFile(const std::string& path) {
-    static std::unordered_map<std::string, ReadController> cache;
-    static unsigned generation = Resources::RootGeneration();
+// its states and transitions. The file is read once per scene and asset root.
+ReadController ControllerFile(ControllerFiles& files, const std::string& path) {
+    auto& cache = files.cache;
+    unsigned& generation = files.generation;
     if (generation != Resources::RootGeneration()) {
         cache.clear();
         generation = Resources::RootGeneration();
@@ -54,7 +61,7 @@ void Animator::OnCreate() {
     std::string error;
     if (controller.is_string()) {
         where = controller.get<std::string>();
-        ReadController read = ControllerFile(where);
+        ReadController read = ControllerFile(GetScene()->Shared<ControllerFiles>(), where);
         if (!read.fileError.empty()) {
             Log::Error("Animator on controller: " + read.fileError);
             return;

@@ -15,23 +15,6 @@ namespace tarn {
 
 namespace {
 
-std::map<std::string, std::shared_ptr<const nlohmann::json>>& Cache() {
-    static std::map<std::string, std::shared_ptr<const nlohmann::json>> cache;
-    return cache;
-}
-
-// A template as a level or screen names it: its file is found, and its name for messages
-// worked out, once; every further instance is a look-up in memory.
-struct NamedTemplate {
-    std::shared_ptr<const nlohmann::json> document;
-    std::string fileName;
-};
-
-std::unordered_map<std::string, NamedTemplate>& ByName() {
-    static std::unordered_map<std::string, NamedTemplate> cache;
-    return cache;
-}
-
 // Templates nest through "prefab"; a chain deeper than this is a template that includes
 // itself through others.
 constexpr int kMaxNesting = 16;
@@ -52,18 +35,27 @@ std::shared_ptr<const nlohmann::json> TemplateLibrary::Get(std::string_view temp
     return Named(templatePath).first;
 }
 
+void TemplateLibrary::FollowAssetRoot() {
+    if (!_rootKnown || _rootGeneration != Resources::RootGeneration()) {
+        _byFile.clear();
+        _byName.clear();
+        _rootGeneration = Resources::RootGeneration();
+        _rootKnown = true;
+    }
+}
+
 std::pair<std::shared_ptr<const nlohmann::json>, const std::string*> TemplateLibrary::Named(
     std::string_view templatePath) {
-    auto& byName = ByName();
+    FollowAssetRoot();
     std::string name(templatePath);
-    if (auto it = byName.find(name); it != byName.end()) {
+    if (auto it = _byName.find(name); it != _byName.end()) {
         return {it->second.document, &it->second.fileName};
     }
     std::shared_ptr<const nlohmann::json> document = Load(templatePath);
     if (!document) {
         return {nullptr, nullptr};  // not kept: a file that appears later is found then
     }
-    auto [it, added] = byName.emplace(name, NamedTemplate{document, FileName(templatePath)});
+    auto [it, added] = _byName.emplace(name, NamedTemplate{document, FileName(templatePath)});
     return {it->second.document, &it->second.fileName};
 }
 
@@ -74,8 +66,7 @@ std::shared_ptr<const nlohmann::json> TemplateLibrary::Load(std::string_view tem
         return nullptr;
     }
     std::string key = located->lexically_normal().string();
-    auto& cache = Cache();
-    if (auto it = cache.find(key); it != cache.end()) {
+    if (auto it = _byFile.find(key); it != _byFile.end()) {
         return it->second;
     }
     auto text = Resources::LoadText(templatePath);
@@ -90,13 +81,8 @@ std::shared_ptr<const nlohmann::json> TemplateLibrary::Load(std::string_view tem
         return nullptr;
     }
     auto shared = std::make_shared<const nlohmann::json>(std::move(*document));
-    cache.emplace(key, shared);
+    _byFile.emplace(key, shared);
     return shared;
-}
-
-void TemplateLibrary::ClearCache() {
-    Cache().clear();
-    ByName().clear();
 }
 
 struct ObjectTreeBuilder::Impl {
@@ -214,6 +200,11 @@ struct ObjectTreeBuilder::Impl {
 
     void ApplyFields(const nlohmann::json& entry, const ComponentType& type, Component& c,
                      GameObject* o, Scope& scope) {
+        // One context for all the fields of the entry; a reference names the field being set.
+        const FieldInfo* field = nullptr;
+        FieldContext ctx(registry, [&](std::string path, FieldContext::Resolver r) {
+            scope.references.push_back({std::move(path), std::move(r), o, type.name, field->name});
+        });
         for (auto it = entry.begin(); it != entry.end(); ++it) {
             const std::string& key = it.key();
             if (key == "type") {
@@ -227,15 +218,11 @@ struct ObjectTreeBuilder::Impl {
                 }
                 continue;
             }
-            const FieldInfo* field = type.FindField(key);
+            field = type.FindField(key);
             if (field == nullptr) {
                 Warn(scope, o, type.name + " has no field '" + key + "'");
                 continue;
             }
-            FieldContext ctx(registry, [&, field](std::string path, FieldContext::Resolver r) {
-                scope.references.push_back(
-                    {std::move(path), std::move(r), o, type.name, field->name});
-            });
             std::string error;
             try {
                 error = field->set(c, *it, ctx);
@@ -261,11 +248,12 @@ struct ObjectTreeBuilder::Impl {
         // earlier entry changed, and adds one when there is none left.
         std::vector<Component*> overridden;
         for (const nlohmann::json& entry : *it) {
-            if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+            const auto typeEntry = entry.is_object() ? entry.find("type") : entry.end();
+            if (typeEntry == entry.end() || !typeEntry->is_string()) {
                 Report(scope, o, "a component entry needs a \"type\" text");
                 continue;
             }
-            std::string typeName = entry["type"].get<std::string>();
+            const std::string& typeName = typeEntry->get_ref<const std::string&>();
             const ComponentType* type = registry.Find(typeName);
             if (type == nullptr) {
                 Report(scope, o, "unknown component type '" + typeName + "'");
@@ -284,7 +272,7 @@ struct ObjectTreeBuilder::Impl {
             if (target == nullptr) {
                 std::unique_ptr<Component> made;
                 try {
-                    made = registry.Create(typeName);
+                    made = registry.Create(*type);
                 } catch (const std::exception& e) {
                     Report(scope, o, "cannot make " + typeName + ": " + e.what());
                     continue;
@@ -370,7 +358,7 @@ struct ObjectTreeBuilder::Impl {
             Log::Error("Template '" + path + "' includes itself");
             return nullptr;
         }
-        auto [document, fileName] = TemplateLibrary::Named(path);
+        auto [document, fileName] = scene.Shared<TemplateLibrary>().Named(path);
         if (!document) {
             return nullptr;
         }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -27,19 +28,36 @@ class Scene;
 //     "children": [ ...objects... ] }
 // A template file is one object; a screen file is { "objects": [ ...objects... ] }.
 // See docs/ENGINE.md for the field values and references.
+//
+// The parsed templates of one scene (Scene::Shared<TemplateLibrary>()), so of one engine: two
+// engines read their templates each for themselves. Each file is read once while the asset root
+// stays the same.
 class TemplateLibrary {
   public:
     // The parsed document of a template, read once and kept; nullptr (with a log line) when
     // the resource is missing or is not valid JSON.
-    static std::shared_ptr<const nlohmann::json> Get(std::string_view templatePath);
+    std::shared_ptr<const nlohmann::json> Get(std::string_view templatePath);
     // The same with the file's name for messages (the path below the asset root); both are
     // kept by the path as given, so building a template again touches no file.
-    static std::pair<std::shared_ptr<const nlohmann::json>, const std::string*> Named(
+    std::pair<std::shared_ptr<const nlohmann::json>, const std::string*> Named(
         std::string_view templatePath);
-    static void ClearCache();
 
   private:
-    static std::shared_ptr<const nlohmann::json> Load(std::string_view templatePath);
+    // A template as a level or screen names it: its file is found, and its name for messages
+    // worked out, once; every further instance is a look-up in memory.
+    struct NamedTemplate {
+        std::shared_ptr<const nlohmann::json> document;
+        std::string fileName;
+    };
+
+    std::shared_ptr<const nlohmann::json> Load(std::string_view templatePath);
+    // Forgets everything read under an earlier asset root.
+    void FollowAssetRoot();
+
+    std::map<std::string, std::shared_ptr<const nlohmann::json>> _byFile;
+    std::unordered_map<std::string, NamedTemplate> _byName;
+    unsigned _rootGeneration = 0;
+    bool _rootKnown = false;
 };
 
 // Builds objects from parsed documents into a scene. Built objects take no callbacks until

@@ -7,7 +7,6 @@
 #include <system_error>
 
 #include "engine/backend/PlatformServices.h"
-#include "engine/resources/ObjectTree.h"
 
 namespace tarn {
 
@@ -88,7 +87,6 @@ std::optional<std::filesystem::path> Resources::DataBeside(
 void Resources::SetAssetRootOverride(const std::filesystem::path& root) {
     Override() = root;
     ++Generation();
-    TemplateLibrary::ClearCache();
 }
 
 unsigned Resources::RootGeneration() {

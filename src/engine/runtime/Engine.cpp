@@ -12,17 +12,8 @@
 
 namespace tarn {
 
-namespace {
-Engine*& CurrentEngine() {
-    static Engine* current = nullptr;
-    return current;
-}
-}  // namespace
-
 Engine::Engine(const ComponentRegistry& registry)
     : _registry(&registry), _scene(std::make_unique<Scene>(this, &registry)) {
-    _previous = CurrentEngine();
-    CurrentEngine() = this;
     Time::Reset();
     Input::Reset();
 }
@@ -30,13 +21,6 @@ Engine::Engine(const ComponentRegistry& registry)
 Engine::~Engine() {
     Shutdown();
     _scene.reset();
-    if (CurrentEngine() == this) {
-        CurrentEngine() = _previous;
-    }
-}
-
-Engine* Engine::Current() {
-    return CurrentEngine();
 }
 
 GameObject* Engine::Instantiate(std::string_view templatePath, GameObject* parent) {

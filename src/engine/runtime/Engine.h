@@ -24,8 +24,9 @@ class IFrameDrawer {
     virtual void DrawFrame() = 0;
 };
 
-// The game's runtime: the scene, screen switching, templates and the frame loop. One engine
-// is current at a time (Engine::Current()), the one most recently constructed and still alive.
+// The game's runtime: the scene, screen switching, templates and the frame loop. Nothing
+// finds an engine through the process: a component reaches its own through
+// GetScene()->GetEngine(), and the code that makes an engine passes it on.
 //
 // One frame (Tick):
 //   1. time advances; first frames of components that have not had one
@@ -40,11 +41,6 @@ class Engine {
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-
-    // For the few process-wide services that act on the running game without a scene of
-    // their own (the screen switch the game's static SceneUtils makes, the advert card);
-    // components use GetScene()->GetEngine().
-    static Engine* Current();
 
     Scene& GetScene() { return *_scene; }
 
@@ -100,7 +96,6 @@ class Engine {
 
     const ComponentRegistry* _registry;
     std::unique_ptr<Scene> _scene;
-    Engine* _previous = nullptr;
     std::string _screenName;
     std::string _pendingScreen;
     bool _quitRequested = false;

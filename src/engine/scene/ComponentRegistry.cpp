@@ -45,11 +45,15 @@ const ComponentType* ComponentRegistry::Find(std::type_index type) const {
 
 std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) const {
     const ComponentType* type = Find(name);
-    if (type == nullptr || !type->create) {
+    return type != nullptr ? Create(*type) : nullptr;
+}
+
+std::unique_ptr<Component> ComponentRegistry::Create(const ComponentType& type) const {
+    if (!type.create) {
         return nullptr;
     }
-    std::unique_ptr<Component> c = type->create();
-    c->_typeName = type->name;
+    std::unique_ptr<Component> c = type.create();
+    c->_typeName = type.name;
     return c;
 }
 

@@ -399,6 +399,7 @@ class ComponentRegistry {
     // A new component of the named type, with its type name set; nullptr for unknown names
     // and base types.
     std::unique_ptr<Component> Create(std::string_view name) const;
+    std::unique_ptr<Component> Create(const ComponentType& type) const;
 
     // Enumeration value by name; false when the enumeration or the name is unknown.
     bool EnumValue(std::type_index type, std::string_view name, std::int64_t& out) const;

@@ -5,6 +5,8 @@
 
 namespace tarn {
 
+class Scene;
+
 // What a load asks the advert service for. The game sends no targeting data.
 struct AdRequest {};
 
@@ -16,7 +18,8 @@ class IInterstitialAdvert {
 
     virtual void LoadAd(const AdRequest& request) = 0;
     virtual bool IsLoaded() const = 0;
-    virtual void Show() = 0;
+    // Shows the advert over the running game, `over` its scene.
+    virtual void Show(Scene& over) = 0;
 };
 
 // The advert service the game shows interstitials from.

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/services/Random.h"
 #include "engine/ui/Text.h"
 #include "game/level/LevelIdToPath.h"
@@ -34,8 +35,8 @@ class CardAdvert : public IInterstitialAdvert {
 
     bool IsLoaded() const override { return _loaded; }
 
-    void Show() override {
-        Engine* engine = Engine::Current();
+    void Show(Scene& over) override {
+        Engine* engine = over.GetEngine();
         if (engine == nullptr) {
             return;
         }

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/services/Random.h"
 #include "game/settings/GameSettings.h"
 
@@ -70,7 +71,7 @@ void GoogleInterstitialAd::ShowBanner() {
         timePassed = since.count() >= kQuietMinutes;
     }
     if (_banner->IsLoaded() && timePassed) {
-        _banner->Show();
+        _banner->Show(*GetScene());
         LoadAd();
     } else {
         Log::Message("Add has not loaded");
@@ -79,7 +80,7 @@ void GoogleInterstitialAd::ShowBanner() {
 
 void GoogleInterstitialAd::ShowBanner100Percent() {
     if (_banner != nullptr && _banner->IsLoaded()) {
-        _banner->Show();
+        _banner->Show(*GetScene());
         LoadAd();
     }
 }

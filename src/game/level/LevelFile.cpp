@@ -171,9 +171,16 @@ class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
     bool Open(Node::Kind kind) {
         Node n;
         n.kind = kind;
+        if (kind == Node::Kind::Object) {
+            // A level's objects have a handful of members (a map object six, a vector two): one
+            // allocation each for the names and the values instead of one per doubling.
+            n.keys.reserve(kObjectMembers);
+            n.items.reserve(kObjectMembers);
+        }
         _open.push_back(std::move(n));
         return true;
     }
+    static constexpr std::size_t kObjectMembers = 8;
     bool Close() {
         Node n = std::move(_open.back());
         _open.pop_back();

@@ -12,7 +12,7 @@ void BackButtonChooseLevel::OnFrame() {
 }
 
 void BackButtonChooseLevel::GoBack() {
-    SceneUtils::LoadScreen(SceneUtils::MainMenuScreenId);
+    SceneUtils::LoadScreen(*this, SceneUtils::MainMenuScreenId);
 }
 
 }  // namespace tarn

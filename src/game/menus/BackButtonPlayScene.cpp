@@ -39,7 +39,7 @@ void BackButtonPlayScene::TogglePause() {
 }
 
 void BackButtonPlayScene::GoBack() {
-    SceneUtils::LoadScreen(SceneUtils::ChooseLevelSceeneId);
+    SceneUtils::LoadScreen(*this, SceneUtils::ChooseLevelSceeneId);
 }
 
 }  // namespace tarn

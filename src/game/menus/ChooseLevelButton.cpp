@@ -79,7 +79,7 @@ void ChooseLevelButton::OnFrame() {
 void ChooseLevelButton::OnClick() {
     menus::PlayClickSound();
     CurrentGameState::SetCurrentLevelId(LevelId);
-    SceneUtils::LoadScreen(SceneUtils::PlaySceneId);
+    SceneUtils::LoadScreen(*this, SceneUtils::PlaySceneId);
 }
 
 }  // namespace tarn

@@ -28,7 +28,7 @@ void ContinueButton::OnClick() {
     const int level = _prefsDto->lastCompletedLevel;
     if (LevelIdToPath::LevelToPath().contains(level)) {
         CurrentGameState::SetCurrentLevelId(level);
-        SceneUtils::LoadScreen(SceneUtils::PlaySceneId);
+        SceneUtils::LoadScreen(*this, SceneUtils::PlaySceneId);
     }
 }
 

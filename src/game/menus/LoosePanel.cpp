@@ -34,12 +34,12 @@ void LoosePanel::Show() {
 
 void LoosePanel::RestartLevel() {
     menus::PlayClickSound();
-    SceneUtils::LoadScreen(SceneUtils::PlaySceneId);
+    SceneUtils::LoadScreen(*this, SceneUtils::PlaySceneId);
 }
 
 void LoosePanel::GoToMainMenu() {
     menus::PlayClickSound();
-    SceneUtils::LoadScreen(SceneUtils::MainMenuScreenId);
+    SceneUtils::LoadScreen(*this, SceneUtils::MainMenuScreenId);
 }
 
 }  // namespace tarn

@@ -13,7 +13,7 @@ namespace tarn {
 
 void MainMenuButtons::LoadChooseLevelScene() {
     menus::PlayClickSound();
-    SceneUtils::LoadScreen(SceneUtils::ChooseLevelSceeneId);
+    SceneUtils::LoadScreen(*this, SceneUtils::ChooseLevelSceeneId);
 }
 
 void MainMenuButtons::ExitButton() {

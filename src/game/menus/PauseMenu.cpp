@@ -19,12 +19,12 @@ void PauseMenu::OnPause(const Value&) {
 
 void PauseMenu::RestartLevel() {
     menus::PlayClickSound();
-    SceneUtils::LoadScreen(SceneUtils::PlaySceneId);
+    SceneUtils::LoadScreen(*this, SceneUtils::PlaySceneId);
 }
 
 void PauseMenu::GoToMainMenu() {
     menus::PlayClickSound();
-    SceneUtils::LoadScreen(SceneUtils::MainMenuScreenId);
+    SceneUtils::LoadScreen(*this, SceneUtils::MainMenuScreenId);
 }
 
 void PauseMenu::PlayClickSound() {

@@ -5,6 +5,8 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Backend.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
 #include "game/ads/GoogleInterstitialAd.h"
 #include "game/editor/LevelEditor.h"
 #include "game/settings/GameSettings.h"
@@ -20,27 +22,30 @@ std::string SceneUtils::FeedbackMailLink() {
            "?subject=Review&body=I don't like " + std::string(AppName) + ". Feedback";
 }
 
-void SceneUtils::LoadScreen(std::string_view screenId) {
+void SceneUtils::LoadScreen(Engine& engine, std::string_view screenId) {
     // A level tried out from the level editor goes back to the editor, whichever way its run
     // ends (back key, pause menu, win or lose panel).
     if (LevelEditor::IsPlaytesting()) {
-        if (Engine* engine = Engine::Current()) {
-            LevelEditor::ReturnFromPlay(*engine);
-            return;
-        }
+        LevelEditor::ReturnFromPlay(engine);
+        return;
     }
     KelEventSystem::Instance().ClearAll();
     KelQuestionSystem::Instance().Clear();
-    if (Engine* engine = Engine::Current()) {
-        engine->LoadScreen(std::string(screenId));
-    } else {
-        Log::Error("No engine to load the screen " + std::string(screenId));
-    }
+    engine.LoadScreen(std::string(screenId));
     if (screenId == PlaySceneId) {
         if (GoogleInterstitialAd* ad = GoogleInterstitialAd::Instance()) {
             ad->ShowBanner();
         }
     }
+}
+
+void SceneUtils::LoadScreen(const Component& from, std::string_view screenId) {
+    Engine* engine = from.GetScene() != nullptr ? from.GetScene()->GetEngine() : nullptr;
+    if (engine == nullptr) {
+        Log::Error("No engine to load the screen " + std::string(screenId));
+        return;
+    }
+    LoadScreen(*engine, screenId);
 }
 
 ShareRequest SceneUtils::BuildShareRequest() {

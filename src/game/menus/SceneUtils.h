@@ -5,6 +5,9 @@
 
 namespace tarn {
 
+class Component;
+class Engine;
+
 // What the share action hands to the platform: a short plain-text message.
 struct ShareRequest {
     std::string subject;
@@ -28,10 +31,12 @@ class SceneUtils {
     static std::string FeedbackMailLink();
 
     // Empties the event bus and drops every answer producer of the question bus (waits stay),
-    // then asks the engine for the screen; the switch happens at the end of the frame.
+    // then asks `engine` for the screen; the switch happens at the end of the frame.
     // Entering the play screen gives the interstitial advert its chance. While a level from
     // the level editor is being played, every switch goes back to the editor instead.
-    static void LoadScreen(std::string_view screenId);
+    static void LoadScreen(Engine& engine, std::string_view screenId);
+    // The same in the engine that runs `from`, a component of the running screen.
+    static void LoadScreen(const Component& from, std::string_view screenId);
 
     // The share message: the game's name as subject, the store link as text.
     static ShareRequest BuildShareRequest();

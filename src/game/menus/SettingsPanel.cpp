@@ -87,7 +87,7 @@ void SettingsPanel::Show() {
 void SettingsPanel::Changed(PrefsDTO& prefs) {
     PrefsManager::Apply(prefs);
     // Sounds that are playing (the music) take the new volume now, not at their next start.
-    if (Engine* engine = Engine::Current()) {
+    if (Engine* engine = GetScene()->GetEngine()) {
         for (GameObject* root : engine->GetScene().GetRootObjects()) {
             for (AudioSource* source : root->GetComponentsInChildren<AudioSource>(true)) {
                 source->ApplyVolume();

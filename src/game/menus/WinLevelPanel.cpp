@@ -70,7 +70,7 @@ void WinLevelPanel::NextLevel() {
     }
     CurrentGameState::SetCurrentLevelId(CurrentGameState::CurrentLevelId() + 1);
     menus::PlayClickSound();
-    SceneUtils::LoadScreen(SceneUtils::PlaySceneId);
+    SceneUtils::LoadScreen(*this, SceneUtils::PlaySceneId);
 }
 
 }  // namespace tarn

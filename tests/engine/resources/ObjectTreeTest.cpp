@@ -104,7 +104,9 @@ TEST_F(ObjectTree, MalformedTemplateIsReportedAndInstantiatesNothing) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Screen not found: Scenes/NoSuchScreen.json"));
 }
 
-TEST_F(ObjectTree, TemplatesAreReadOnceAndCached) {
+// Each engine keeps the templates it read: a second engine in the same process reads the file
+// as it is now, and the first goes on building what it read.
+TEST_F(ObjectTree, TemplatesAreReadOnceAndCachedByEachEngine) {
     std::filesystem::path root = std::filesystem::path(::testing::TempDir()) /
                                  ("tarn-template-cache-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "Prefab");
@@ -116,6 +118,9 @@ TEST_F(ObjectTree, TemplatesAreReadOnceAndCached) {
     HeadlessRunner runner(registry);
     EXPECT_EQ(runner.GetEngine().Instantiate("Prefab/Thing")->GetName(), "First");
     write("Second");
+    EXPECT_EQ(runner.GetEngine().Instantiate("Prefab/Thing")->GetName(), "First");
+    HeadlessRunner other(registry);
+    EXPECT_EQ(other.GetEngine().Instantiate("Prefab/Thing")->GetName(), "Second");
     EXPECT_EQ(runner.GetEngine().Instantiate("Prefab/Thing")->GetName(), "First");
     std::filesystem::remove_all(root);
 }

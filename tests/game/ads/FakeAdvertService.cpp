@@ -15,7 +15,7 @@ class FakeAdvert : public IInterstitialAdvert {
         _record->loaded = *_atOnce;
     }
     bool IsLoaded() const override { return _record->loaded; }
-    void Show() override { ++_record->shows; }
+    void Show(Scene&) override { ++_record->shows; }
 
   private:
     std::shared_ptr<FakeAdvertService::Record> _record;

@@ -99,7 +99,7 @@ TEST_F(Adverts, OnlyALoadedAdvertIsShownAndEachShowLoadsTheNextOne) {
 TEST_F(Adverts, TheFirstAdvertObjectStaysTheOneAndOnlyEnteringThePlayScreenAsksIt) {
     BuildScreen();
     GoogleInterstitialAd* first = GoogleInterstitialAd::Instance();
-    SceneUtils::LoadScreen(SceneUtils::MainMenuScreenId);  // holds an advert object too
+    SceneUtils::LoadScreen(*engine, SceneUtils::MainMenuScreenId);  // holds an advert object too
     Frame(2);
     EXPECT_EQ(GoogleInterstitialAd::Instance(), first);
     std::vector<GoogleInterstitialAd*> objects;
@@ -119,13 +119,13 @@ TEST_F(Adverts, TheFirstAdvertObjectStaysTheOneAndOnlyEnteringThePlayScreenAsksI
     service->FinishLoading();
     log.Clear();
     for (int i = 0; i < 10; ++i) {
-        SceneUtils::LoadScreen(SceneUtils::ChooseLevelSceeneId);
-        SceneUtils::LoadScreen(SceneUtils::MainMenuScreenId);
+        SceneUtils::LoadScreen(*engine, SceneUtils::ChooseLevelSceeneId);
+        SceneUtils::LoadScreen(*engine, SceneUtils::MainMenuScreenId);
     }
     EXPECT_EQ(service->ShowCount(), 0);
     EXPECT_FALSE(log.Contains(LogLevel::Message, "Add has not loaded"));
     for (int i = 0; i < 10; ++i) {
-        SceneUtils::LoadScreen(SceneUtils::PlaySceneId);
+        SceneUtils::LoadScreen(*engine, SceneUtils::PlaySceneId);
     }
     EXPECT_EQ(service->ShowCount() + NotLoadedLines(), 10) << "asked every time";
     EXPECT_GT(service->ShowCount(), 0);
@@ -141,7 +141,7 @@ TEST_F(Adverts, AServiceThatFailsNeverStopsTheGame) {
     BuildScreen();
     EXPECT_TRUE(log.Contains(LogLevel::Message, "Crash on ad initialize"));
     EXPECT_TRUE(log.Contains(LogLevel::Message, "no advert service on this device"));
-    SceneUtils::LoadScreen(SceneUtils::PlaySceneId);
+    SceneUtils::LoadScreen(*engine, SceneUtils::PlaySceneId);
     EXPECT_TRUE(log.Contains(LogLevel::Message, "Banner = null"));
 }
 
@@ -165,7 +165,7 @@ TEST_F(Adverts, TheDesktopCardCoversTheNextScreenInThePlayersLanguageUntilClosed
     DeviceLanguage::SetOverride("de_DE.UTF-8");
     Open("MainMenu");
     GoogleInterstitialAd::Instance()->ShowBanner100Percent();
-    SceneUtils::LoadScreen(SceneUtils::ChooseLevelSceeneId);
+    SceneUtils::LoadScreen(*engine, SceneUtils::ChooseLevelSceeneId);
     Frame(2);
     ASSERT_EQ(engine->CurrentScreenName(), "ChooseLevelScene");
     ASSERT_TRUE(Shown("AdvertCard"));

@@ -73,7 +73,7 @@ TEST_F(Sounds, ALaterScreensCopyGoesAndTheFirstManagerPlaysOnWithOneHandlerEach)
     BuildScreen();
     SoundManager* first = SoundManager::Instance();
     Play(SoundId::PlayerMove);
-    SceneUtils::LoadScreen(SceneUtils::MainMenuScreenId);  // four channels of its own
+    SceneUtils::LoadScreen(*engine, SceneUtils::MainMenuScreenId);  // four channels of its own
     Frame(2);
     EXPECT_EQ(SoundManager::Instance(), first);
     EXPECT_EQ(SoundManager::Channels().size(), 2u);
@@ -92,9 +92,9 @@ TEST_F(Sounds, ALaterScreensCopyGoesAndTheFirstManagerPlaysOnWithOneHandlerEach)
 
 TEST_F(Sounds, TheMusicStartsOnceAndRunsOnThroughTheScreens) {
     Open("MainMenu");
-    SceneUtils::LoadScreen(SceneUtils::ChooseLevelSceeneId);
+    SceneUtils::LoadScreen(*engine, SceneUtils::ChooseLevelSceeneId);
     Frame(2);
-    SceneUtils::LoadScreen(SceneUtils::MainMenuScreenId);
+    SceneUtils::LoadScreen(*engine, SceneUtils::MainMenuScreenId);
     Frame(2);
     int starts = 0;
     for (const AudioRecord& r : backend.audio.Records()) {
@@ -105,7 +105,7 @@ TEST_F(Sounds, TheMusicStartsOnceAndRunsOnThroughTheScreens) {
 
     KelEventSystem::Instance().SendEvent(EventId::StopBackgroundMusic);
     EXPECT_TRUE(Playing(true).empty());
-    SceneUtils::LoadScreen(SceneUtils::ChooseLevelSceeneId);
+    SceneUtils::LoadScreen(*engine, SceneUtils::ChooseLevelSceeneId);
     Frame(2);
     EXPECT_EQ(Playing(true), (std::vector<std::string>{"Music/background"}))
         << "stopped music starts again with the next screen that has it";

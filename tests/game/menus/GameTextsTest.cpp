@@ -105,7 +105,7 @@ TEST_F(ScreenTexts, TheMenuSpeaksTheDeviceLanguage) {
     Find("Canvas/RateMe")->SetActive(true);
     EXPECT_EQ(Get<Text>("Canvas/RateMe/Box/Never/Label")->GetText(), "Нет, спасибо")
         << "a panel speaks it from the moment it is shown";
-    SceneUtils::LoadScreen(SceneUtils::ChooseLevelSceeneId);
+    SceneUtils::LoadScreen(*engine, SceneUtils::ChooseLevelSceeneId);
     Frame(2);
     EXPECT_EQ(Get<Text>("Canvas/Title")->GetText(), "Выберите уровень");
     EXPECT_EQ(Get<Text>("Canvas/Pager/Content/Page 3/Level 27/Number")->GetText(), "27");

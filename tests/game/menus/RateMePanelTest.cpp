@@ -23,7 +23,7 @@ class RateMe : public test::MenuFixture {
   protected:
     // Enters the main menu anew, as coming back from another screen does.
     void Visit() {
-        SceneUtils::LoadScreen(SceneUtils::MainMenuScreenId);
+        SceneUtils::LoadScreen(*engine, SceneUtils::MainMenuScreenId);
         Frame(2);
     }
     int Shows(int visits) {

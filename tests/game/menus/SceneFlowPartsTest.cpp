@@ -21,7 +21,7 @@ TEST_F(SceneFlowParts, LoadScreenEmptiesTheBusesAtOnceButKeepsWaits) {
     KelQuestionSystem::Instance().WaitQuestion(QuestionId::MapInformation,
                                                QuestionWait::FromCallable([&] { ++waited; }));
 
-    SceneUtils::LoadScreen(SceneUtils::ChooseLevelSceeneId);
+    SceneUtils::LoadScreen(*engine, SceneUtils::ChooseLevelSceeneId);
     EXPECT_FALSE(KelQuestionSystem::Instance().CanAskQuestion(QuestionId::Prefs));
     EXPECT_EQ(KelQuestionSystem::Instance().WaitCount(QuestionId::MapInformation), 1u);
     RunFor(1.0f);
@@ -42,7 +42,7 @@ TEST_F(SceneFlowParts, TheSettingsRecordStartsFreshAndCarriesOverThroughTheStore
 
     first->lastCompletedLevel = 7;
     first->rateMeClosed = true;
-    SceneUtils::LoadScreen(SceneUtils::ChooseLevelSceeneId);
+    SceneUtils::LoadScreen(*engine, SceneUtils::ChooseLevelSceeneId);
     Frame();
     EXPECT_EQ(store->GetInt(PrefsManager::LastCompletedLevel), 7);
     EXPECT_EQ(store->GetString(PrefsManager::RateMe), "True");
