@@ -229,6 +229,9 @@ void FocusNavigator::Poll(std::vector<InputEvent>& out) {
             case KeyCode::Right:
             case KeyCode::Up:
             case KeyCode::Down:
+                if (!_engine.GetScene().Shared<FocusRules>().arrowsMoveFocus) {
+                    break;
+                }
                 if (_keyMode) {
                     Move(e.key);
                 }

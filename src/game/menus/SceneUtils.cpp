@@ -7,6 +7,7 @@
 #include "engine/runtime/Engine.h"
 #include "game/ads/GoogleInterstitialAd.h"
 #include "game/editor/LevelEditor.h"
+#include "game/level/PlayerLevelRun.h"
 #include "game/settings/GameSettings.h"
 
 namespace tarn {
@@ -28,6 +29,12 @@ void SceneUtils::LoadScreen(std::string_view screenId) {
             LevelEditor::ReturnFromPlay(*engine);
             return;
         }
+    }
+    // A level of "My levels" goes back to that list, whichever way its run ends; only a
+    // restart plays it again.
+    if (PlayerLevelRun::Current() && screenId != PlaySceneId) {
+        PlayerLevelRun::End();
+        screenId = ChooseLevelSceeneId;
     }
     KelEventSystem::Instance().ClearAll();
     KelQuestionSystem::Instance().Clear();

@@ -30,7 +30,8 @@ class SceneUtils {
     // Empties the event bus and drops every answer producer of the question bus (waits stay),
     // then asks the engine for the screen; the switch happens at the end of the frame.
     // Entering the play screen gives the interstitial advert its chance. While a level from
-    // the level editor is being played, every switch goes back to the editor instead.
+    // the level editor is being played, every switch goes back to the editor instead; while a
+    // level of "My levels" is played, every switch but a restart goes back to that list.
     static void LoadScreen(std::string_view screenId);
 
     // The share message: the game's name as subject, the store link as text.

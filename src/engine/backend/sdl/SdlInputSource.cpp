@@ -245,6 +245,12 @@ bool SdlInputSource::Handle(const SDL_Event& e, float scaleX, float scaleY, int 
             }
             return true;
         }
+        case SDL_DROPFILE:
+            if (e.drop.file != nullptr) {
+                _queue.push_back(InputEvent::FileDrop(e.drop.file));
+                SDL_free(e.drop.file);
+            }
+            return true;
         default:
             return false;
     }
