@@ -98,9 +98,13 @@ std::vector<PlayerLevel> PlayerLevels::List() {
         return {};  // no data folder yet: no levels of one's own yet
     }
     std::erase_if(names, [](const std::string& name) { return !IsLevelFileName(name); });
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const std::string la = Lower(a), lb = Lower(b);
-        return la != lb ? la < lb : a < b;
+    // By the names the list shows (without ".json"), so "tower" comes before "tower-2".
+    auto key = [](const std::string& name) {
+        return Lower(std::string_view(name).substr(0, name.size() - kExtension.size()));
+    };
+    std::sort(names.begin(), names.end(), [&key](const std::string& a, const std::string& b) {
+        const std::string ka = key(a), kb = key(b);
+        return ka != kb ? ka < kb : a < b;
     });
     std::vector<PlayerLevel> levels;
     levels.reserve(names.size());
