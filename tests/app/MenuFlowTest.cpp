@@ -11,12 +11,14 @@
 #include "app/GameSetup.h"
 #include "core/messaging/EventId.h"
 #include "core/messaging/KelEventSystem.h"
+#include "core/ui/MySnapRect.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/NullBackend.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/DeviceLanguage.h"
+#include "engine/services/Files.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/level/CurrentGameState.h"
@@ -24,8 +26,6 @@
 #include "game/level/MapInitializer.h"
 #include "game/level/PlayerLevels.h"
 #include "game/prefs/PrefsManager.h"
-#include "core/ui/MySnapRect.h"
-#include "engine/services/Files.h"
 #include "support/PlayFixture.h"
 #include "support/TempFolder.h"
 
@@ -233,7 +233,6 @@ TEST_F(MenuFlow, TheStoredSoundSwitchHoldsFromTheFirstFrameWhateverTheFirstScree
     }
 }
 
-
 // "My levels": the level files of the data folder, as the editor saves them.
 class MyLevelsFlow : public MenuFlow {
   protected:
@@ -254,7 +253,10 @@ class MyLevelsFlow : public MenuFlow {
         return o != nullptr ? o->GetComponent<Text>()->GetText() : "(none: " + path + ")";
     }
     static int PageShown(GameSession& s) {
-        return s.GetEngine().GetScene().Find("Canvas/Pager")->GetComponent<MySnapRect>()
+        return s.GetEngine()
+            .GetScene()
+            .Find("Canvas/Pager")
+            ->GetComponent<MySnapRect>()
             ->GetCurrentPage();
     }
     std::vector<std::string> ScreenNames() const {
@@ -302,8 +304,8 @@ TEST_F(MyLevelsFlow, ASavedLevelIsListedPlayedWonAndShowsItsBestTimeAlsoAfterARe
     steps.insert(steps.end(), {"90 click " + corridorRow + "Play", "100 press Right",
                                "180 release Right", "250 click Canvas/WinPanel/Box/Next"});
     Run({}, steps, 270, check);
-    EXPECT_EQ(ScreenNames(), (std::vector<std::string>{"MainMenu", "ChooseLevelScene",
-                                                       "PlayScene", "ChooseLevelScene"}));
+    EXPECT_EQ(ScreenNames(), (std::vector<std::string>{"MainMenu", "ChooseLevelScene", "PlayScene",
+                                                       "ChooseLevelScene"}));
     // A player level's win opens no numbered level.
     EXPECT_EQ(PrefsManager::LoadStored().lastCompletedLevel, 1);
 

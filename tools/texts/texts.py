@@ -30,8 +30,7 @@ TEXTS = [
     # The level choice's page of the player's own levels.
     ("choose_my_levels", "My levels", "Мои уровни", "Meine Level", "Mis niveles",
      "Mes niveaux", "I miei livelli"),
-    ("my_empty", "No levels of your own yet. Make one with Build in the main menu, or drop a "
-     "level file on this window.",
+    ("my_empty", "None yet. Make one with Build in the main menu, or drop a level file here.",
      "Своих уровней пока нет. Создайте уровень кнопкой «Строить» в главном меню или "
      "перетащите файл уровня в это окно.",
      "Noch keine eigenen Level. Bau eins mit „Bauen“ im Hauptmenü oder zieh eine Leveldatei "

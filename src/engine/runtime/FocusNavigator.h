@@ -16,11 +16,11 @@ class GameObject;
 // Keyboard and controller play of every screen. The arrow keys (a controller's D-pad and
 // stick arrive as arrows) move a focus frame to the nearest button that way, by the buttons'
 // places on screen; Tab and Shift+Tab go through them in reading order. A screen may keep its
-// arrow keys for itself (FocusRules), leaving Tab and Shift+Tab to move the focus there. Return and Space press
-// the focused button with a pointer of their own, down with the key and up with it, through the
-// same routing as a mouse: the button, its sound and whatever listens cannot tell. Only buttons
-// a finger could press count: shown, interactable and not covered, so an open panel keeps the
-// focus inside itself. When the focused button goes away (a panel closes, a screen changes),
+// arrow keys for itself (FocusRules), leaving Tab and Shift+Tab to move the focus there. Return and
+// Space press the focused button with a pointer of their own, down with the key and up with it,
+// through the same routing as a mouse: the button, its sound and whatever listens cannot tell. Only
+// buttons a finger could press count: shown, interactable and not covered, so an open panel keeps
+// the focus inside itself. When the focused button goes away (a panel closes, a screen changes),
 // the focus goes to the button that asks for it (FocusFirst), or waits for the next arrow.
 // The mouse and touches hide the frame until a key is used again. Keys that already worked an
 // on-screen control (InputEvent::taken) are left alone.

@@ -187,8 +187,7 @@ std::string LevelRecords::FormatTime(double seconds) {
 }
 
 template <class Key>
-bool LevelRecords::RecordIn(std::map<Key, LevelTime>& best, const Key& key, int frames,
-                            float dt) {
+bool LevelRecords::RecordIn(std::map<Key, LevelTime>& best, const Key& key, int frames, float dt) {
     if (frames <= 0 || !(dt > 0.0f)) {
         return false;
     }

@@ -21,13 +21,13 @@ struct LevelTime {
 //    "bestMilliseconds":{"keyType":"int","valueType":"int","data":[{"key":"3","value":"25333"}]}}
 // The game's numbered levels go by their number; the levels players make go by a text key
 // (PlayerLevels::RecordKey) in two dictionaries of their own, "playerBestFrames" and
-// "playerBestMilliseconds", so the two kinds never meet. Times are stored in whole milliseconds, so the file reads the same under every language.
-// A missing file means no records yet. A damaged one is reported in the log and the game goes
-// on with no records; the next record moves the damaged file aside before writing a new one,
-// as "<name>.damaged" or, when that is taken by an older one, "<name>.damaged-2" and so on,
-// so nothing is lost. A file that cannot be written is reported and the records stay for
-// this run. Copies of the game that run at once each merge their records into the file under
-// the data folder's lock, so no copy's record is lost.
+// "playerBestMilliseconds", so the two kinds never meet. Times are stored in whole milliseconds, so
+// the file reads the same under every language. A missing file means no records yet. A damaged one
+// is reported in the log and the game goes on with no records; the next record moves the damaged
+// file aside before writing a new one, as "<name>.damaged" or, when that is taken by an older one,
+// "<name>.damaged-2" and so on, so nothing is lost. A file that cannot be written is reported and
+// the records stay for this run. Copies of the game that run at once each merge their records into
+// the file under the data folder's lock, so no copy's record is lost.
 class LevelRecords {
   public:
     static constexpr const char* DefaultFileName = "level_records.json";

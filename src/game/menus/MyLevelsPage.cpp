@@ -64,17 +64,16 @@ void MyLevelCell::Show(MyLevelsPage* page, int row, const PlayerLevel& level) {
             DetailsText->SetText(GameTexts::Fill(Tr("my_damaged"), level.error));
             DetailsText->color = kError;
         } else {
-            DetailsText->SetText(GameTexts::Fill(Tr("my_size"), {std::to_string(level.width),
-                                                                   std::to_string(level.height),
-                                                                   std::to_string(level.objects)}));
+            DetailsText->SetText(GameTexts::Fill(
+                Tr("my_size"), {std::to_string(level.width), std::to_string(level.height),
+                                std::to_string(level.objects)}));
             DetailsText->color = kDetails;
         }
     }
     if (BestText != nullptr) {
-        BestText->SetText(level.best
-                              ? GameTexts::Fill(Tr("my_best"),
-                                                LevelRecords::FormatTime(level.best->seconds))
-                              : (level.damaged ? std::string() : Tr("my_not_won")));
+        BestText->SetText(level.best ? GameTexts::Fill(Tr("my_best"), LevelRecords::FormatTime(
+                                                                          level.best->seconds))
+                                     : (level.damaged ? std::string() : Tr("my_not_won")));
     }
     // A damaged file can only be deleted.
     for (Button* button : {PlayButton, EditButton}) {
@@ -192,8 +191,7 @@ void MyLevelsPage::ConfirmDelete() {
         ShowMessage(GameTexts::Fill(Tr("my_deleted"), ShownName(name)), false);
         Log::Message("Deleted the level " + PlayerLevels::PathOf(name).string());
     } catch (const std::exception& e) {
-        ShowMessage(GameTexts::Fill(Tr("my_delete_failed"), {ShownName(name), e.what()}),
-                    true);
+        ShowMessage(GameTexts::Fill(Tr("my_delete_failed"), {ShownName(name), e.what()}), true);
         Log::Error(std::string("The level cannot be deleted: ") + e.what());
     }
     Reload();

@@ -1,9 +1,9 @@
 #include "game/menus/RegisterMenuComponents.h"
 
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/ui/Button.h"
 #include "core/ui/ListView.h"
 #include "core/ui/MySnapRect.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBindings.h"
 #include "game/ads/CardAdvertService.h"
