@@ -34,10 +34,11 @@ enum class KeyCode : std::uint8_t {
     Delete,
     Z,
     Y,
-    Control,   // either Ctrl key
-    Shift,     // either Shift key
-    F1,        // help
-    Question,  // the "?" key (Shift and "/" on most keyboards)
+    Control,     // either Ctrl key
+    Shift,       // either Shift key
+    F1,          // help
+    Question,    // the "?" key (Shift and "/" on most keyboards)
+    Fullscreen,  // the window's fullscreen switch: F11, or Alt and Return (keep it last)
     // (the number of keys follows from the last one)
 };
 

@@ -256,6 +256,11 @@ bool SdlInputSource::Handle(const SDL_Event& e, float scaleX, float scaleY, int 
     }
 }
 
+void SdlInputSource::PushKeyPress(KeyCode key) {
+    _queue.push_back(InputEvent::KeyDown(key));
+    _queue.push_back(InputEvent::KeyUp(key));
+}
+
 void SdlInputSource::ReleaseAll() {
     _held.ReleaseKeys(_queue);
     if (_mouseButton != -1) {
