@@ -376,7 +376,7 @@ def small_button(name, label_id, r, extra=None):
     components = [r, {"type": "Image", "sprite": "Sprites/UI/button_wide", "imageType": "Sliced"},
                   {"type": "Button", "pressedSprite": "Sprites/UI/button_wide_pressed"}]
     return obj(name, components + (extra or []),
-               [text("Label", label_id, stretch() | {"sizeDelta": [-12, 0]}, size=21)])
+               [text("Label", label_id, stretch() | {"sizeDelta": [-10, 0]}, size=19)])
 
 
 def my_level_cell():
@@ -389,12 +389,12 @@ def my_level_cell():
         # Wide enough for a damaged file's reason, which takes the place of the buttons.
         text("Details", "", rect((0, 0), (16, 3), (830, 38), (0, 0)), size=17, align="UpperLeft",
              color="#c8b48c", localized=False),
-        text("Best", "", rect((0, 0.5), (462, 0), (132, 40), (0, 0.5)), size=21, color=GOLD,
+        text("Best", "", rect((0, 0.5), (440, 0), (150, 56), (0, 0.5)), size=19, color=GOLD,
              localized=False),
-        small_button("Play", "menu_play", rect((0, 0.5), (600, 0), (122, 54), (0, 0.5)),
+        small_button("Play", "menu_play", rect((0, 0.5), (596, 0), (124, 54), (0, 0.5)),
                      [focus_first(1)]),
-        small_button("Edit", "my_edit", rect((0, 0.5), (730, 0), (122, 54), (0, 0.5))),
-        small_button("Delete", "my_delete", rect((0, 0.5), (860, 0), (122, 54), (0, 0.5))),
+        small_button("Edit", "my_edit", rect((0, 0.5), (726, 0), (124, 54), (0, 0.5))),
+        small_button("Delete", "my_delete", rect((0, 0.5), (856, 0), (124, 54), (0, 0.5))),
     ]
     return obj("MyLevelRow", [
         {"type": "RectTransform", "sizeDelta": [990, height]},
