@@ -384,10 +384,10 @@ def my_level_cell():
     the buttons. Paths inside it start at its own root."""
     height = ROW_HEIGHT
     children = [
-        text("Name", "", rect((0, 1), (16, -6), (430, 36), (0, 1)), size=28, align="MiddleLeft",
+        text("Name", "", rect((0, 1), (16, -5), (420, 32), (0, 1)), size=27, align="MiddleLeft",
              localized=False),
         # Wide enough for a damaged file's reason, which takes the place of the buttons.
-        text("Details", "", rect((0, 0), (16, 3), (830, 38), (0, 0)), size=17, align="UpperLeft",
+        text("Details", "", rect((0, 0), (16, 2), (830, 36), (0, 0)), size=17, align="UpperLeft",
              color="#c8b48c", localized=False),
         text("Best", "", rect((0, 0.5), (440, 0), (150, 56), (0, 0.5)), size=19, color=GOLD,
              localized=False),
