@@ -290,6 +290,9 @@ TEST_F(MyLevelsFlow, ASavedLevelIsListedPlayedWonAndShowsItsBestTimeAlsoAfterARe
             EXPECT_EQ(TextOf(s, corridorRow + "Details"), "7 × 3 tiles, 25 objects");
             EXPECT_EQ(TextOf(s, corridorRow + "Best"), "Not won yet");
         }
+        if (frame == 110) {
+            EXPECT_EQ(TextOf(s, "Canvas/LevelName"), "corridor");
+        }
         if (frame == 240) {
             EXPECT_TRUE(Shown(s, "Canvas/WinPanel/Box/Next")) << "the way back to the list";
         }
