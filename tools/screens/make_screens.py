@@ -108,8 +108,9 @@ def background():
     screen, far enough for any window shape (the canvas grows wider than the reference screen
     in a wide window and taller in a tall one)."""
     tiles = []
-    columns = -(-int(REFERENCE[0] * 2.3) // 128) | 1
-    rows = -(-int(REFERENCE[1] * 1.8) // 128) | 1
+    # Odd counts keep a tile on the middle; these cover windows from 9:17 (tall) to 4.6:1.
+    columns = -(-int(REFERENCE[0] * 1.6) // 128) | 1
+    rows = -(-int(REFERENCE[1] * 1.75) // 128) | 1
     for row in range(rows):
         for column in range(columns):
             x = (column - columns // 2) * 128
@@ -299,11 +300,12 @@ def main_menu():
     for name, label, icon, components in column:
         on_click = components[0].get("onClick", []) if components[0]["type"] == "Button" else []
         extra = components[1:] if components[0]["type"] == "Button" else components
-        buttons.append(wide_button(f"{menu}/{name}", rect((0.5, 0.5), (0, 0), (400, 80)), label,
+        buttons.append(wide_button(f"{menu}/{name}", rect((0.5, 0.5), (0, 0), (400, 72)), label,
                                    icon, on_click, extra))
     # The buttons stack below the title with no gap where Continue hides itself; the column is
-    # centred 80 below the middle of the screen.
-    stack = {"type": "VerticalLayoutGroup", "padding": {"top": 160}, "spacing": 10,
+    # centred 90 below the middle of the screen, compact enough for six buttons under the
+    # title in a wide window (the canvas is shorter there).
+    stack = {"type": "VerticalLayoutGroup", "padding": {"top": 180}, "spacing": 8,
              "childAlignment": "MiddleCenter", "childControlWidth": False,
              "childControlHeight": False}
     canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": list(REFERENCE)}], [

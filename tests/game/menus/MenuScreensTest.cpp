@@ -46,7 +46,7 @@ TEST_F(MenuScreens, TheContinueButtonIsShownOnlyWhileALevelIsLeftToContinueWith)
         VerticalLayoutGroup::RebuildAll(engine->GetScene());
         const float play = Get<RectTransform>("Canvas/Menu/Play")->GetScreenRect().Center().y;
         const float build = Get<RectTransform>("Canvas/Menu/Build")->GetScreenRect().Center().y;
-        EXPECT_NEAR(std::abs(play - build), shown ? 180.0f : 90.0f, 0.5f);
+        EXPECT_NEAR(std::abs(play - build), shown ? 160.0f : 80.0f, 0.5f);
     }
 }
 
