@@ -78,6 +78,7 @@ int RunWindowed(GameSession& session) {
     backend->Run(
         [&session](float dt) {
             session.Frame(dt);
+            PrefsManager::HandleFullscreenKey();
             session.Trace().Flush();
         },
         [&session] {

@@ -2,6 +2,7 @@
 // is ever moved onto the window.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -91,6 +92,42 @@ TEST_F(KeyboardWindowTest, FromTheMenuThroughALevelAndBackToExitWithKeysAlone) {
     const std::string prefs = ReadFile(_temp.Path() / "data" / "prefs.json");
     EXPECT_NE(prefs.find("\"language\""), std::string::npos) << prefs;
     EXPECT_NE(prefs.find("\"last_completed_level\""), std::string::npos) << prefs;
+}
+
+TEST_F(KeyboardWindowTest, ALevelOfMyLevelsIsReachedPlayedAndLeftWithKeysAlone) {
+    std::filesystem::create_directories(_temp.Path() / "data");
+    std::filesystem::copy_file(TARN_SOURCE_DIR "/tests/fixtures/play/corridor.json",
+                               _temp.Path() / "data" / "corridor.json");
+    ASSERT_TRUE(StartGame({"--lang", "en"}, /*atMenu=*/true));
+    ASSERT_TRUE(Shows("MainMenu"));
+    Xdotool("windowfocus --sync " + WindowId(), true);
+
+    Key("Return");  // Play
+    ASSERT_TRUE(Shows("ChooseLevelScene")) << Log();
+    // From level 1 along the top row to the page's Next button, and through the pages: on the
+    // last one Next goes out of reach and the focus goes to the first level of the list.
+    for (const char* key : {"Right", "Right", "Right", "Right", "Right"}) {
+        Key(key);
+    }
+    for (int page = 0; page < 3; ++page) {
+        Key("Return");
+        std::this_thread::sleep_for(400ms);
+    }
+    Key("Return");  // the corridor's Play
+    ASSERT_TRUE(Shows("PlayScene")) << Log();
+    CloseAnyAdvert();
+    Xdotool("keydown Right");
+    const bool won = WaitFor([this] { return Trace().Count("GoToWinState") > 0; }, 10);
+    Xdotool("keyup Right");
+    ASSERT_TRUE(won);
+    std::this_thread::sleep_for(1500ms);  // the win panel comes a second later
+    Key("Return");                        // Next: back to the list
+    ASSERT_TRUE(Shows("ChooseLevelScene", 2)) << Log();
+    EXPECT_EQ(ScreensShown("PlayScene"), 1);
+    const std::string records = ReadFile(_temp.Path() / "data" / "level_records.json");
+    EXPECT_NE(records.find("playerBestFrames"), std::string::npos) << records;
+    Key("Escape");
+    EXPECT_TRUE(Shows("MainMenu", 2)) << Log();
 }
 
 TEST_F(KeyboardWindowTest, KeysHideTheDirectionButtonsAndATouchBringsThemBack) {

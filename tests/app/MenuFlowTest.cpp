@@ -11,17 +11,21 @@
 #include "app/GameSetup.h"
 #include "core/messaging/EventId.h"
 #include "core/messaging/KelEventSystem.h"
+#include "core/ui/MySnapRect.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/NullBackend.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/DeviceLanguage.h"
+#include "engine/services/Files.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/level/CurrentGameState.h"
 #include "game/level/LevelFile.h"
 #include "game/level/MapInitializer.h"
+#include "game/level/PlayerLevels.h"
+#include "game/prefs/PrefsManager.h"
 #include "support/PlayFixture.h"
 #include "support/TempFolder.h"
 
@@ -227,6 +231,160 @@ TEST_F(MenuFlow, TheStoredSoundSwitchHoldsFromTheFirstFrameWhateverTheFirstScree
             [&](GameSession&, std::int64_t) { volumes.push_back(AudioListener::GetVolume()); });
         EXPECT_EQ(volumes, (std::vector<float>{0, 0, 0}));
     }
+}
+
+// "My levels": the level files of the data folder, as the editor saves them.
+class MyLevelsFlow : public MenuFlow {
+  protected:
+    static constexpr const char* kPage = "Canvas/Pager/Content/Page 4";
+    static constexpr const char* kRows = "Canvas/Pager/Content/Page 4/List/Content/";
+
+    std::filesystem::path Data() {
+        std::filesystem::create_directories(temp.Path() / "data");
+        return temp.Path() / "data";
+    }
+    // A level file written as the editor's Save writes it.
+    void SaveLevel(const std::filesystem::path& file, const std::string& levelFile = kCorridor) {
+        std::ofstream(file) << LevelFile::Write(
+            LevelFile::Parse(*Files::ReadText(levelFile), levelFile));
+    }
+    static std::string TextOf(GameSession& s, const std::string& path) {
+        GameObject* o = s.GetEngine().GetScene().Find(path);
+        return o != nullptr ? o->GetComponent<Text>()->GetText() : "(none: " + path + ")";
+    }
+    static int PageShown(GameSession& s) {
+        return s.GetEngine()
+            .GetScene()
+            .Find("Canvas/Pager")
+            ->GetComponent<MySnapRect>()
+            ->GetCurrentPage();
+    }
+    std::vector<std::string> ScreenNames() const {
+        std::vector<std::string> names;
+        for (const Step& step : screens) {
+            names.push_back(step.screen);
+        }
+        return names;
+    }
+    // From the main menu to the list: Play, then the next page three times.
+    static std::vector<std::string> ToMyLevels() {
+        return {"10 click Canvas/Menu/Play", "20 click Canvas/Next", "40 click Canvas/Next",
+                "60 click Canvas/Next"};
+    }
+};
+
+TEST_F(MyLevelsFlow, ASavedLevelIsListedPlayedWonAndShowsItsBestTimeAlsoAfterARestart) {
+    SaveLevel(Data() / "corridor.json");
+    std::ofstream(Data() / "broken.json") << "{\"mapCenter\": [";
+    const std::string corridorRow = std::string(kRows) + "Row 1/";
+    std::string bestAfterWin;
+    auto check = [&](GameSession& s, std::int64_t frame) {
+        if (frame == 85) {
+            EXPECT_EQ(PageShown(s), 3);
+            EXPECT_EQ(TextOf(s, std::string(kRows) + "Row 0/Name"), "broken");
+            EXPECT_TRUE(TextOf(s, std::string(kRows) + "Row 0/Details").starts_with("Damaged: "))
+                << TextOf(s, std::string(kRows) + "Row 0/Details");
+            EXPECT_FALSE(Shown(s, std::string(kRows) + "Row 0/Play")) << "a damaged level";
+            EXPECT_TRUE(Shown(s, std::string(kRows) + "Row 0/Delete"));
+            EXPECT_EQ(TextOf(s, corridorRow + "Name"), "corridor");
+            EXPECT_EQ(TextOf(s, corridorRow + "Details"), "7 × 3 tiles, 25 objects");
+            EXPECT_EQ(TextOf(s, corridorRow + "Best"), "Not won yet");
+        }
+        if (frame == 110) {
+            EXPECT_EQ(TextOf(s, "Canvas/LevelName"), "corridor");
+        }
+        if (frame == 240) {
+            EXPECT_TRUE(Shown(s, "Canvas/WinPanel/Box/Next")) << "the way back to the list";
+        }
+        if (frame == 270) {
+            EXPECT_EQ(s.GetEngine().CurrentScreenName(), "ChooseLevelScene");
+            EXPECT_EQ(PageShown(s), 3) << "back on the list, not the numbered levels";
+            bestAfterWin = TextOf(s, corridorRow + "Best");
+            EXPECT_FALSE(Shown(s, "Canvas/Menu/Continue"));
+        }
+    };
+    std::vector<std::string> steps = ToMyLevels();
+    steps.insert(steps.end(), {"90 click " + corridorRow + "Play", "100 press Right",
+                               "180 release Right", "250 click Canvas/WinPanel/Box/Next"});
+    Run({}, steps, 270, check);
+    EXPECT_EQ(ScreenNames(), (std::vector<std::string>{"MainMenu", "ChooseLevelScene", "PlayScene",
+                                                       "ChooseLevelScene"}));
+    // A player level's win opens no numbered level.
+    EXPECT_EQ(PrefsManager::LoadStored().lastCompletedLevel, 1);
+
+    // The record is in the file under the level's own key (a fresh read of it finds it, as
+    // the program started again would), and it is what the list showed.
+    const PlayerLevel corridor = PlayerLevels::Read("corridor.json");
+    const std::optional<LevelTime> stored = LevelRecords().Best(corridor.recordKey);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_GT(stored->frames, 60) << "the walk through the corridor";
+    EXPECT_EQ(bestAfterWin, "Best " + LevelRecords::FormatTime(stored->seconds));
+    EXPECT_FALSE(LevelRecords().Best(1).has_value()) << "no numbered level's record";
+}
+
+TEST_F(MyLevelsFlow, ADroppedLevelFileIsCopiedInAndListedAndOtherFilesAreRefused) {
+    const std::filesystem::path away = temp.Path() / "downloads";
+    std::filesystem::create_directories(away);
+    SaveLevel(away / "tower.json");
+    SaveLevel(away / "prefs.json");  // the name of the game's own settings file
+    std::ofstream(away / "notes.json") << "shopping: eggs";
+    std::ofstream(Data() / "prefs.json") << "{}";
+    std::vector<std::string> messages;
+    auto check = [&](GameSession& s, std::int64_t frame) {
+        if (frame == 25 || frame == 45 || frame == 65 || frame == 85) {
+            EXPECT_EQ(s.GetEngine().CurrentScreenName(), "ChooseLevelScene");
+            EXPECT_EQ(PageShown(s), 3);
+            messages.push_back(TextOf(s, std::string(kPage) + "/Message"));
+        }
+        if (frame == 85) {
+            EXPECT_EQ(TextOf(s, std::string(kRows) + "Row 0/Name"), "tower");
+            EXPECT_EQ(TextOf(s, std::string(kRows) + "Row 1/Name"), "tower-2");
+            EXPECT_EQ(s.GetEngine().GetScene().Find(std::string(kRows) + "Row 2"), nullptr);
+        }
+    };
+    Run({},
+        {"10 drop " + (away / "tower.json").string(), "30 drop " + (away / "tower.json").string(),
+         "50 drop " + (away / "prefs.json").string(), "70 drop " + (away / "notes.json").string()},
+        85, check);
+    ASSERT_EQ(messages.size(), 4u);
+    EXPECT_EQ(messages[0], "\u201ctower\u201d was added to My levels.");
+    EXPECT_EQ(messages[1], "\u201ctower-2\u201d was added to My levels.");
+    EXPECT_TRUE(messages[2].starts_with("\u201cprefs\u201d was not added: ")) << messages[2];
+    EXPECT_NE(messages[2].find("a file of the game itself"), std::string::npos) << messages[2];
+    EXPECT_TRUE(messages[3].starts_with("\u201cnotes\u201d was not added: line 1")) << messages[3];
+    EXPECT_EQ(Files::ReadText(Data() / "prefs.json")->find("mapCenter"), std::string::npos)
+        << "the settings are not replaced by a level";
+    EXPECT_FALSE(std::filesystem::exists(Data() / "notes.json"));
+}
+
+TEST_F(MyLevelsFlow, DeletingAsksFirstAndOnlyTheConfirmationRemovesTheFile) {
+    SaveLevel(Data() / "corridor.json");
+    SaveLevel(Data() / "maze.json");
+    const std::string maze = std::string(kRows) + "Row 1/";
+    auto check = [&](GameSession& s, std::int64_t frame) {
+        if (frame == 95) {
+            EXPECT_TRUE(Shown(s, "Canvas/Confirm"));
+            EXPECT_EQ(TextOf(s, "Canvas/Confirm/Box/Question"),
+                      "Delete the level \u201cmaze\u201d? This cannot be undone.");
+        }
+        if (frame == 105) {
+            EXPECT_FALSE(Shown(s, "Canvas/Confirm")) << "kept";
+            EXPECT_TRUE(std::filesystem::exists(Data() / "maze.json"));
+        }
+        if (frame == 130) {
+            EXPECT_FALSE(Shown(s, "Canvas/Confirm"));
+            EXPECT_EQ(TextOf(s, std::string(kPage) + "/Message"), "\u201cmaze\u201d was deleted.");
+            EXPECT_EQ(s.GetEngine().GetScene().Find(maze), nullptr) << "one row fewer";
+        }
+    };
+    std::vector<std::string> steps = ToMyLevels();
+    steps.insert(steps.end(),
+                 {"90 click " + maze + "Delete", "100 click Canvas/Confirm/Box/Keep",
+                  "110 click " + maze + "Delete", "120 click Canvas/Confirm/Box/Delete"});
+    Run({}, steps, 130, check);
+    EXPECT_FALSE(std::filesystem::exists(Data() / "maze.json"));
+    EXPECT_TRUE(std::filesystem::exists(Data() / "corridor.json"));
+    EXPECT_EQ(ScreenNames(), (std::vector<std::string>{"MainMenu", "ChooseLevelScene"}));
 }
 
 }  // namespace

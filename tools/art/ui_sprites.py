@@ -346,6 +346,14 @@ def icon_settings(c):
     ink_shape(c, (ring(12, 12, 8.6, 3.6) | teeth) - disc(12, 12, 3.6), False)
 
 
+def icon_build(c):
+    # a hammer, head up and to the left, the handle running down to the right
+    handle = thick_line(9, 9, 20, 20, 1.5)
+    head = polygon([(2.5, 8), (9, 1.5), (14.5, 7), (8, 13.5)])
+    ink_shape(c, handle, False, colour=[WOOD[0], WOOD[1], WOOD[2], WOOD[3]])
+    ink_shape(c, head, False)
+
+
 def icon_page_prev(c):
     ink_shape(c, polygon([(15, 3), (19, 6.5), (12.5, 12), (19, 17.5), (15, 21), (5, 12)]), False)
 
@@ -550,7 +558,8 @@ def build():
                      ("restart", icon_restart), ("home", icon_home), ("sound_on", icon_sound_on),
                      ("sound_off", icon_sound_off), ("share", icon_share), ("exit", icon_exit),
                      ("star", icon_star), ("back", icon_back), ("page_prev", icon_page_prev),
-                     ("page_next", icon_page_next), ("settings", icon_settings)):
+                     ("page_next", icon_page_next), ("settings", icon_settings),
+                     ("build", icon_build)):
         pics["UI/icon_%s" % name] = icon(fn)
     pics["UI/dot_on"] = dot(True)
     pics["UI/dot_off"] = dot(False)

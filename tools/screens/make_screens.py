@@ -104,14 +104,19 @@ def round_button(path, r, icon, on_click=None, extra=None, icon_name="Icon"):
 
 
 def background():
-    """The stone wall behind the menus, tiled from its 128x128 picture."""
+    """The stone wall behind the menus, tiled from its 128x128 picture about the middle of the
+    screen, far enough for any window shape (the canvas grows wider than the reference screen
+    in a wide window and taller in a tall one)."""
     tiles = []
-    columns = -(-REFERENCE[0] // 128)
-    rows = -(-REFERENCE[1] // 128)
+    # Odd counts keep a tile on the middle; these cover windows from 9:17 (tall) to 4.6:1.
+    columns = -(-int(REFERENCE[0] * 1.6) // 128) | 1
+    rows = -(-int(REFERENCE[1] * 1.75) // 128) | 1
     for row in range(rows):
         for column in range(columns):
+            x = (column - columns // 2) * 128
+            y = (row - rows // 2) * 128
             tiles.append(image(f"Tile {column},{row}", "Sprites/UI/menu_background",
-                               rect((0, 0), (column * 128, row * 128), (128, 128), (0, 0))))
+                               rect((0.5, 0.5), (x, y), (128, 128), (0.5, 0.5))))
     return obj("Background", [stretch()], tiles)
 
 
@@ -282,6 +287,8 @@ def main_menu():
         # Continue, when it shows, is the menu's main button.
         ("Continue", "menu_continue", "icon_continue", [{"type": "ContinueButton"},
                                                         focus_first(2)]),
+        ("Build", "menu_build", "icon_build",
+         [{"type": "Button", "onClick": [bind(menu, "MainMenuButtons", "OpenEditor")]}]),
         ("Share", "menu_share", "icon_share",
          [{"type": "Button", "onClick": [bind(menu, "MainMenuButtons", "OpenShareIt")]}]),
         ("Settings", "menu_settings", "icon_settings",
@@ -293,11 +300,12 @@ def main_menu():
     for name, label, icon, components in column:
         on_click = components[0].get("onClick", []) if components[0]["type"] == "Button" else []
         extra = components[1:] if components[0]["type"] == "Button" else components
-        buttons.append(wide_button(f"{menu}/{name}", rect((0.5, 0.5), (0, 0), (400, 80)), label,
+        buttons.append(wide_button(f"{menu}/{name}", rect((0.5, 0.5), (0, 0), (400, 72)), label,
                                    icon, on_click, extra))
     # The buttons stack below the title with no gap where Continue hides itself; the column is
-    # centred 80 below the middle of the screen.
-    stack = {"type": "VerticalLayoutGroup", "padding": {"top": 160}, "spacing": 10,
+    # centred 90 below the middle of the screen, compact enough for six buttons under the
+    # title in a wide window (the canvas is shorter there).
+    stack = {"type": "VerticalLayoutGroup", "padding": {"top": 180}, "spacing": 8,
              "childAlignment": "MiddleCenter", "childControlWidth": False,
              "childControlHeight": False}
     canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": list(REFERENCE)}], [
@@ -323,7 +331,7 @@ def main_menu():
         {"name": "Help", "prefab": HELP},
     ])
     return {"objects": [
-        systems({"type": "HelpKey", "Help": "Canvas/Help"}),
+        systems({"type": "HelpKey", "Help": "Canvas/Help"}, {"type": "LevelFileDrop"}),
         *sound_objects(),
         obj("Adverts", [{"type": "GoogleInterstitialAd"}]),
         canvas,
@@ -360,15 +368,106 @@ def level_button(level):
     ])
 
 
+MY_LEVELS_PAGE = "Canvas/Pager/Content/Page 4"
+MY_LEVEL_CELL = "Prefab/UI/MyLevelCell"
+ROW_HEIGHT = 76
+
+
+def small_button(name, label_id, r, extra=None):
+    """A wooden button with a short label, for the rows of a list."""
+    components = [r, {"type": "Image", "sprite": "Sprites/UI/button_wide", "imageType": "Sliced"},
+                  {"type": "Button", "pressedSprite": "Sprites/UI/button_wide_pressed"}]
+    return obj(name, components + (extra or []),
+               [text("Label", label_id, stretch() | {"sizeDelta": [-10, 0]}, size=19)])
+
+
+def my_level_cell():
+    """One row of "My levels": name and size or the damage at the left, the best time, then
+    the buttons. Paths inside it start at its own root."""
+    height = ROW_HEIGHT
+    children = [
+        text("Name", "", rect((0, 1), (16, -5), (420, 32), (0, 1)), size=27, align="MiddleLeft",
+             localized=False),
+        # Wide enough for a damaged file's reason, which takes the place of the buttons.
+        text("Details", "", rect((0, 0), (16, 2), (830, 36), (0, 0)), size=17, align="UpperLeft",
+             color="#c8b48c", localized=False),
+        text("Best", "", rect((0, 0.5), (440, 0), (150, 56), (0, 0.5)), size=19, color=GOLD,
+             localized=False),
+        small_button("Play", "menu_play", rect((0, 0.5), (596, 0), (124, 54), (0, 0.5)),
+                     [focus_first(1)]),
+        small_button("Edit", "my_edit", rect((0, 0.5), (726, 0), (124, 54), (0, 0.5))),
+        small_button("Delete", "my_delete", rect((0, 0.5), (856, 0), (124, 54), (0, 0.5))),
+    ]
+    return obj("MyLevelRow", [
+        {"type": "RectTransform", "sizeDelta": [990, height]},
+        {"type": "Image", "sprite": "Sprites/UI/label_plate", "imageType": "Sliced",
+         "color": [1, 1, 1, 0.9]},
+        {"type": "MyLevelCell", "NameText": "Name", "DetailsText": "Details",
+         "BestText": "Best", "PlayButton": "Play", "EditButton": "Edit",
+         "DeleteButton": "Delete"},
+    ], children)
+
+
+def my_levels_page(page_size):
+    path = MY_LEVELS_PAGE
+    list_height = 330
+    return obj("Page 4", [
+        rect(size=page_size),
+        {"type": "MyLevelsPage", "List": f"{path}/List", "CellTemplate": MY_LEVEL_CELL,
+         "EmptyText": f"{path}/Empty", "MessageText": f"{path}/Message",
+         "ConfirmPanel": "Canvas/Confirm", "ConfirmText": "Canvas/Confirm/Box/Question",
+         "Pager": "Canvas/Pager", "PageIndex": 3, "RowHeight": ROW_HEIGHT},
+    ], [
+        text("Heading", "choose_my_levels", rect((0.5, 1), (0, -22), (900, 44), (0.5, 0.5)),
+             size=36, color=GOLD),
+        obj("List", [
+            rect((0.5, 1), (0, -50), (1000, list_height), (0.5, 1)),
+            {"type": "Image", "color": [0, 0, 0, 0.25]},
+            {"type": "RectMask"},
+            {"type": "ScrollArea", "content": f"{path}/List/Content", "horizontal": False,
+             "movementType": "Clamped", "scrollSensitivity": ROW_HEIGHT},
+            {"type": "ListView"},
+        ], [obj("Content", [
+            {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1],
+             "pivot": [0.5, 1], "sizeDelta": [0, 0]},
+            {"type": "VerticalLayoutGroup",
+             "padding": {"top": 4, "bottom": 4, "left": 5, "right": 5}, "spacing": 6},
+        ])]),
+        text("Empty", "my_empty", rect((0.5, 1), (0, -50 - list_height / 2), (820, 160),
+                                       (0.5, 0.5)), size=28),
+        text("Message", "", rect((0.5, 0), (0, 28), (980, 50), (0.5, 0.5)), size=21,
+             localized=False),
+    ])
+
+
+def confirm_panel():
+    """The question before a level of "My levels" is deleted."""
+    box = obj("Box", [rect(size=(760, 340)),
+                      {"type": "Image", "sprite": "Sprites/UI/panel", "imageType": "Sliced"}], [
+        text("Question", "", rect((0.5, 1), (0, -100), (660, 130), (0.5, 0.5)), size=30,
+             localized=False),
+        wide_button("Canvas/Confirm/Box/Delete", rect((0.5, 0.5), (-170, -90), (320, 72)),
+                    "my_delete", "icon_exit",
+                    [bind(MY_LEVELS_PAGE, "MyLevelsPage", "ConfirmDelete")]),
+        wide_button("Canvas/Confirm/Box/Keep", rect((0.5, 0.5), (170, -90), (320, 72)),
+                    "my_keep", "icon_back", [bind("Canvas/Confirm", "ConfirmPanel", "Close")],
+                    [focus_first(40)]),
+    ])
+    return hidden_panel("Confirm", [stretch(), {"type": "Image", "color": DIM},
+                                    {"type": "ConfirmPanel"}], [box])
+
+
 def choose_level():
-    pages = LEVELS // LEVELS_PER_PAGE
+    number_pages = LEVELS // LEVELS_PER_PAGE
+    pages = number_pages + 1  # and "My levels"
     page_size = (1000, 440)
     page_objects = []
-    for page in range(pages):
+    for page in range(number_pages):
         first = page * LEVELS_PER_PAGE + 1
         # The pager lays the pages out side by side when it starts.
         page_objects.append(obj(f"Page {page + 1}", [rect(size=page_size)],
             [level_button(level) for level in range(first, first + LEVELS_PER_PAGE)]))
+    page_objects.append(my_levels_page(page_size))
     pager = obj("Pager", [
         rect((0.5, 0.5), (0, 0), page_size),
         {"type": "Image", "color": [0, 0, 0, 0]},
@@ -394,9 +493,11 @@ def choose_level():
         round_button("Canvas/Previous", rect((0.5, 0.5), (-580, 0), (96, 96)), "icon_page_prev"),
         round_button("Canvas/Next", rect((0.5, 0.5), (580, 0), (96, 96)), "icon_page_next"),
         dots,
+        confirm_panel(),
     ])
     return {"objects": [
-        systems({"type": "BackButtonChooseLevel"}),
+        systems({"type": "BackButtonChooseLevel", "Panel": "Canvas/Confirm"},
+                {"type": "LevelFileDrop"}),
         *sound_objects(),
         canvas,
     ]}
@@ -446,6 +547,8 @@ def main():
           "The settings panel of the main menu and the pause panel.", template=True)
     write(prefabs / "HelpPanel.json", {"objects": [help_panel()]},
           "The help panel of the main menu and the pause panel.", template=True)
+    write(prefabs / "MyLevelCell.json", {"objects": [my_level_cell()]},
+          "One row of the level choice's \"My levels\".", template=True)
 
 
 if __name__ == "__main__":

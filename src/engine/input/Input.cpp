@@ -6,7 +6,7 @@
 namespace tarn {
 
 namespace {
-constexpr std::size_t kKeyCount = static_cast<std::size_t>(KeyCode::Question) + 1;
+constexpr std::size_t kKeyCount = static_cast<std::size_t>(KeyCode::Fullscreen) + 1;
 
 struct InputState {
     std::array<bool, kKeyCount> held{};

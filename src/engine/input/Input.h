@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Vector2.h"
@@ -32,10 +34,11 @@ enum class KeyCode : std::uint8_t {
     Delete,
     Z,
     Y,
-    Control,   // either Ctrl key
-    Shift,     // either Shift key
-    F1,        // help
-    Question,  // the "?" key (Shift and "/" on most keyboards)
+    Control,     // either Ctrl key
+    Shift,       // either Shift key
+    F1,          // help
+    Question,    // the "?" key (Shift and "/" on most keyboards)
+    Fullscreen,  // the window's fullscreen switch: F11, or Alt and Return (keep it last)
     // (the number of keys follows from the last one)
 };
 
@@ -45,7 +48,8 @@ enum class InputEventType : std::uint8_t {
     PointerMove,
     KeyDown,
     KeyUp,
-    Wheel  // the mouse wheel turned, over `position`
+    Wheel,    // the mouse wheel turned, over `position`
+    FileDrop  // a file was dropped on the window; `path` names it
 };
 
 // The mouse button behind a pointer event; touches are Primary.
@@ -67,6 +71,7 @@ struct InputEvent {
     // A key that already worked an on-screen control (see KeyControls): it still reaches
     // the engine, but nothing else takes it as a command of its own.
     bool taken = false;
+    std::string path{};  // the dropped file of a FileDrop
 
     static InputEvent PointerDown(Vector2 p, int id = 0) {
         return {InputEventType::PointerDown, id, p, KeyCode::Unknown};
@@ -79,6 +84,11 @@ struct InputEvent {
     }
     static InputEvent KeyDown(KeyCode k) { return {InputEventType::KeyDown, 0, {}, k}; }
     static InputEvent KeyUp(KeyCode k) { return {InputEventType::KeyUp, 0, {}, k}; }
+    static InputEvent FileDrop(std::string file) {
+        InputEvent e{InputEventType::FileDrop, 0, {}, KeyCode::Unknown};
+        e.path = std::move(file);
+        return e;
+    }
     static InputEvent Wheel(Vector2 p, float steps) {
         InputEvent e{InputEventType::Wheel, 0, p, KeyCode::Unknown};
         e.wheel = steps;

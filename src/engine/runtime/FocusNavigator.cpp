@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollArea.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace tarn {
@@ -200,6 +201,7 @@ void FocusNavigator::Release(std::vector<InputEvent>& out) {
 void FocusNavigator::Poll(std::vector<InputEvent>& out) {
     _incoming.clear();
     _source.Poll(_incoming);
+    GameObject* const focusedBefore = _focused;
     Collect();
     Keep();
     for (const InputEvent& e : _incoming) {
@@ -229,6 +231,9 @@ void FocusNavigator::Poll(std::vector<InputEvent>& out) {
             case KeyCode::Right:
             case KeyCode::Up:
             case KeyCode::Down:
+                if (!_engine.GetScene().Shared<FocusRules>().arrowsMoveFocus) {
+                    break;
+                }
                 if (_keyMode) {
                     Move(e.key);
                 }
@@ -257,6 +262,37 @@ void FocusNavigator::Poll(std::vector<InputEvent>& out) {
             default:
                 break;
         }
+    }
+    if (_focused != focusedBefore) {
+        Reveal();
+    }
+}
+
+void FocusNavigator::Reveal() {
+    if (_focused == nullptr || !_keyMode) {
+        return;
+    }
+    // In a list (a scroll area that scrolls up and down only), the row of the focused button
+    // (the child of the list's content it stands in) is brought into view with its own height
+    // to spare, so that the next row is there for the arrows.
+    for (GameObject* o = _focused->GetParent(); o != nullptr; o = o->GetParent()) {
+        auto* area = o->GetComponent<ScrollArea>();
+        if (area == nullptr) {
+            continue;
+        }
+        if (!area->vertical || area->horizontal || area->content == nullptr) {
+            return;  // a pager, or no list
+        }
+        GameObject* content = area->content->GetGameObject();
+        GameObject* row = _focused;
+        while (row != nullptr && row->GetParent() != content) {
+            row = row->GetParent();
+        }
+        if (auto* rect = row != nullptr ? row->GetComponent<RectTransform>() : nullptr) {
+            const Rect r = rect->GetCanvasRect();
+            area->Reveal(r, r.height);
+        }
+        return;
     }
 }
 

@@ -14,6 +14,13 @@ class IFocusPreference {
     virtual int FocusPriority() const = 0;
 };
 
+// How the keys move the focus on a screen, kept per screen (Scene::Shared). A screen whose
+// arrow keys do something of their own (the level editor pans its map with them) turns
+// `arrowsMoveFocus` off: there only Tab and Shift+Tab move the focus.
+struct FocusRules {
+    bool arrowsMoveFocus = true;
+};
+
 class FocusFirst : public Component, public IFocusPreference {
   public:
     int Priority = 1;

@@ -178,6 +178,32 @@ void ScrollArea::OnEndDrag(const PointerEventData& event) {
     onEndDrag.Invoke(event);
 }
 
+void ScrollArea::Reveal(const Rect& target, float margin) {
+    RectTransform* view = GetViewport();
+    if (!content || !view) {
+        return;
+    }
+    const Rect v = view->GetCanvasRect();
+    // How far the content moves so that one edge of the wanted span meets the view's edge.
+    auto along = [margin](float low, float high, float viewLow, float viewHigh) {
+        if (high + margin > viewHigh) {
+            return viewHigh - (high + margin);
+        }
+        if (low - margin < viewLow) {
+            return viewLow - (low - margin);
+        }
+        return 0.0f;
+    };
+    Vector2 delta{horizontal ? along(target.x, target.XMax(), v.x, v.XMax()) : 0.0f,
+                  vertical ? along(target.y, target.YMax(), v.y, v.YMax()) : 0.0f};
+    if (delta.x == 0.0f && delta.y == 0.0f) {
+        return;
+    }
+    _motion.Stop();
+    MoveContent(delta + OutOfBounds(delta));
+    NotifyIfMoved();
+}
+
 void ScrollArea::OnScroll(const PointerEventData&, float steps) {
     if (!content || _dragging || steps == 0.0f) {
         return;

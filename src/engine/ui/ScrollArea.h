@@ -44,6 +44,10 @@ class ScrollArea : public Component, public IDragHandler, public IScrollHandler 
     void SetNormalizedPosition(Vector2 position);
     float GetVerticalNormalizedPosition() const { return GetNormalizedPosition().y; }
     void SetVerticalNormalizedPosition(float y);
+    // Scrolls at once, within the content's bounds, so that the canvas rectangle `target`
+    // and `margin` canvas units on either side of it (above and below, or left and right)
+    // are in view as far as they fit: how the keyboard's focus keeps a list's row in sight.
+    void Reveal(const Rect& target, float margin);
 
     // The inertial speed, in layout units per second.
     Vector2 GetVelocity() const { return _motion.velocity; }

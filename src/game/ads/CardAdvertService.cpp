@@ -5,6 +5,7 @@
 #include "core/i18n/KelI18N.h"
 #include "core/storage/PrefsStorage.h"
 #include "engine/base/Log.h"
+#include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -75,6 +76,12 @@ void AdvertCard::SetContent(const AdvertCardContent& content) {
 
 void AdvertCard::Close() {
     GetGameObject()->Destroy();
+}
+
+void AdvertCard::OnFrame() {
+    if (Input::GetKeyDown(KeyCode::Escape) && !GetGameObject()->IsDestroyPending()) {
+        Close();
+    }
 }
 
 }  // namespace tarn

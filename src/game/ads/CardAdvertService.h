@@ -31,7 +31,8 @@ struct AdvertCardContent {
     int level = 0;  // for a level to try: its number, put in for "{0}"
 };
 
-// The card's own component, on the template's root: shows the texts it is given and closes.
+// The card's own component, on the template's root: shows the texts it is given and closes,
+// by its close button or the back key (Escape, a controller's B) as that button does.
 class AdvertCard : public Component {
   public:
     Text* TitleText = nullptr;
@@ -40,6 +41,17 @@ class AdvertCard : public Component {
     void SetContent(const AdvertCardContent& content);
     // Bound to the card's close button.
     void Close();
+    // Whether a card covers the screen now (also in the frame in which it was closed): the
+    // back key is the card's then, not the screen's below it.
+    static bool IsShown() { return _shown > 0; }
+
+  protected:
+    void OnEnable() override { ++_shown; }
+    void OnDisable() override { --_shown; }
+    void OnFrame() override;
+
+  private:
+    static inline int _shown = 0;
 };
 
 }  // namespace tarn

@@ -21,6 +21,7 @@
 #include "game/level/LevelFile.h"
 #include "game/level/MapBuilderUtils.h"
 #include "game/level/MapInitializer.h"
+#include "game/level/PlayerLevelRun.h"
 #include "game/map/IMapObject.h"
 #include "game/map/MapSizeObject.h"
 #include "game/map/PlayerMarkerObject.h"
@@ -579,6 +580,20 @@ bool LevelEditor::PlayLevel() {
     MapInitializer::SetLevelFileOverride(*file);
     SwitchScreen(*GetScene()->GetEngine(), PlayScreen);
     return true;
+}
+
+void LevelEditor::Leave() {
+    const bool toList = State().start.backToMyLevels;
+    if (toList) {
+        PlayerLevelRun::ShowList();
+    }
+    const std::string screen = toList ? "ChooseLevelScene" : "MainMenu";
+    if (!Resources::Exists("Scenes/" + screen)) {
+        ShowMessage("There is no " + screen + " screen to go back to", true);
+        return;
+    }
+    State() = EditorState();
+    SwitchScreen(*GetScene()->GetEngine(), screen);
 }
 
 // --- queries ---

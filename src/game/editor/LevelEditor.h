@@ -24,6 +24,7 @@ struct EditorStart {
     std::optional<std::string> levelResource;        // a level of the game ("Map/map3")
     std::optional<std::filesystem::path> levelFile;  // a level file anywhere on disk
     std::string fileName = "new_level.json";         // the save name offered
+    bool backToMyLevels = false;  // leaving goes to "My levels" rather than the main menu
 };
 
 // The level-building screen: the level's objects stand under `MapRoot`, built from a level
@@ -95,6 +96,9 @@ class LevelEditor : public Component {
     void SaveWithTypedName();
     void FitMapSizeNow() { FitMapSize(); }
     void PlayLevelNow() { PlayLevel(); }
+    // Leaves the editor: back to "My levels" when it was opened from there, else to the main
+    // menu (when the game has one). Unsaved changes are not kept.
+    void Leave();
 
     // --- history ---
     // Takes the last change of the map back, or puts the last change taken back in again;

@@ -1,11 +1,14 @@
 #include "game/editor/LevelEditorInput.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/services/Time.h"
+#include "engine/ui/FocusFirst.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UIEventSystem.h"
 #include "game/editor/LevelEditor.h"
@@ -26,6 +29,10 @@ std::optional<Vector2> LevelEditorInput::ScreenToWorld(Vector2 screen) const {
 bool LevelEditorInput::OverUi(Vector2 screen) const {
     UIEventSystem* ui = UIEventSystem::Of(*GetScene());
     return ui != nullptr && ui->Raycast(screen) != nullptr;
+}
+
+void LevelEditorInput::OnCreate() {
+    GetScene()->Shared<FocusRules>().arrowsMoveFocus = false;  // the arrows pan the map
 }
 
 void LevelEditorInput::OnFrame() {
@@ -139,8 +146,15 @@ void LevelEditorInput::PointerUp(const InputEvent& e) {
 }
 
 void LevelEditorInput::Keys() {
+    // An Escape that leaves the name field does not leave the editor as well.
+    const bool typedBefore = std::exchange(_typedLastFrame, false);
     if (InputField::Focused(*GetScene()) != nullptr) {
+        _typedLastFrame = true;
         return;  // the keys are typing a name
+    }
+    if (Input::GetKeyDown(KeyCode::Escape) && !typedBefore) {
+        Editor->Leave();
+        return;
     }
     if (Input::GetKey(KeyCode::Control)) {
         // Ctrl+Z takes the last change back, Ctrl+Y puts it in again.

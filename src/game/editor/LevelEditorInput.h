@@ -20,7 +20,8 @@ class SpriteRenderer;
 //   right click         delete the topmost object of the tile
 //   right / middle drag pan
 //   wheel, + and -      zoom
-//   arrow keys          pan
+//   arrow keys          pan (they never move the focus frame here: Tab and Shift+Tab do)
+//   Escape              leave the editor (after a first Escape has left the name field)
 //   R                   turn the selected object a quarter turn
 //   T                   next type of the selected rotating block
 //   Delete              delete the selected object
@@ -37,6 +38,7 @@ class LevelEditorInput : public Component {
     std::optional<Vector2> ScreenToWorld(Vector2 screen) const;
 
   protected:
+    void OnCreate() override;
     void OnFrame() override;
 
   private:
@@ -57,6 +59,7 @@ class LevelEditorInput : public Component {
     void MoveCursor(Vector2 screen);
 
     std::map<int, Press> _presses;
+    bool _typedLastFrame = false;  // the name field had the keyboard in the frame before
 };
 
 }  // namespace tarn

@@ -32,6 +32,7 @@ void RegisterEditorComponents(ComponentRegistry& registry) {
     UiBindings::Method<LevelEditor>("LevelEditor", "FitMapSize", &LevelEditor::FitMapSizeNow);
     UiBindings::Method<LevelEditor>("LevelEditor", "PlayLevel", &LevelEditor::PlayLevelNow);
     UiBindings::Method<LevelEditor>("LevelEditor", "Save", &LevelEditor::SaveWithTypedName);
+    UiBindings::Method<LevelEditor>("LevelEditor", "Leave", &LevelEditor::Leave);
 
     registry.Register<LevelEditorInput>("LevelEditorInput")
         .Field("Editor", &LevelEditorInput::Editor)

@@ -32,23 +32,70 @@ LevelRecords::LevelRecords(std::string fileName) : _fileName(std::move(fileName)
 
 namespace {
 
-// The records in the storage file; throws for a file that is damaged.
-std::map<int, LevelTime> ReadRecords(FileStorage& storage) {
-    storage.Load();
-    std::map<std::int32_t, std::int32_t> frames;
-    std::map<std::int32_t, std::int32_t> millis;
-    storage.LoadDictionary(kFrames, frames);
-    storage.LoadDictionary(kMilliseconds, millis);
-    std::map<int, LevelTime> best;
-    for (const auto& [level, count] : frames) {
-        auto ms = millis.find(level);
+constexpr const char* kPlayerFrames = "playerBestFrames";
+constexpr const char* kPlayerMilliseconds = "playerBestMilliseconds";
+
+std::string KeyText(int level) {
+    return "level " + std::to_string(level);
+}
+
+std::string KeyText(const std::string& key) {
+    return "player level " + key;
+}
+
+// One kind of records from the loaded storage file; throws for records that are damaged.
+template <class Key>
+std::map<Key, LevelTime> ReadKind(FileStorage& storage, const char* framesId,
+                                  const char* millisId) {
+    std::map<Key, std::int32_t> frames;
+    std::map<Key, std::int32_t> millis;
+    storage.LoadDictionary(framesId, frames);
+    storage.LoadDictionary(millisId, millis);
+    std::map<Key, LevelTime> best;
+    for (const auto& [key, count] : frames) {
+        auto ms = millis.find(key);
         if (ms == millis.end() || count <= 0 || ms->second < 0) {
-            throw FormatError("the record of level " + std::to_string(level) +
-                              " is incomplete or out of range");
+            throw FormatError("the record of " + KeyText(key) + " is incomplete or out of range");
         }
-        best[level] = {count, ms->second / 1000.0};
+        best[key] = {count, ms->second / 1000.0};
     }
     return best;
+}
+
+struct Records {
+    std::map<int, LevelTime> levels;
+    std::map<std::string, LevelTime> playerLevels;
+};
+
+// The records in the storage file; throws for a file that is damaged.
+Records ReadRecords(FileStorage& storage) {
+    storage.Load();
+    return {ReadKind<std::int32_t>(storage, kFrames, kMilliseconds),
+            ReadKind<std::string>(storage, kPlayerFrames, kPlayerMilliseconds)};
+}
+
+// Keeps the better time of every key of `theirs` in `mine`.
+template <class Key>
+void MergeBest(std::map<Key, LevelTime>& mine, const std::map<Key, LevelTime>& theirs) {
+    for (const auto& [key, time] : theirs) {
+        auto it = mine.find(key);
+        if (it == mine.end() || time.Beats(it->second)) {
+            mine[key] = time;
+        }
+    }
+}
+
+template <class Key>
+void SaveKind(FileStorage& storage, const std::map<Key, LevelTime>& best, const char* framesId,
+              const char* millisId, bool flush) {
+    std::map<Key, std::int32_t> frames;
+    std::map<Key, std::int32_t> millis;
+    for (const auto& [key, time] : best) {
+        frames[key] = time.frames;
+        millis[key] = Milliseconds(time.seconds);
+    }
+    storage.SaveDictionary(framesId, frames, false);
+    storage.SaveDictionary(millisId, millis, flush);
 }
 
 std::string Explained(const std::exception& e, const std::string& path) {
@@ -70,10 +117,13 @@ void LevelRecords::Load() {
     try {
         FileStorage storage(_fileName);
         path = storage.FilePath();
-        _best = ReadRecords(storage);
+        Records records = ReadRecords(storage);
+        _best = std::move(records.levels);
+        _playerBest = std::move(records.playerLevels);
     } catch (const std::exception& e) {
         _damaged = true;
         _best.clear();
+        _playerBest.clear();
         Log::Error("Level records cannot be read: " + Explained(e, path) +
                    "; the game goes on without them");
     }
@@ -85,14 +135,11 @@ bool LevelRecords::Save() {
         // Another copy of the game may have won levels since this one read the file: under
         // the folder's lock the file is read again and the best of both is written.
         Files::FolderLock lock(std::filesystem::path(storage.FilePath()).parent_path());
-        std::map<int, LevelTime> merged = _best;
+        Records merged{_best, _playerBest};
         try {
-            for (const auto& [level, time] : ReadRecords(storage)) {
-                auto mine = merged.find(level);
-                if (mine == merged.end() || time.Beats(mine->second)) {
-                    merged[level] = time;
-                }
-            }
+            Records theirs = ReadRecords(storage);
+            MergeBest(merged.levels, theirs.levels);
+            MergeBest(merged.playerLevels, theirs.playerLevels);
         } catch (const FileError&) {
             throw;  // not readable: nothing is written over it
         } catch (const std::exception& e) {
@@ -103,16 +150,14 @@ bool LevelRecords::Save() {
                          ") are kept as " + damaged.string());
         }
         _damaged = false;
-        std::map<std::int32_t, std::int32_t> frames;
-        std::map<std::int32_t, std::int32_t> millis;
-        for (const auto& [level, time] : merged) {
-            frames[level] = time.frames;
-            millis[level] = Milliseconds(time.seconds);
-        }
         storage.Clear();
-        storage.SaveDictionary(kFrames, frames, false);
-        storage.SaveDictionary(kMilliseconds, millis, true);
-        _best = std::move(merged);
+        SaveKind(storage, merged.levels, kFrames, kMilliseconds, false);
+        if (!merged.playerLevels.empty()) {
+            SaveKind(storage, merged.playerLevels, kPlayerFrames, kPlayerMilliseconds, false);
+        }
+        storage.Save();
+        _best = std::move(merged.levels);
+        _playerBest = std::move(merged.playerLevels);
         return true;
     } catch (const std::exception& e) {
         Log::Error(std::string("Level records cannot be saved: ") + e.what());
@@ -140,28 +185,50 @@ std::string LevelRecords::FormatTime(double seconds) {
     return text;
 }
 
-bool LevelRecords::Record(int level, int frames, float dt) {
+template <class Key>
+bool LevelRecords::RecordIn(std::map<Key, LevelTime>& best, const Key& key, int frames, float dt) {
     if (frames <= 0 || !(dt > 0.0f)) {
         return false;
     }
     // Stored in milliseconds; compared as stored, so a record read back is never beaten by
     // the same time.
     LevelTime time{frames, Milliseconds(double(frames) * double(dt)) / 1000.0};
-    auto it = _best.find(level);
-    if (it != _best.end() && !time.Beats(it->second)) {
+    auto it = best.find(key);
+    if (it != best.end() && !time.Beats(it->second)) {
         return false;
     }
-    _best[level] = time;
+    best[key] = time;
     _saveFailed = !Save();
     return true;
 }
 
-std::optional<LevelTime> LevelRecords::Best(int level) const {
-    auto it = _best.find(level);
-    if (it == _best.end()) {
+bool LevelRecords::Record(int level, int frames, float dt) {
+    return RecordIn(_best, level, frames, dt);
+}
+
+bool LevelRecords::Record(const std::string& playerLevel, int frames, float dt) {
+    return RecordIn(_playerBest, playerLevel, frames, dt);
+}
+
+namespace {
+
+template <class Key>
+std::optional<LevelTime> Find(const std::map<Key, LevelTime>& best, const Key& key) {
+    auto it = best.find(key);
+    if (it == best.end()) {
         return std::nullopt;
     }
     return it->second;
+}
+
+}  // namespace
+
+std::optional<LevelTime> LevelRecords::Best(int level) const {
+    return Find(_best, level);
+}
+
+std::optional<LevelTime> LevelRecords::Best(const std::string& playerLevel) const {
+    return Find(_playerBest, playerLevel);
 }
 
 }  // namespace tarn

@@ -19,13 +19,15 @@ struct LevelTime {
 // The best time of every won level, kept in a storage file of the data folder:
 //   {"bestFrames":{"keyType":"int","valueType":"int","data":[{"key":"3","value":"1520"}]},
 //    "bestMilliseconds":{"keyType":"int","valueType":"int","data":[{"key":"3","value":"25333"}]}}
-// Times are stored in whole milliseconds, so the file reads the same under every language.
-// A missing file means no records yet. A damaged one is reported in the log and the game goes
-// on with no records; the next record moves the damaged file aside before writing a new one,
-// as "<name>.damaged" or, when that is taken by an older one, "<name>.damaged-2" and so on,
-// so nothing is lost. A file that cannot be written is reported and the records stay for
-// this run. Copies of the game that run at once each merge their records into the file under
-// the data folder's lock, so no copy's record is lost.
+// The game's numbered levels go by their number; the levels players make go by a text key
+// (PlayerLevels::RecordKey) in two dictionaries of their own, "playerBestFrames" and
+// "playerBestMilliseconds", so the two kinds never meet. Times are stored in whole milliseconds, so
+// the file reads the same under every language. A missing file means no records yet. A damaged one
+// is reported in the log and the game goes on with no records; the next record moves the damaged
+// file aside before writing a new one, as "<name>.damaged" or, when that is taken by an older one,
+// "<name>.damaged-2" and so on, so nothing is lost. A file that cannot be written is reported and
+// the records stay for this run. Copies of the game that run at once each merge their records into
+// the file under the data folder's lock, so no copy's record is lost.
 class LevelRecords {
   public:
     static constexpr const char* DefaultFileName = "level_records.json";
@@ -37,6 +39,9 @@ class LevelRecords {
     bool Record(int level, int frames, float dt);
     std::optional<LevelTime> Best(int level) const;
     const std::map<int, LevelTime>& All() const { return _best; }
+    // The same for a level a player made.
+    bool Record(const std::string& playerLevel, int frames, float dt);
+    std::optional<LevelTime> Best(const std::string& playerLevel) const;
 
     // Whether the file was there but could not be read.
     bool WasDamaged() const { return _damaged; }
@@ -53,9 +58,12 @@ class LevelRecords {
   private:
     void Load();
     bool Save();
+    template <class Key>
+    bool RecordIn(std::map<Key, LevelTime>& best, const Key& key, int frames, float dt);
 
     std::string _fileName;
     std::map<int, LevelTime> _best;
+    std::map<std::string, LevelTime> _playerBest;
     bool _damaged = false;
     bool _saveFailed = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/services/Time.h"
 #include "game/level/CurrentGameState.h"
 #include "game/level/MapInitializer.h"
+#include "game/level/PlayerLevelRun.h"
 
 namespace tarn {
 
@@ -47,15 +48,27 @@ void LevelTimer::OnWin(const Value&) {
     }
     _won = true;
     CountFrame();  // the step into the door
-    if (MapInitializer::LevelFileOverride() || _frames <= 0) {
+    if (_frames <= 0) {
         return;
     }
-    const int level = CurrentGameState::CurrentLevelId();
+    // A numbered level goes by its number, a level of "My levels" by its record key; a level
+    // file played from elsewhere keeps no record.
+    const auto& playerLevel = PlayerLevelRun::Current();
+    if (!playerLevel && MapInitializer::LevelFileOverride()) {
+        return;
+    }
     LevelRecords& records = LevelRecords::Shared();
+    const float dt = static_cast<float>(_seconds / _frames);
     _recorded = true;
-    _newBest = records.Record(level, _frames, static_cast<float>(_seconds / _frames));
+    if (playerLevel) {
+        _newBest = records.Record(playerLevel->recordKey, _frames, dt);
+        _best = records.Best(playerLevel->recordKey);
+    } else {
+        const int level = CurrentGameState::CurrentLevelId();
+        _newBest = records.Record(level, _frames, dt);
+        _best = records.Best(level);
+    }
     _recordNotSaved = _newBest && records.SaveFailed();
-    _best = records.Best(level);
 }
 
 }  // namespace tarn

@@ -1,12 +1,16 @@
 #include "game/menus/BackButtonChooseLevel.h"
 
 #include "engine/input/Input.h"
+#include "game/ads/CardAdvertService.h"
+#include "game/menus/MenuPanel.h"
 #include "game/menus/SceneUtils.h"
 
 namespace tarn {
 
 void BackButtonChooseLevel::OnFrame() {
-    if (Input::GetKeyDown(KeyCode::Escape)) {
+    // A panel or an advert card over the screen takes the back key itself.
+    if (Input::GetKeyDown(KeyCode::Escape) && (Panel == nullptr || !Panel->IsOpen()) &&
+        !AdvertCard::IsShown()) {
         GoBack();
     }
 }

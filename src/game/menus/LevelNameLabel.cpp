@@ -1,11 +1,14 @@
 #include "game/menus/LevelNameLabel.h"
 
+#include <filesystem>
+
 #include "core/i18n/KelI18N.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/Time.h"
 #include "engine/ui/Text.h"
 #include "game/level/CurrentGameState.h"
 #include "game/level/MapInitializer.h"
+#include "game/level/PlayerLevelRun.h"
 #include "game/texts/GameTexts.h"
 
 namespace tarn {
@@ -19,7 +22,11 @@ void LevelNameLabel::OnFirstFrame() {
 }
 
 std::string LevelNameLabel::LevelName() const {
-    // A level file from outside the catalogue is no numbered level: it goes by its file name.
+    // A level file from outside the catalogue is no numbered level: it goes by its file name,
+    // a level of "My levels" by the name the list shows.
+    if (const auto& playerLevel = PlayerLevelRun::Current()) {
+        return std::filesystem::path(playerLevel->fileName).stem().string();
+    }
     if (const auto& file = MapInitializer::LevelFileOverride()) {
         return file->filename().string();
     }

@@ -4,8 +4,11 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/Files.h"
 #include "engine/services/Time.h"
 #include "engine/ui/Text.h"
+#include "game/editor/LevelEditor.h"
+#include "game/level/PlayerLevels.h"
 #include "game/menus/MenuSupport.h"
 #include "game/menus/SceneUtils.h"
 
@@ -14,6 +17,21 @@ namespace tarn {
 void MainMenuButtons::LoadChooseLevelScene() {
     menus::PlayClickSound();
     SceneUtils::LoadScreen(*this, SceneUtils::ChooseLevelSceeneId);
+}
+
+void MainMenuButtons::OpenEditor() {
+    menus::PlayClickSound();
+    // A new level under a name no level of the data folder has yet, so that saving it never
+    // covers one.
+    EditorStart start;
+    for (int n = 1;; ++n) {
+        start.fileName = "my_level_" + std::to_string(n) + ".json";
+        if (!Files::Exists(PlayerLevels::PathOf(start.fileName))) {
+            break;
+        }
+    }
+    LevelEditor::SetStart(std::move(start));
+    SceneUtils::LoadScreen(*this, "LevelEditor");
 }
 
 void MainMenuButtons::ExitButton() {

@@ -15,6 +15,8 @@ class MainMenuButtons : public Component {
     float NoteSeconds = 2.5f;
 
     void LoadChooseLevelScene();
+    // Build: the level editor with a new level.
+    void OpenEditor();
     void ExitButton();
     void OpenShareIt();
 

@@ -1,5 +1,7 @@
 #include "game/menus/RegisterMenuComponents.h"
 
+#include "core/ui/ListView.h"
+#include "core/ui/MySnapRect.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -19,6 +21,7 @@
 #include "game/menus/LoosePanel.h"
 #include "game/menus/MainMenuButtons.h"
 #include "game/menus/MenuPanel.h"
+#include "game/menus/MyLevelsPage.h"
 #include "game/menus/PauseMenu.h"
 #include "game/menus/PauseMenuButton.h"
 #include "game/menus/RateMePanel.h"
@@ -33,7 +36,7 @@ namespace tarn {
 namespace {
 
 void RegisterBindings() {
-    for (const char* panel : {"SettingsPanel", "HelpPanel"}) {
+    for (const char* panel : {"SettingsPanel", "HelpPanel", "ConfirmPanel"}) {
         UiBindings::Method<MenuPanel>(panel, "Open", &MenuPanel::Open);
         UiBindings::Method<MenuPanel>(panel, "Close", &MenuPanel::Close);
     }
@@ -48,6 +51,9 @@ void RegisterBindings() {
     }
     UiBindings::Method<MainMenuButtons>("MainMenuButtons", "LoadChooseLevelScene",
                                         &MainMenuButtons::LoadChooseLevelScene);
+    UiBindings::Method<MainMenuButtons>("MainMenuButtons", "OpenEditor",
+                                        &MainMenuButtons::OpenEditor);
+    UiBindings::Method<MyLevelsPage>("MyLevelsPage", "ConfirmDelete", &MyLevelsPage::ConfirmDelete);
     UiBindings::Method<MainMenuButtons>("MainMenuButtons", "ExitButton",
                                         &MainMenuButtons::ExitButton);
     UiBindings::Method<MainMenuButtons>("MainMenuButtons", "OpenShareIt",
@@ -90,7 +96,27 @@ void RegisterMenuComponents(ComponentRegistry& registry) {
         .Field("LockedSprite", &ChooseLevelButton::LockedSprite)
         .Field("NumberLabel", &ChooseLevelButton::NumberLabel)
         .Field("LockedNumberLabel", &ChooseLevelButton::LockedNumberLabel);
-    registry.Register<BackButtonChooseLevel>("BackButtonChooseLevel");
+    registry.Register<BackButtonChooseLevel>("BackButtonChooseLevel")
+        .Field("Panel", &BackButtonChooseLevel::Panel);
+    registry.Register<MenuPanel>("ConfirmPanel");
+    registry.Register<MyLevelsPage>("MyLevelsPage")
+        .Field("List", &MyLevelsPage::List)
+        .Field("CellTemplate", &MyLevelsPage::CellTemplate)
+        .Field("EmptyText", &MyLevelsPage::EmptyText)
+        .Field("MessageText", &MyLevelsPage::MessageText)
+        .Field("ConfirmPanel", &MyLevelsPage::ConfirmPanel)
+        .Field("ConfirmText", &MyLevelsPage::ConfirmText)
+        .Field("Pager", &MyLevelsPage::Pager)
+        .Field("PageIndex", &MyLevelsPage::PageIndex)
+        .Field("RowHeight", &MyLevelsPage::RowHeight);
+    registry.Register<MyLevelCell>("MyLevelCell")
+        .Field("NameText", &MyLevelCell::NameText)
+        .Field("DetailsText", &MyLevelCell::DetailsText)
+        .Field("BestText", &MyLevelCell::BestText)
+        .Field("PlayButton", &MyLevelCell::PlayButton)
+        .Field("EditButton", &MyLevelCell::EditButton)
+        .Field("DeleteButton", &MyLevelCell::DeleteButton);
+    registry.Register<LevelFileDrop>("LevelFileDrop");
     registry.Register<RateMePanel>("RateMePanel");
     registry.Register<MenuPanel>("HelpPanel");
     registry.Register<HelpKey>("HelpKey").Field("Help", &HelpKey::Help);

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "game/ads/GoogleInterstitialAd.h"
 #include "game/editor/LevelEditor.h"
+#include "game/level/PlayerLevelRun.h"
 #include "game/settings/GameSettings.h"
 
 namespace tarn {
@@ -28,6 +29,12 @@ void SceneUtils::LoadScreen(Engine& engine, std::string_view screenId) {
     if (LevelEditor::IsPlaytesting()) {
         LevelEditor::ReturnFromPlay(engine);
         return;
+    }
+    // A level of "My levels" goes back to that list, whichever way its run ends; only a
+    // restart plays it again.
+    if (PlayerLevelRun::Current() && screenId != PlaySceneId) {
+        PlayerLevelRun::End();
+        screenId = ChooseLevelSceeneId;
     }
     KelEventSystem::Instance().ClearAll();
     KelQuestionSystem::Instance().Clear();

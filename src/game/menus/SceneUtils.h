@@ -33,7 +33,8 @@ class SceneUtils {
     // Empties the event bus and drops every answer producer of the question bus (waits stay),
     // then asks `engine` for the screen; the switch happens at the end of the frame.
     // Entering the play screen gives the interstitial advert its chance. While a level from
-    // the level editor is being played, every switch goes back to the editor instead.
+    // the level editor is being played, every switch goes back to the editor instead; while a
+    // level of "My levels" is played, every switch but a restart goes back to that list.
     static void LoadScreen(Engine& engine, std::string_view screenId);
     // The same in the engine that runs `from`, a component of the running screen.
     static void LoadScreen(const Component& from, std::string_view screenId);

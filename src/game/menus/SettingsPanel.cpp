@@ -146,9 +146,9 @@ void SettingsPanel::MusicDown() {
 
 void SettingsPanel::ToggleFullscreen() {
     menus::PlayClickSound();
+    // One switch with the fullscreen key: it turns the window over and keeps the choice.
+    PrefsManager::ToggleFullscreen();
     if (PrefsDTO* prefs = menus::AskPrefs()) {
-        prefs->fullscreen = !prefs->fullscreen;
-        Backend::Platform().SetFullscreen(prefs->fullscreen);
         Changed(*prefs);
     }
 }

@@ -14,6 +14,7 @@
 #include "game/level/CurrentGameState.h"
 #include "game/level/LevelIdToPath.h"
 #include "game/level/MapInitializer.h"
+#include "game/level/PlayerLevelRun.h"
 #include "game/menus/MenuSupport.h"
 #include "game/menus/SceneUtils.h"
 #include "game/prefs/PrefsDTO.h"
@@ -47,9 +48,11 @@ void WinLevelPanel::OnWin(const Value&) {
     const bool completed = afterWin > LevelIdToPath::MaxLevel;
     // A level file from outside the catalogue has no next level, and finishing it completes
     // nothing: the panel offers only what else it holds (restart, the menu).
+    // A level of "My levels" offers the way back to that list instead.
     const bool outside = OutsideCatalogue();
+    const bool playerLevel = PlayerLevelRun::Current().has_value();
     if (NextLevelButton != nullptr) {
-        NextLevelButton->GetGameObject()->SetActive(!completed && !outside);
+        NextLevelButton->GetGameObject()->SetActive((!completed && !outside) || playerLevel);
     }
     if (GameCompletedText != nullptr) {
         GameCompletedText->GetGameObject()->SetActive(completed && !outside);
@@ -65,6 +68,11 @@ bool WinLevelPanel::OutsideCatalogue() {
 }
 
 void WinLevelPanel::NextLevel() {
+    if (PlayerLevelRun::Current()) {
+        menus::PlayClickSound();
+        SceneUtils::LoadScreen(*this, SceneUtils::ChooseLevelSceeneId);
+        return;
+    }
     if (OutsideCatalogue()) {
         return;
     }

@@ -11,6 +11,8 @@
 #include "core/storage/PrefsStorage.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Backend.h"
 #include "game/level/CurrentGameState.h"
 #include "game/level/LevelIdToPath.h"
 #include "game/level/MapInitializer.h"
@@ -65,6 +67,7 @@ PrefsDTO PrefsManager::LoadStored() {
 }
 
 void PrefsManager::OnCreate() {
+    _live = this;
     _dto = LoadStored();
     KelQuestionSystem::Instance().AddAnswerProducer(
         QuestionId::Prefs, QuestionAnswer::Bind<&PrefsManager::PrefsAnswer>(this));
@@ -83,6 +86,27 @@ void PrefsManager::OnDisable() {
 
 void PrefsManager::OnDestroy() {
     SaveState();
+    if (_live == this) {
+        _live = nullptr;
+    }
+}
+
+void PrefsManager::ToggleFullscreen() {
+    const bool on = !Backend::Platform().IsFullscreen();
+    Backend::Platform().SetFullscreen(on);
+    if (_live != nullptr) {
+        _live->_dto.fullscreen = on;
+        _live->SaveState();
+    } else {
+        PrefsStorage::SaveBoolValue(Fullscreen, on, false);
+        PrefsStorage::SavePrefs();
+    }
+}
+
+void PrefsManager::HandleFullscreenKey() {
+    if (Input::GetKeyDown(KeyCode::Fullscreen)) {
+        ToggleFullscreen();
+    }
 }
 
 Value PrefsManager::PrefsAnswer(const Value&) {

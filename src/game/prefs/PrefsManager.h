@@ -43,6 +43,12 @@ class PrefsManager : public Component {
     static void Apply(const PrefsDTO& dto);
     // The stored settings (as a new manager would load them).
     static PrefsDTO LoadStored();
+    // The fullscreen key (F11, Alt+Return): switches the window and keeps the choice as the
+    // settings panel's switch does, in the screen's record when the screen has a manager and
+    // straight in the store otherwise.
+    static void ToggleFullscreen();
+    // Every frame of a window: the fullscreen key, when it went down in this frame.
+    static void HandleFullscreenKey();
 
   protected:
     void OnCreate() override;
@@ -57,6 +63,7 @@ class PrefsManager : public Component {
     void SaveState();
 
     PrefsDTO _dto;
+    static inline PrefsManager* _live = nullptr;  // the running screen's manager
 };
 
 }  // namespace tarn

@@ -54,6 +54,8 @@ const char* ToString(ReplayAction action) {
             return "release";
         case ReplayAction::Click:
             return "click";
+        case ReplayAction::Drop:
+            return "drop";
     }
     return "unknown";
 }
@@ -113,7 +115,9 @@ Replay Replay::Parse(std::string_view text, std::string_view source) {
         const bool digits =
             !word.empty() && word.find_first_not_of("0123456789") == std::string_view::npos;
         if (!digits || (ReadNumber(word, step.frame) && step.frame < 1)) {
-            fail("expected \"FRAME press|release|click CONTROL\" with a frame from 1");
+            fail(
+                "expected \"FRAME press|release|click CONTROL\" or \"FRAME drop FILE\" with a "
+                "frame from 1");
         }
         if (!ReadNumber(word, step.frame) || step.frame > RunLimits::MaxFrames) {
             fail("frame " + std::string(word) + " is too large (at most " +
@@ -126,8 +130,10 @@ Replay Replay::Parse(std::string_view text, std::string_view source) {
             step.action = ReplayAction::Release;
         } else if (action == "click") {
             step.action = ReplayAction::Click;
+        } else if (action == "drop") {
+            step.action = ReplayAction::Drop;
         } else {
-            fail("unknown action \"" + std::string(action) + "\" (press, release or click)");
+            fail("unknown action \"" + std::string(action) + "\" (press, release, click or drop)");
         }
         if (rest.empty()) {
             fail("the step names no control");

@@ -23,7 +23,8 @@ struct RunLimits {
     }
 };
 
-enum class ReplayAction { Press, Release, Click };
+// Drop: a file dropped on the window; the step's control is the file's path.
+enum class ReplayAction { Press, Release, Click, Drop };
 
 const char* ToString(ReplayAction action);
 
@@ -47,6 +48,7 @@ struct ReplayStep {
 //   12 press Right
 //   40 release Right
 //   55 click MapView
+//   90 drop /home/me/levels/castle.json
 class Replay {
   public:
     static constexpr int FormatVersion = 1;

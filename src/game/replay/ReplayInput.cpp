@@ -72,6 +72,9 @@ void ReplayInput::Poll(std::vector<InputEvent>& out) {
                     out.push_back(InputEvent::PointerUp(at, finger));
                 }
                 break;
+            case ReplayAction::Drop:
+                out.push_back(InputEvent::FileDrop(step.control));
+                break;
         }
     }
 }

@@ -30,6 +30,12 @@ void ReplayRecorder::HandleInput(const std::vector<InputEvent>& events) {
     // An empty round first: it refreshes the UI's view of the frame and hands typed text on.
     _events.HandleInput({});
     for (const InputEvent& e : events) {
+        if (e.type == InputEventType::FileDrop) {
+            if (e.path.find('\n') == std::string::npos) {  // a step is one line
+                _replay.steps.push_back({frame, ReplayAction::Drop, e.path});
+            }
+            continue;
+        }
         if (e.type == InputEventType::PointerUp) {
             auto held = _held.find(e.pointerId);
             _events.HandleEvent(e);

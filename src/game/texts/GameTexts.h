@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <unordered_map>
 
@@ -18,6 +19,17 @@ class GameTexts {
     static std::string Fill(std::string text, const std::string& value) {
         if (std::size_t at = text.find("{0}"); at != std::string::npos) {
             text.replace(at, 3, value);
+        }
+        return text;
+    }
+    // The text with "{0}", "{1}", ... replaced by the values in turn.
+    static std::string Fill(std::string text, std::initializer_list<std::string> values) {
+        int index = 0;
+        for (const std::string& value : values) {
+            const std::string mark = "{" + std::to_string(index++) + "}";
+            if (std::size_t at = text.find(mark); at != std::string::npos) {
+                text.replace(at, mark.size(), value);
+            }
         }
         return text;
     }

@@ -183,5 +183,19 @@ TEST_F(Adverts, TheDesktopCardCoversTheNextScreenInThePlayersLanguageUntilClosed
     EXPECT_EQ(engine->CurrentScreenName(), "MainMenu");
 }
 
+TEST_F(Adverts, TheBackKeyClosesTheDesktopCardAndNothingBelowIt) {
+    ScopedAdvertService cards{std::make_shared<CardAdvertService>()};
+    Open("MainMenu");
+    GoogleInterstitialAd::Instance()->ShowBanner100Percent();
+    SceneUtils::LoadScreen(*engine, SceneUtils::ChooseLevelSceeneId);
+    Frame(2);
+    ASSERT_TRUE(Shown("AdvertCard"));
+    PressBack();
+    EXPECT_EQ(ScreenAfterFrame(), "ChooseLevelScene") << "the level choice stays";
+    EXPECT_EQ(Find("AdvertCard"), nullptr);
+    PressBack();
+    EXPECT_EQ(ScreenAfterFrame(), "MainMenu") << "with the card gone the key is the screen's";
+}
+
 }  // namespace
 }  // namespace tarn

@@ -41,12 +41,12 @@ TEST_F(MenuScreens, TheContinueButtonIsShownOnlyWhileALevelIsLeftToContinueWith)
         StoreProgress(progress);
         Open("MainMenu");
         EXPECT_EQ(Shown("Canvas/Menu/Continue"), shown);
-        // The column closes up where Continue is hidden: Share sits one button below Play,
+        // The column closes up where Continue is hidden: Build sits one button below Play,
         // or two with Continue between them.
         VerticalLayoutGroup::RebuildAll(engine->GetScene());
         const float play = Get<RectTransform>("Canvas/Menu/Play")->GetScreenRect().Center().y;
-        const float share = Get<RectTransform>("Canvas/Menu/Share")->GetScreenRect().Center().y;
-        EXPECT_NEAR(std::abs(play - share), shown ? 180.0f : 90.0f, 0.5f);
+        const float build = Get<RectTransform>("Canvas/Menu/Build")->GetScreenRect().Center().y;
+        EXPECT_NEAR(std::abs(play - build), shown ? 160.0f : 80.0f, 0.5f);
     }
 }
 
@@ -250,12 +250,12 @@ TEST_F(MenuScreens, ALevelFileFromOutsideTheCatalogueGoesByItsNameAndHasNoNextLe
 namespace tarn {
 namespace {
 
-TEST_F(MenuScreens, TheLevelChoiceTurnsItsThreePagesWithTheButtonsAndDots) {
+TEST_F(MenuScreens, TheLevelChoiceTurnsItsPagesWithTheButtonsAndDots) {
     StoreProgress(31);
     Open("ChooseLevelScene");
     auto* pager = Get<MySnapRect>("Canvas/Pager");
     ASSERT_NE(pager, nullptr);
-    EXPECT_EQ(pager->GetPageCount(), 3);
+    EXPECT_EQ(pager->GetPageCount(), 4) << "three pages of levels and My levels";
     EXPECT_FALSE(Get<Button>("Canvas/Previous")->interactable) << "on the first page";
     EXPECT_EQ(Get<Image>("Canvas/Pages/Page 1")->sprite, "Sprites/UI/dot_on");
 
@@ -266,7 +266,13 @@ TEST_F(MenuScreens, TheLevelChoiceTurnsItsThreePagesWithTheButtonsAndDots) {
     Tap("Canvas/Pages/Page 3");
     RunFor(1.0f);
     EXPECT_EQ(pager->GetCurrentPage(), 2);
+    Tap("Canvas/Pages/Page 4");
+    RunFor(1.0f);
+    EXPECT_EQ(pager->GetCurrentPage(), 3);
     EXPECT_FALSE(Get<Button>("Canvas/Next")->interactable) << "on the last page";
+    Tap("Canvas/Previous");
+    RunFor(1.0f);
+    EXPECT_EQ(pager->GetCurrentPage(), 2);
 
     // The page in view takes the touches: level 25 sits where level 5 sat.
     Tap("Canvas/Pager/Content/Page 3/Level 25");

@@ -101,6 +101,35 @@ TEST_F(SettingsPanelTest, VolumesStepByTenWithinBoundsAndApplyToWhatPlays) {
     EXPECT_FLOAT_EQ(AudioListener::GetKindVolume(ChannelKind::Music), 0.7f);
 }
 
+// F11 (or Alt+Return) and the settings panel's switch are one setting: each turns the window
+// over, shows in the other and is kept, also on a screen without settings (the editor).
+TEST_F(SettingsPanelTest, TheFullscreenKeyAndTheSettingsSwitchAreOneSetting) {
+    auto pressFullscreenKey = [this] {
+        backend.input.PushKeyPress(KeyCode::Fullscreen);
+        Frame();
+        PrefsManager::HandleFullscreenKey();
+    };
+    Open("MainMenu");
+    pressFullscreenKey();
+    EXPECT_TRUE(backend.platform.IsFullscreen());
+    Tap("Canvas/Menu/Settings");
+    Frame();
+    EXPECT_EQ(TextOf("Canvas/Settings/Box/Fullscreen/State"), "On");
+    Restart();
+    Open("MainMenu");
+    EXPECT_TRUE(Prefs().fullscreen) << "kept";
+
+    Tap("Canvas/Menu/Settings");
+    Tap("Canvas/Settings/Box/Fullscreen");
+    EXPECT_FALSE(backend.platform.IsFullscreen());
+    EXPECT_FALSE(Prefs().fullscreen);
+
+    Open("LevelEditor");
+    pressFullscreenKey();
+    EXPECT_TRUE(backend.platform.IsFullscreen());
+    EXPECT_TRUE(PrefsManager::LoadStored().fullscreen) << "kept without a settings record";
+}
+
 // A store written before the settings existed holds the three old keys only: it reads with
 // the settings' defaults, and the old keys keep their names and forms when written again.
 TEST_F(SettingsPanelTest, AStoreFromBeforeTheSettingsReadsAndKeepsItsForms) {

@@ -19,6 +19,9 @@ class NullPlatformServices : public IPlatformServices {
     std::string DeviceLanguage() override;
     void SetTextInputActive(bool active) override { _textInputActive = active; }
     std::string TakeTypedText() override { return std::exchange(_typed, std::string()); }
+    // The headless "window" only remembers whether it was asked to fill the screen.
+    void SetFullscreen(bool fullscreen) override { _fullscreen = fullscreen; }
+    bool IsFullscreen() const override { return _fullscreen; }
     void RequestQuit() override { _quitRequested = true; }
     bool QuitRequested() const override { return _quitRequested; }
 
@@ -39,6 +42,7 @@ class NullPlatformServices : public IPlatformServices {
     std::string _typed;
     std::string _language;
     bool _quitRequested = false;
+    bool _fullscreen = false;
     bool _linksOpen = true;
     bool _textInputActive = false;
 };

@@ -91,10 +91,11 @@ struct SdlBackend::Impl {
         bool f11 = k.keysym.sym == SDLK_F11;
         bool altEnter = (k.keysym.sym == SDLK_RETURN || k.keysym.sym == SDLK_KP_ENTER) &&
                         (k.keysym.mod & KMOD_ALT) != 0;
+        // The game switches the window (and keeps the choice with the settings).
         if (f11 || altEnter) {
             taken = true;
             if (k.repeat == 0) {
-                SetFullscreen(!fullscreen);
+                input.PushKeyPress(KeyCode::Fullscreen);
             }
         }
     }

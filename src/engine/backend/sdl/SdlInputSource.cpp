@@ -245,9 +245,20 @@ bool SdlInputSource::Handle(const SDL_Event& e, float scaleX, float scaleY, int 
             }
             return true;
         }
+        case SDL_DROPFILE:
+            if (e.drop.file != nullptr) {
+                _queue.push_back(InputEvent::FileDrop(e.drop.file));
+                SDL_free(e.drop.file);
+            }
+            return true;
         default:
             return false;
     }
+}
+
+void SdlInputSource::PushKeyPress(KeyCode key) {
+    _queue.push_back(InputEvent::KeyDown(key));
+    _queue.push_back(InputEvent::KeyUp(key));
 }
 
 void SdlInputSource::ReleaseAll() {

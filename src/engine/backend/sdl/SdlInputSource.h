@@ -30,6 +30,9 @@ class SdlInputSource : public IInputSource {
 
     void Poll(std::vector<InputEvent>& out) override;
 
+    // A key going down and up again, as one press (a key the window makes of a combination).
+    void PushKeyPress(KeyCode key);
+
   private:
     // How far the stick must lean to hold an arrow down, and come back to let it go.
     static constexpr int kStickPress = 16000;
