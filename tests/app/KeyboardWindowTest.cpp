@@ -20,6 +20,26 @@ class KeyboardWindowTest : public WindowFixture {
     // Half a minute into a run, entering a level may bring the advert card, whose close button
     // then has the focus; without a card nothing on the play field has it, and the key does
     // nothing.
+    // Once the player stands, nudges them with short key taps until their x lies in [lo, hi]
+    // (a key let go late on a loaded machine walks them past the spot, as a hurried player's
+    // does); whether they got there.
+    bool StandWithin(float lo, float hi) {
+        for (int tap = 0; tap < 12; ++tap) {
+            float x = Trace().LastPosition().x;
+            for (float was = x - 1;; x = Trace().LastPosition().x) {
+                if (x == was) {
+                    break;  // no step for a moment: the player stands
+                }
+                was = x;
+                std::this_thread::sleep_for(150ms);
+            }
+            if (x >= lo && x <= hi) {
+                return true;
+            }
+            Xdotool(std::string("key --delay 20 ") + (x < lo ? "Right" : "Left"));
+        }
+        return false;
+    }
     void CloseAnyAdvert() {
         std::this_thread::sleep_for(300ms);
         Key("Return");
@@ -45,8 +65,9 @@ TEST_F(KeyboardWindowTest, FromTheMenuThroughALevelAndBackToExitWithKeysAlone) {
     EXPECT_TRUE(WaitFor([this] { return Trace().Count("DestroyMapObject") > 0; }, 10));
     Xdotool("keyup Right");
     Xdotool("keydown Left");
-    EXPECT_TRUE(WaitFor([this] { return Trace().LastPosition().x <= 7.05f; }, 5, 0.01));
+    EXPECT_TRUE(WaitFor([this] { return Trace().LastPosition().x <= 7.15f; }, 5, 0.01));
     Xdotool("keyup Left");
+    EXPECT_TRUE(StandWithin(6.8f, 7.2f)) << "the way down (x 7) was not reached";
     Xdotool("keydown Down");
     EXPECT_TRUE(WaitFor([this] { return Trace().LastPosition().y < 0.95f; }, 5, 0.01));
     Xdotool("keyup Down");
