@@ -136,7 +136,7 @@ PlayerLevels::CopyResult PlayerLevels::CopyIn(const std::filesystem::path& sourc
         } catch (const FileError&) {
         }
         auto isTaken = [&taken](const std::string& name) {
-            return std::ranges::find(taken, Lower(name)) != taken.end();
+            return std::find(taken.begin(), taken.end(), Lower(name)) != taken.end();
         };
         std::string name = result.fileName;
         const std::string stem = name.substr(0, name.size() - kExtension.size());
