@@ -33,7 +33,7 @@ void FrameRenderer::DrawSprite(IRenderer& renderer, const Camera& camera,
 }
 
 bool FrameRenderer::Project(const CameraView& view, const SpriteRenderer& sprite, SpriteDraw& d) {
-    if (sprite.sprite.empty()) {
+    if (sprite.GetSprite().empty()) {
         return false;
     }
     const Camera& camera = view.GetCamera();
@@ -80,21 +80,14 @@ void FrameRenderer::DrawFrame() {
     }
     std::vector<Camera*> cameras = Camera::AllCameras(_scene);
     renderer.BeginFrame(Color::Black());
-    std::vector<SpriteRenderer*>& sprites = _sprites;
-    SpriteRenderer::DrawList(_scene, sprites);
     for (Camera* camera : cameras) {
         const CameraView view(*camera);
         renderer.SetClip(view.PixelRect());
         if (camera->clearViewport) {
             renderer.FillRect({view.PixelRect(), camera->backgroundColor});
         }
-        for (SpriteRenderer* sprite : sprites) {
-            if ((camera->cullingMask & (1 << (sprite->layer & 31))) == 0) {
-                continue;
-            }
-            if (!view.CanSee(sprite->GetBounds())) {
-                continue;
-            }
+        SpriteRenderer::DrawList(_scene, view, _sprites);
+        for (SpriteRenderer* sprite : _sprites) {
             if (Project(view, *sprite, _draw)) {
                 renderer.DrawSprite(_draw);
             }

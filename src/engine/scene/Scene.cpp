@@ -168,6 +168,7 @@ void Scene::CreateComponents(std::vector<Component*> batch) {
         }
         if (c->_hasEndOfFrame) {
             _endOfFrameTakers.push_back(c);
+            c->_inEndOfFrameList = true;
         }
     }
     for (Component* c : batch) {
@@ -332,17 +333,61 @@ void Scene::RunFrames() {
     GiveBack(std::move(walk));
 }
 
+void Scene::SetEndOfFrameResting(Component* c, bool resting) {
+    if (c->_endOfFrameResting == resting) {
+        return;
+    }
+    c->_endOfFrameResting = resting;
+    if (resting) {
+        _endOfFrameHasResting = true;
+    } else if (!c->_inEndOfFrameList) {
+        _waking.push_back(c);
+    }
+}
+
+void Scene::SettleEndOfFrameList() {
+    if (_endOfFrameHasResting) {
+        _endOfFrameHasResting = false;
+        std::erase_if(_endOfFrameTakers, [](Component* c) {
+            if (c->_endOfFrameResting) {
+                c->_inEndOfFrameList = false;
+            }
+            return !c->_inEndOfFrameList;
+        });
+    }
+    if (_waking.empty()) {
+        return;
+    }
+    // Back in creation order, which the list keeps.
+    const std::size_t kept = _endOfFrameTakers.size();
+    for (Component* c : _waking) {
+        if (!c->_endOfFrameResting && !c->_inEndOfFrameList && !c->_destroyed) {
+            c->_inEndOfFrameList = true;
+            _endOfFrameTakers.push_back(c);
+        }
+    }
+    _waking.clear();
+    auto byOrder = [](const Component* a, const Component* b) { return a->_order < b->_order; };
+    std::sort(_endOfFrameTakers.begin() + std::ptrdiff_t(kept), _endOfFrameTakers.end(), byOrder);
+    std::inplace_merge(_endOfFrameTakers.begin(), _endOfFrameTakers.begin() + std::ptrdiff_t(kept),
+                       _endOfFrameTakers.end(), byOrder);
+}
+
 void Scene::RunEndOfFrame() {
+    SettleEndOfFrameList();
     std::vector<Component*> walk = WalkOf(_endOfFrameTakers);
     if (_shuffleFrames) {
         MaybeShuffle(walk);
     }
     for (Component* c : walk) {
-        if (c->_started && TakesFrames(c)) {
+        if (c->_started && !c->_endOfFrameResting && TakesFrames(c)) {
             Invoke(c, Callback::EndOfFrame);
         }
     }
     GiveBack(std::move(walk));
+    for (const std::function<void()>& work : _endOfFrameWork) {
+        work();
+    }
 }
 
 void Scene::ProcessDestroys() {
@@ -406,6 +451,7 @@ void Scene::ProcessDestroys() {
     std::erase_if(_components, gone);
     std::erase_if(_frameTakers, gone);
     std::erase_if(_endOfFrameTakers, gone);
+    std::erase_if(_waking, gone);
     std::erase_if(_unstarted, gone);
 }
 

@@ -19,7 +19,9 @@ class Animation : public PresentationFixture {
         player = engine.GetScene().Find("Player")->GetComponent<Animator>();
         stakes = engine.GetScene().Find("Stakes")->GetComponent<Animator>();
     }
-    const std::string& Picture(Animator* a) { return a->GetComponent<SpriteRenderer>()->sprite; }
+    const std::string& Picture(Animator* a) {
+        return a->GetComponent<SpriteRenderer>()->GetSprite();
+    }
     // Frames of 1/20 s, so that times fall on whole frames.
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) {

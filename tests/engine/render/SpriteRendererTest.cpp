@@ -30,7 +30,7 @@ class Sprites : public PresentationFixture {
         GameObject* o = Make(name);
         o->GetTransform().SetPosition(position);
         auto* s = o->AddComponent<SpriteRenderer>();
-        s->sprite = picture;
+        s->SetSprite(picture);
         return s;
     }
 
@@ -147,7 +147,7 @@ TEST_F(Sprites, BoundsAndDrawingOrderFollowLaterChanges) {
     EXPECT_EQ(a->GetBounds().center, Vector3(3, -1, 2)) << "the holder moved";
     holder->GetTransform().SetLocalScale({2, 2, 2});
     EXPECT_EQ(a->GetBounds().size, Vector3(2, 2, 0)) << "the holder grew";
-    a->sprite = "Sprites/Test/crate";
+    a->SetSprite("Sprites/Test/crate");
     EXPECT_EQ(a->GetBounds().size, Vector3(4, 2, 0)) << "another picture";
     backend.renderer.SetTextureSize("Sprites/Test/crate", {32, 96});
     SpriteLibrary::Clear();
