@@ -90,6 +90,22 @@ Bounds SpriteRenderer::GetBounds() const {
     return b;
 }
 
+const SpriteRenderer::WorldFrame& SpriteRenderer::GetWorldFrame() const {
+    const SpriteInfo& info = GetSpriteInfo();
+    const Transform& t = GetTransform();
+    const std::uint64_t stamp = t.WorldStamp();
+    if (stamp != _frameStamp || _infoSerial != _frameSerial) {
+        const Vector2 size = info.WorldSize();
+        const Vector3 center{(0.5f - info.pivot.x) * size.x, (0.5f - info.pivot.y) * size.y, 0.0f};
+        _worldFrame = {t.TransformPoint(center),
+                       t.TransformPoint(center + Vector3{size.x / 2, 0, 0}),
+                       t.TransformPoint(center + Vector3{0, size.y / 2, 0})};
+        _frameStamp = stamp;
+        _frameSerial = _infoSerial;
+    }
+    return _worldFrame;
+}
+
 bool SpriteRenderer::IsVisible() const {
     if (!IsActiveAndEnabled()) {
         return false;

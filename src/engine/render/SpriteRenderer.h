@@ -42,6 +42,14 @@ class SpriteRenderer : public Component, private TransformWatcher {
     // The world box around the placed picture (turned or scaled objects give the enclosing
     // axis-aligned box), zero deep, at the object's world z.
     Bounds GetBounds() const;
+    // The picture's centre and the middles of its right and top edges, placed in the world:
+    // what a camera projects to draw it.
+    struct WorldFrame {
+        Vector3 center;
+        Vector3 right;
+        Vector3 top;
+    };
+    const WorldFrame& GetWorldFrame() const;
     // Drawn, and seen by at least one enabled camera.
     bool IsVisible() const;
 
@@ -97,6 +105,9 @@ class SpriteRenderer : public Component, private TransformWatcher {
     mutable unsigned _boundsSerial = 0;
     mutable std::uint64_t _boundsStamp = 0;
     mutable Bounds _bounds;
+    mutable unsigned _frameSerial = 0;
+    mutable std::uint64_t _frameStamp = 0;
+    mutable WorldFrame _worldFrame;
 };
 
 }  // namespace tarn

@@ -38,17 +38,15 @@ bool FrameRenderer::Project(const CameraView& view, const SpriteRenderer& sprite
     }
     const Camera& camera = view.GetCamera();
     const SpriteInfo& info = sprite.GetSpriteInfo();
-    Vector2 size = info.WorldSize();
-    const Transform& t = sprite.GetTransform();
     // The picture's centre and the middles of its right and top edges, projected: they give
     // the size, the turn and any mirroring on the screen.
-    Vector3 center{(0.5f - info.pivot.x) * size.x, (0.5f - info.pivot.y) * size.y, 0.0f};
-    Vector3 c = view.WorldToScreenPoint(t.TransformPoint(center));
+    const SpriteRenderer::WorldFrame& world = sprite.GetWorldFrame();
+    Vector3 c = view.WorldToScreenPoint(world.center);
     if (!camera.orthographic && c.z < camera.nearClipPlane) {
         return false;
     }
-    Vector3 r = view.WorldToScreenPoint(t.TransformPoint(center + Vector3{size.x / 2, 0, 0}));
-    Vector3 u = view.WorldToScreenPoint(t.TransformPoint(center + Vector3{0, size.y / 2, 0}));
+    Vector3 r = view.WorldToScreenPoint(world.right);
+    Vector3 u = view.WorldToScreenPoint(world.top);
     Vector2 right{r.x - c.x, r.y - c.y};
     Vector2 up{u.x - c.x, u.y - c.y};
     float w = 2.0f * right.Length();
