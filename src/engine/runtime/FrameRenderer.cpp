@@ -76,8 +76,13 @@ void FrameRenderer::DrawFrame() {
     if (Screen::Width() != renderer.TargetWidth() || Screen::Height() != renderer.TargetHeight()) {
         Screen::SetSize(renderer.TargetWidth(), renderer.TargetHeight());
     }
-    std::vector<Camera*> cameras = Camera::AllCameras(_scene);
     renderer.BeginFrame(Color::Black());
+    if (!renderer.KeepsDraws()) {
+        VerticalLayoutGroup::RebuildAll(_scene);  // the layout is read by more than drawing
+        renderer.EndFrame();
+        return;
+    }
+    std::vector<Camera*> cameras = Camera::AllCameras(_scene);
     for (Camera* camera : cameras) {
         const CameraView view(*camera);
         renderer.SetClip(view.PixelRect());
