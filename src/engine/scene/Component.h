@@ -88,6 +88,7 @@ class Component {
     bool _hasEndOfFrame = true;       // its type has an OnEndOfFrame of its own
     bool _endOfFrameResting = false;  // left out of the end-of-frame walk for now
     bool _inEndOfFrameList = false;   // in the scene's list of end-of-frame takers
+    bool _inUnstartedList = false;    // in the scene's list of those awaiting a first frame
     unsigned long long _order = 0;    // creation order, the fixed order of the phases
 };
 

@@ -163,6 +163,7 @@ void Scene::CreateComponents(std::vector<Component*> batch) {
         _listsHoldDestroyed = _listsHoldDestroyed || c->_destroyed;
         _components.push_back(c);
         _unstarted.push_back(c);
+        c->_inUnstartedList = true;
         if (c->_hasFrame) {
             _frameTakers.push_back(c);
         }
@@ -197,6 +198,12 @@ void Scene::RefreshEnabled(Component* c) {
             return;
         }
         c->_enabledCalled = true;
+        if (!c->_started && !c->_inUnstartedList) {
+            // Back among those waiting for their first frame, which keep creation order.
+            c->_inUnstartedList = true;
+            _unstartedNeedsOrder = _unstartedNeedsOrder || !_unstarted.empty();
+            _unstarted.push_back(c);
+        }
         Invoke(c, Callback::Enable);
     } else if (!want && c->_enabledCalled) {
         c->_enabledCalled = false;
@@ -291,10 +298,22 @@ void Scene::GiveBack(std::vector<Component*> walk) {
 }
 
 void Scene::RunFirstFrames() {
+    // Those not enabled leave the list until they are: a level's switched-off objects are not
+    // looked at every frame.
     auto compact = [this] {
-        std::erase_if(_unstarted, [](const Component* c) { return c->_started; });
+        std::erase_if(_unstarted, [](Component* c) {
+            const bool leaves = c->_started || !c->_enabledCalled;
+            c->_inUnstartedList = !leaves;
+            return leaves;
+        });
     };
     for (int round = 0; round < kMaxFirstFrameRounds; ++round) {
+        if (_unstartedNeedsOrder) {
+            _unstartedNeedsOrder = false;
+            std::stable_sort(
+                _unstarted.begin(), _unstarted.end(),
+                [](const Component* a, const Component* b) { return a->_order < b->_order; });
+        }
         std::vector<Component*> batch;
         for (Component* c : _unstarted) {
             if (!c->_started && TakesFrames(c)) {

@@ -133,6 +133,7 @@ class Scene {
     std::vector<Component*> _frameTakers;
     std::vector<Component*> _endOfFrameTakers;
     std::vector<Component*> _unstarted;
+    bool _unstartedNeedsOrder = false;  // some came back out of creation order
     std::vector<Component*> _walkStorage;
     std::vector<Component*> _waking;  // back from resting, not yet in _endOfFrameTakers
     bool _endOfFrameHasResting = false;
