@@ -226,10 +226,16 @@ TEST_F(SpriteGrid, TheFrameFollowsMovesPicturesSwitchesAndParents) {
     };
     const Step steps[] = {
         {"under a holder out of view", [] {}, false},
-        {"the holder moves into view", [&] { holder->GetTransform().SetPosition({0, 0, 0}); },
+        {"the holder moves into view",
+         [&] {
+             holder->GetTransform().SetPosition({0, 0, 0});
+         },
          true},
         {"the picture moves to the edge, one unit wide, just outside",
-         [&] { child->GetTransform().SetLocalPosition({8.6f, 0, 0}); }, false},
+         [&] {
+             child->GetTransform().SetLocalPosition({8.6f, 0, 0});
+         },
+         false},
         {"a wider picture reaches into view", [&] { sprite->SetSprite("Sprites/Test/crate"); },
          true},
         {"switched off", [&] { sprite->SetEnabled(false); }, false},
@@ -238,7 +244,10 @@ TEST_F(SpriteGrid, TheFrameFollowsMovesPicturesSwitchesAndParents) {
         {"the holder shown", [&] { holder->SetActive(true); }, true},
         {"put under a far parent keeping its local place",
          [&] { child->GetTransform().SetParent(&elsewhere->GetTransform(), false); }, false},
-        {"the camera goes there", [&] { camera->GetTransform().SetPosition({104, 0, -10}); },
+        {"the camera goes there",
+         [&] {
+             camera->GetTransform().SetPosition({104, 0, -10});
+         },
          true},
         {"the camera's view narrows", [&] { camera->orthographicSize = 0.1f; }, false},
     };
