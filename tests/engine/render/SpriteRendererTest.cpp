@@ -37,6 +37,16 @@ class Sprites : public PresentationFixture {
         return s;
     }
 
+    // The colours of the sprites the next frame draws, in drawing order.
+    std::vector<Color> Drawn() {
+        Frame();
+        std::vector<Color> out;
+        for (const SpriteDraw& d : backend.renderer.LastFrame().Sprites()) {
+            out.push_back(d.color);
+        }
+        return out;
+    }
+
     Camera* camera = nullptr;
 };
 
@@ -177,38 +187,9 @@ TEST_F(Sprites, BoundsAndDrawingOrderFollowLaterChanges) {
     EXPECT_EQ(order(), aFirst);
 }
 
-}  // namespace
-}  // namespace tarn
-
-namespace tarn {
-namespace {
-
-using test::PresentationFixture;
-
-class SpriteGrid : public PresentationFixture {
-  protected:
-    SpriteGrid() {
-        GameObject* cameraObject = Make("Main Camera");
-        cameraObject->GetTransform().SetPosition({0, 0, -10});
-        camera = cameraObject->AddComponent<Camera>();
-        backend.renderer.SetTextureSize("Sprites/Test/square", {32, 32});  // one unit
-    }
-
-    // The colours of the sprites the last frame drew, in drawing order.
-    std::vector<Color> Drawn() {
-        Frame();
-        std::vector<Color> out;
-        for (const SpriteDraw& d : backend.renderer.LastFrame().Sprites()) {
-            out.push_back(d.color);
-        }
-        return out;
-    }
-
-    Camera* camera = nullptr;
-};
-
-TEST_F(SpriteGrid, TheFrameFollowsMovesPicturesSwitchesAndParents) {
+TEST_F(Sprites, TheFrameFollowsMovesPicturesSwitchesAndParents) {
     // The camera sees x from -8 to 8 and y from -5 to 5.
+    backend.renderer.SetTextureSize("Sprites/Test/square", {32, 32});  // one unit
     GameObject* holder = Make("Holder");
     holder->GetTransform().SetPosition({40, 0, 0});
     GameObject* child = Make("Child");
@@ -258,9 +239,10 @@ TEST_F(SpriteGrid, TheFrameFollowsMovesPicturesSwitchesAndParents) {
     }
 }
 
-TEST_F(SpriteGrid, DrawsWhatTheWholeSceneSortedAndCulledWouldDraw) {
+TEST_F(Sprites, DrawsWhatTheWholeSceneSortedAndCulledWouldDraw) {
     // Many pictures moved, re-ordered and switched at random between frames: each frame draws
     // exactly the scene's drawing order with the pictures the camera cannot see left out.
+    backend.renderer.SetTextureSize("Sprites/Test/square", {32, 32});
     std::mt19937 random(3);
     std::uniform_real_distribution<float> place(-20, 20);
     std::vector<SpriteRenderer*> sprites;
