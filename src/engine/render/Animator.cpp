@@ -210,6 +210,7 @@ void Animator::TryToRest() {
     }
     ++_clock->members;
     _shownAt = std::numeric_limits<float>::quiet_NaN();
+    _restedOnLibrary = SpriteLibrary::Version();
     if (renderer != nullptr) {
         renderer->_animatedBy = this;
     }
@@ -237,6 +238,9 @@ void Animator::ShowSharedPicture() const {
     const std::string& picture = _machine.CurrentSprite();
     if (!picture.empty() && _renderer != nullptr) {
         _renderer->ShowPictureOfSameBox(picture);
+        if (_restedOnLibrary != SpriteLibrary::Version()) {
+            _renderer->MarkMoved();  // the pictures were read again: their sizes may differ
+        }
     }
 }
 

@@ -71,6 +71,7 @@ class Animator : public Component {
     SpriteRenderer* _renderer = nullptr;
     AnimationClock* _clock = nullptr;
     mutable float _shownAt = 0.0f;  // the clock's time when the picture was last worked out
+    unsigned _restedOnLibrary = 0;  // the pictures' sizes the rest was judged by
 };
 
 }  // namespace tarn
