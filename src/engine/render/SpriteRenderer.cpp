@@ -133,10 +133,6 @@ bool SpriteRenderer::Before(const DrawKey& a, const DrawKey& b) {
     return a.age < b.age;
 }
 
-bool SpriteRenderer::DrawsBefore(const SpriteRenderer* a, const SpriteRenderer* b) {
-    return Before(KeyOf(a), KeyOf(b));
-}
-
 void SpriteRenderer::SortForDrawing(std::vector<SpriteRenderer*>& list) {
     // Every age differs, so the drawing order is one strict order: any sort gives the order
     // a stable sort of the whole scene would.

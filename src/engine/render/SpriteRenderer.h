@@ -75,7 +75,6 @@ class SpriteRenderer : public Component, private TransformWatcher {
     };
     static DrawKey KeyOf(const SpriteRenderer* s);
     static bool Before(const DrawKey& a, const DrawKey& b);
-    static bool DrawsBefore(const SpriteRenderer* a, const SpriteRenderer* b);
     static void SortForDrawing(std::vector<SpriteRenderer*>& list);
 
     void OnWorldPlacementChanged() override;
