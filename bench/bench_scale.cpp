@@ -8,7 +8,9 @@
 //   left across the room, each with the frame's drawing recorded (every picture the camera
 //   sees worked out, as a window draws it) and with the drawing dropped (as the headless
 //   program runs). Each frame figure is reported beside its limit (`limit_us`): a frame's
-//   cost must not grow with the level.
+//   cost must not grow with the level;
+// - the level editor open on the 100,000-object room, its camera panning right and left a
+//   tile a frame, drawing recorded, beside the time a frame has at 60 frames a second.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -22,6 +24,9 @@
 #include "app/GameSession.h"
 #include "engine/base/Log.h"
 #include "engine/platform/NullBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "game/level/LevelFile.h"
 
 namespace tarn {
@@ -158,6 +163,36 @@ void BM_FrameWalking(benchmark::State& state) {
     Frames(state, true);
 }
 
+void BM_EditorScroll(benchmark::State& state) {
+    RunOptions options = Options(static_cast<int>(state.range(0)), false);
+    options.editor = true;
+    LogCapture quiet;
+    NullBackend backend;
+    GameSession session(options, true);
+    if (!session.Start()) {
+        state.SkipWithError(session.Error().c_str());
+        return;
+    }
+    session.Frame();
+    Camera* camera = Camera::Main(session.GetEngine().GetScene());
+    if (camera == nullptr) {
+        state.SkipWithError("the editor has no camera");
+        return;
+    }
+    Transform& t = camera->GetTransform();
+    const Vector3 start = t.GetPosition();
+    int frame = 0;
+    for (auto _ : state) {
+        // Sixty tiles right, sixty back.
+        const int step = frame++ % 120;
+        t.SetPosition(start + Vector3{static_cast<float>(step < 60 ? step : 120 - step), 0, 0});
+        session.Frame();
+    }
+    state.counters["limit_us"] = 1e6 / 60;
+    state.counters["draws"] = static_cast<double>(backend.renderer.LastFrame().commands.size());
+    session.Finish();
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
     for (int objects : {1'000, 10'000, 50'000, 100'000}) {
         b->Arg(objects);
@@ -176,6 +211,7 @@ void SizesDrawnAndNot(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_FrameStanding)->Apply(SizesDrawnAndNot)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameWalking)->Apply(SizesDrawnAndNot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditorScroll)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tarn
