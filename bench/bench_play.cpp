@@ -1,12 +1,12 @@
 // The play screen's hot paths beside plain yardsticks.
 //
 // One movement query (`CanPlayerMove`, asked through the question bus and answered by the
-// answer builder walking the registry of 1,000 walls, none of which refuses) beside a plain
-// loop doing the same rectangle tests over the same rectangles: the ratio is the price of the
-// bus, the registry walk and the virtual votes. The world positions of 1,000 tiles asked of
-// their transforms beside the same positions read from a plain array: the price of a placement
-// query on a still object. Then whole headless frames of a level with the player walking, as
-// frames per second, with the frame's drawing recorded (as tests look at it) and not (as the
+// answer builder asking the walls near the step, none of which refuses) among 1,000 and among
+// 100,000 walls, beside a plain loop doing the rectangle test over every one of the same
+// rectangles: the query must not grow with walls far from the player. The world positions of 1,000
+// tiles asked of their transforms beside the same positions read from a plain array: the price of a
+// placement query on a still object. Then whole headless frames of a level with the player walking,
+// as frames per second, with the frame's drawing recorded (as tests look at it) and not (as the
 // headless program runs).
 #include <benchmark/benchmark.h>
 
@@ -41,7 +41,7 @@ namespace {
 constexpr int kObjects = 1000;
 
 // The player at the origin stepping right; the walls stand in a grid above it, clear of the
-// probe, so the query asks every one of them.
+// probe, the nearest row a wall's width away.
 CanPlayerMoveQuestion Step() {
     CanPlayerMoveQuestion q;
     q.direction = Direction::Right;
@@ -58,7 +58,7 @@ struct RegisteredLevel {
     ComponentRegistry registry;
     std::unique_ptr<Engine> engine;
 
-    RegisteredLevel() {
+    explicit RegisteredLevel(int walls) {
         KelEventSystem::Instance().ClearAll();
         KelQuestionSystem::Instance().Clear();
         RegisterGameComponents(registry);
@@ -71,7 +71,7 @@ struct RegisteredLevel {
         KelQuestionSystem::Instance().AddAnswerProducer(
             QuestionId::MapInformation,
             QuestionAnswer::FromCallable([](const Value&) { return Value(&info); }));
-        for (int i = 0; i < kObjects; ++i) {
+        for (int i = 0; i < walls; ++i) {
             GameObject* wall = engine->GetScene().CreateObject("Wall", map);
             const Vector2 at = WallAt(i);
             wall->GetTransform().SetLocalPosition({at.x, at.y, 0});
@@ -88,7 +88,8 @@ struct RegisteredLevel {
 };
 
 void BM_CanPlayerMove_Query(benchmark::State& state) {
-    RegisteredLevel level;
+    const int walls = static_cast<int>(state.range(0));
+    RegisteredLevel level(walls);
     CanPlayerMoveQuestion question = Step();
     KelQuestionSystem& questions = KelQuestionSystem::Instance();
     for (auto _ : state) {
@@ -96,15 +97,16 @@ void BM_CanPlayerMove_Query(benchmark::State& state) {
                                                                    Value(&question));
         benchmark::DoNotOptimize(answer->CanMove());
     }
-    state.SetItemsProcessed(state.iterations() * kObjects);
+    state.SetItemsProcessed(state.iterations() * walls);
 }
-BENCHMARK(BM_CanPlayerMove_Query);
+BENCHMARK(BM_CanPlayerMove_Query)->Arg(kObjects)->Arg(100 * kObjects);
 
-// The yardstick: the same 1,000 rectangles in a plain vector, the same strict overlap test,
+// The yardstick: the same rectangles in a plain vector, the same strict overlap test,
 // stopping at the first hit.
 void BM_CanPlayerMove_PlainLoop(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
     std::vector<Rect> walls;
-    for (int i = 0; i < kObjects; ++i) {
+    for (int i = 0; i < count; ++i) {
         walls.push_back(Rect::FromCenter(WallAt(i), {1, 1}));
     }
     CanPlayerMoveQuestion question = Step();
@@ -120,9 +122,9 @@ void BM_CanPlayerMove_PlainLoop(benchmark::State& state) {
         benchmark::DoNotOptimize(canMove);
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * kObjects);
+    state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_CanPlayerMove_PlainLoop);
+BENCHMARK(BM_CanPlayerMove_PlainLoop)->Arg(kObjects)->Arg(100 * kObjects);
 
 // 1,000 tiles under a map object (itself placed), as a level has them.
 void BM_WorldPosition_Tiles(benchmark::State& state) {

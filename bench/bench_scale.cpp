@@ -5,7 +5,12 @@
 // - loading: the session started on the level and its first frame run (every object built,
 //   created, registered and measured), beside parsing the same file with nlohmann-json alone;
 // - frames: one frame with the player standing, and one with the player walking right and
-//   left across the room, drawing not recorded (as the headless program runs).
+//   left across the room, each with the frame's drawing recorded (every picture the camera
+//   sees worked out, as a window draws it) and with the drawing dropped (as the headless
+//   program runs). Each frame figure is reported beside its limit (`limit_us`): a frame's
+//   cost must not grow with the level;
+// - the level editor open on the 100,000-object room, its camera panning right and left a
+//   tile a frame, drawing recorded, beside the time a frame has at 60 frames a second.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -19,6 +24,9 @@
 #include "app/GameSession.h"
 #include "engine/base/Log.h"
 #include "engine/platform/NullBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "game/level/LevelFile.h"
 
 namespace tarn {
@@ -121,20 +129,29 @@ void BM_ParseOnly(benchmark::State& state) {
     }
 }
 
+// The goal for one frame, at every size.
+constexpr double kFrameLimitMicroseconds = 50.0;
+
 void Frames(benchmark::State& state, bool walking) {
     const RunOptions options = Options(static_cast<int>(state.range(0)), walking);
+    const bool drawn = state.range(1) != 0;
+    state.SetLabel(drawn ? "drawing recorded" : "drawing dropped");
     LogCapture quiet;
     NullBackend backend;
-    backend.renderer.SetRecording(false);
+    backend.renderer.SetRecording(drawn);
     GameSession session(options, true);
     if (!session.Start()) {
         state.SkipWithError(session.Error().c_str());
         return;
     }
     session.Frame();  // the level's first frame belongs to loading
+    std::size_t sprites = 0;
     for (auto _ : state) {
         session.Frame();
+        sprites = backend.renderer.LastFrame().commands.size();
     }
+    state.counters["limit_us"] = kFrameLimitMicroseconds;
+    state.counters["draws"] = static_cast<double>(sprites);
     session.Finish();
 }
 
@@ -146,6 +163,36 @@ void BM_FrameWalking(benchmark::State& state) {
     Frames(state, true);
 }
 
+void BM_EditorScroll(benchmark::State& state) {
+    RunOptions options = Options(static_cast<int>(state.range(0)), false);
+    options.editor = true;
+    LogCapture quiet;
+    NullBackend backend;
+    GameSession session(options, true);
+    if (!session.Start()) {
+        state.SkipWithError(session.Error().c_str());
+        return;
+    }
+    session.Frame();
+    Camera* camera = Camera::Main(session.GetEngine().GetScene());
+    if (camera == nullptr) {
+        state.SkipWithError("the editor has no camera");
+        return;
+    }
+    Transform& t = camera->GetTransform();
+    const Vector3 start = t.GetPosition();
+    int frame = 0;
+    for (auto _ : state) {
+        // Sixty tiles right, sixty back.
+        const int step = frame++ % 120;
+        t.SetPosition(start + Vector3{static_cast<float>(step < 60 ? step : 120 - step), 0, 0});
+        session.Frame();
+    }
+    state.counters["limit_us"] = 1e6 / 60;
+    state.counters["draws"] = static_cast<double>(backend.renderer.LastFrame().commands.size());
+    session.Finish();
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
     for (int objects : {1'000, 10'000, 50'000, 100'000}) {
         b->Arg(objects);
@@ -154,8 +201,17 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_Load)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ParseOnly)->Apply(Sizes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameStanding)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameWalking)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+void SizesDrawnAndNot(benchmark::internal::Benchmark* b) {
+    for (int drawn : {1, 0}) {
+        for (int objects : {1'000, 10'000, 50'000, 100'000}) {
+            b->Args({objects, drawn});
+        }
+    }
+}
+
+BENCHMARK(BM_FrameStanding)->Apply(SizesDrawnAndNot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWalking)->Apply(SizesDrawnAndNot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditorScroll)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tarn

@@ -7,7 +7,9 @@ Each round plays levels/solutions/mapN.replay for every level, one process per l
 `tarnhollow --headless --level N --replay ...` does from the command line (start-up and level
 loading included), and checks that each ends in a win. Prints the frames played, the wall
 time, the frames per second and how many times faster than real time (60 frames a second)
-the fastest round ran, and the slowest level of that round.
+the fastest round ran, and the slowest level of that round. Beside it, in the same run, the
+program started as many times with nothing to do (`tarnhollow --help`: its libraries loaded
+and its command line read), the part of each level's run that is the process's own start.
 """
 import argparse
 import pathlib
@@ -51,6 +53,13 @@ def main():
             if best is None or total < best[0]:
                 best = (total, runs)
     seconds, runs = best
+    starts = None
+    for _ in range(args.rounds):
+        begin = time.perf_counter()
+        for _ in runs:
+            subprocess.run([str(game), "--help"], capture_output=True)
+        took = time.perf_counter() - begin
+        starts = took if starts is None else min(starts, took)
     frames = sum(f for _, f, _ in runs)
     slowest = max(runs, key=lambda r: r[2])
     print(f"{len(runs)} solutions, fastest of {args.rounds} rounds")
@@ -59,6 +68,9 @@ def main():
           f"{frames / 60 / seconds:,.0f}x real time")
     print(f"slowest: level {slowest[0]}, {slowest[1]} frames in {slowest[2] * 1000:.0f} ms "
           f"({slowest[1] / slowest[2]:,.0f} frames/s)")
+    print(f"the program started {len(runs)} times with nothing to do: {starts:.2f} s; "
+          f"the rest, {seconds - starts:.2f} s, is {frames / max(seconds - starts, 1e-9):,.0f} "
+          f"frames/s")
 
 
 if __name__ == "__main__":

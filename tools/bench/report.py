@@ -25,8 +25,10 @@ PAIRS = [
      "delayed event and its delivery: bus / std::function"),
     ("bench_messaging", "BM_DelayedAndTick_Bus", "BM_DelayedAndTick_Signals2",
      "delayed event and its delivery: bus / boost::signals2"),
-    ("bench_play", "BM_CanPlayerMove_Query", "BM_CanPlayerMove_PlainLoop",
-     "movement query over 1,000 walls: question bus and registry / plain loop"),
+    ("bench_play", "BM_CanPlayerMove_Query/1000", "BM_CanPlayerMove_PlainLoop/1000",
+     "movement query among 1,000 walls: question bus and the walls near / plain loop over all"),
+    ("bench_play", "BM_CanPlayerMove_Query/100000", "BM_CanPlayerMove_PlainLoop/100000",
+     "movement query among 100,000 walls: question bus and the walls near / plain loop over all"),
 ]
 # Figures that stand alone (no baseline in the program).
 SINGLE = [

@@ -77,6 +77,9 @@ class IRenderer {
     // nullopt lifts the restriction.
     virtual void SetClip(const std::optional<Rect>& clip) = 0;
     virtual void EndFrame() = 0;
+    // Whether draws are kept or shown. A renderer that drops them all (a headless run that
+    // nobody looks at) spares the frame working them out.
+    virtual bool KeepsDraws() const { return true; }
 
     // Size in pixels of a picture, nullopt when it cannot be read. Used for sprite bounds.
     virtual std::optional<Vector2> TextureSize(const std::string& texture) = 0;

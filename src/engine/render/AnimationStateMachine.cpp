@@ -262,8 +262,21 @@ int AnimationStateMachine::FindState(std::string_view name) const {
     return -1;
 }
 
-bool AnimationStateMachine::Applies(const AnimationTransition& t,
-                                    const ResolvedTransition& r) const {
+bool AnimationStateMachine::WaitsForCalls() const {
+    if (_current < 0 && !_graph->states.empty()) {
+        return false;  // the next update enters the default state
+    }
+    for (std::size_t i = 0; i < _graph->transitions.size(); ++i) {
+        if (Applies(_graph->transitions[i], _graph->resolved[i], true)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// `played`: as if the state had played to its end, as it will have some day.
+bool AnimationStateMachine::Applies(const AnimationTransition& t, const ResolvedTransition& r,
+                                    bool played) const {
     if (r.to < 0) {
         return false;
     }
@@ -280,7 +293,7 @@ bool AnimationStateMachine::Applies(const AnimationTransition& t,
     if (!t.parameter.empty() && GetInteger(r.parameter) != t.equals) {
         return false;
     }
-    if (t.afterEnd && !HasPlayedThrough()) {
+    if (t.afterEnd && !played && !HasPlayedThrough()) {
         return false;
     }
     return true;

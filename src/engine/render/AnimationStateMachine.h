@@ -73,6 +73,12 @@ class AnimationStateMachine {
     const std::string& CurrentSprite() const;
     // The current state has shown every picture once (and, if it does not loop, holds).
     bool HasPlayedThrough() const;
+    // How long the current state has played, in seconds.
+    float StateTime() const { return _stateTime; }
+    void SetStateTime(float seconds) { _stateTime = seconds; }
+    // No transition can be taken, however long the state plays, until a parameter or a
+    // trigger is set: only the picture of the current sequence changes with time.
+    bool WaitsForCalls() const;
 
   private:
     int FindState(std::string_view name) const;
@@ -96,7 +102,8 @@ class AnimationStateMachine {
     };
     Graph& OwnGraph();
     void ResolveTransitions();
-    bool Applies(const AnimationTransition& t, const ResolvedTransition& r) const;
+    bool Applies(const AnimationTransition& t, const ResolvedTransition& r,
+                 bool played = false) const;
 
     std::shared_ptr<Graph> _graph = std::make_shared<Graph>();
     std::string _defaultState;

@@ -1,6 +1,9 @@
 #include "engine/render/Animator.h"
 
+#include <limits>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/render/SpriteRenderer.h"
@@ -10,6 +13,13 @@
 #include "engine/services/Time.h"
 
 namespace tarn {
+
+// How long the animators resting on it have played their states.
+struct AnimationClock {
+    float time = 0.0f;
+    std::uint64_t startedAt = 0;  // the frame it was made in, already counted in `time`
+    int members = 0;
+};
 
 namespace {
 
@@ -54,6 +64,41 @@ ReadController ControllerFile(ControllerFiles& files, const std::string& path) {
     return cache.emplace(path, std::move(read)).first->second;
 }
 
+// The scene's clocks, each shared by the animators that rest on it, and the count of frames
+// they have been advanced through (each frame after every end-of-frame callback).
+struct AnimationClocks {
+    std::vector<std::unique_ptr<AnimationClock>> clocks;
+    std::uint64_t frame = 0;
+    bool ticking = false;
+
+    void Tick() {
+        std::erase_if(clocks,
+                      [](const std::unique_ptr<AnimationClock>& c) { return c->members == 0; });
+        const float dt = Time::DeltaTime();
+        for (const std::unique_ptr<AnimationClock>& c : clocks) {
+            if (c->startedAt != frame) {
+                c->time += dt;  // the very addition each machine would have made
+            }
+        }
+        ++frame;
+    }
+};
+
+// Whether every picture of the sequence has the size and the pivot of the first.
+bool SameBoxThroughout(const AnimationState& state) {
+    if (state.frames.size() < 2) {
+        return true;
+    }
+    const SpriteInfo& first = SpriteLibrary::Get(state.frames.front());
+    for (std::size_t i = 1; i < state.frames.size(); ++i) {
+        const SpriteInfo& info = SpriteLibrary::Get(state.frames[i]);
+        if (!(info.WorldSize() == first.WorldSize()) || !(info.pivot == first.pivot)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void Animator::OnCreate() {
@@ -76,17 +121,53 @@ void Animator::OnCreate() {
     }
 }
 
+void Animator::SetInteger(std::int32_t id, int value) {
+    if (_machine.GetInteger(id) == value) {
+        return;  // nothing that a transition looks at changes
+    }
+    Wake();
+    _machine.SetInteger(id, value);
+}
+
+void Animator::SetTrigger(std::int32_t id) {
+    Wake();
+    _machine.SetTrigger(id);
+}
+
+AnimationStateMachine& Animator::Machine() {
+    Wake();
+    return _machine;
+}
+
+const AnimationStateMachine& Animator::Machine() const {
+    ShowSharedPicture();
+    return _machine;
+}
+
 void Animator::OnEnable() {
     ShowCurrentPicture();
 }
 
 void Animator::OnEndOfFrame() {
     Advance(Time::DeltaTime());
+    TryToRest();
+}
+
+void Animator::OnDisable() {
+    Wake();
 }
 
 void Animator::Advance(float dt) {
+    Wake();
     _machine.Update(dt);
     ShowCurrentPicture();
+}
+
+SpriteRenderer* Animator::Renderer() {
+    if (_renderer == nullptr) {
+        _renderer = GetComponent<SpriteRenderer>();
+    }
+    return _renderer;
 }
 
 void Animator::ShowCurrentPicture() {
@@ -94,8 +175,78 @@ void Animator::ShowCurrentPicture() {
     if (picture.empty()) {
         return;
     }
-    if (SpriteRenderer* renderer = GetComponent<SpriteRenderer>()) {
-        renderer->sprite = picture;
+    if (SpriteRenderer* renderer = Renderer()) {
+        renderer->SetSprite(picture);
+    }
+}
+
+void Animator::TryToRest() {
+    if (_clock != nullptr || !_machine.WaitsForCalls()) {
+        return;
+    }
+    SpriteRenderer* renderer = Renderer();
+    if (renderer != nullptr) {
+        const AnimationState* state = _machine.CurrentState();
+        if (renderer->_animatedBy != nullptr || (state != nullptr && !SameBoxThroughout(*state)) ||
+            GetGameObject()->GetComponents<Animator>().size() > 1) {
+            return;  // the picture's box would change unseen, or another animator drives it
+        }
+    }
+    Scene& scene = *GetScene();
+    AnimationClocks& clocks = scene.Shared<AnimationClocks>();
+    if (!clocks.ticking) {
+        clocks.ticking = true;
+        scene.AddEndOfFrameWork([&clocks] { clocks.Tick(); });
+    }
+    // A clock made earlier has not been advanced for this frame yet.
+    const float dt = Time::DeltaTime();
+    const float time = _machine.StateTime();
+    for (const std::unique_ptr<AnimationClock>& c : clocks.clocks) {
+        const float after = c->startedAt == clocks.frame ? c->time : c->time + dt;
+        if (after == time) {
+            _clock = c.get();
+            break;
+        }
+    }
+    if (_clock == nullptr) {
+        clocks.clocks.push_back(std::make_unique<AnimationClock>());
+        _clock = clocks.clocks.back().get();
+        _clock->time = time;
+        _clock->startedAt = clocks.frame;
+    }
+    ++_clock->members;
+    _shownAt = std::numeric_limits<float>::quiet_NaN();
+    _restedOnLibrary = SpriteLibrary::Version();
+    if (renderer != nullptr) {
+        renderer->_animatedBy = this;
+    }
+    SetEndOfFrameResting(true);
+}
+
+void Animator::Wake() {
+    if (_clock != nullptr) {
+        ShowSharedPicture();
+        --_clock->members;
+        _clock = nullptr;
+        if (_renderer != nullptr && _renderer->_animatedBy == this) {
+            _renderer->_animatedBy = nullptr;
+        }
+    }
+    SetEndOfFrameResting(false);
+}
+
+void Animator::ShowSharedPicture() const {
+    if (_clock == nullptr || _clock->time == _shownAt) {
+        return;
+    }
+    _shownAt = _clock->time;
+    _machine.SetStateTime(_clock->time);
+    const std::string& picture = _machine.CurrentSprite();
+    if (!picture.empty() && _renderer != nullptr) {
+        _renderer->ShowPictureOfSameBox(picture);
+        if (_restedOnLibrary != SpriteLibrary::Version()) {
+            _renderer->MarkMoved();  // the pictures were read again: their sizes may differ
+        }
     }
 }
 

@@ -4,31 +4,54 @@
 #include <cmath>
 
 #include "engine/base/Matrix3.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
 namespace tarn {
 
-namespace {
-
-// A scene's enabled sprites, the count of changes to that list, the list as last sorted into
-// drawing order, and the count that gives each sprite its age.
+// A scene's enabled sprites, the grid that holds them by their world boxes, those whose box
+// the grid must look at again, and the count that gives each sprite its age.
 struct SpriteRoster {
     std::vector<SpriteRenderer*> enabled;
-    std::uint64_t enabledVersion = 0;
-    std::vector<SpriteRenderer*> sorted;
-    std::uint64_t sortedVersion = ~std::uint64_t{0};
+    BoxGrid<SpriteRenderer*> grid;
+    std::vector<SpriteRenderer*> moved;
+    unsigned libraryVersion = 0;
     unsigned long long age = 0;
 };
 
-}  // namespace
+const std::string& SpriteRenderer::GetSprite() const {
+    if (_animatedBy != nullptr) {
+        _animatedBy->ShowSharedPicture();
+    }
+    return _sprite;
+}
+
+void SpriteRenderer::SetSprite(std::string path) {
+    if (_animatedBy != nullptr) {
+        _animatedBy->ShowSharedPicture();
+    }
+    if (path == _sprite) {
+        return;
+    }
+    _sprite = std::move(path);
+    _info = nullptr;
+    MarkMoved();
+}
+
+void SpriteRenderer::ShowPictureOfSameBox(const std::string& path) {
+    if (path != _sprite) {
+        _sprite = path;
+        _info = nullptr;
+    }
+}
 
 const SpriteInfo& SpriteRenderer::GetSpriteInfo() const {
+    const std::string& path = GetSprite();
     const unsigned version = SpriteLibrary::Version();
-    if (_info == nullptr || _infoVersion != version || _infoPath != sprite) {
-        _info = &SpriteLibrary::Get(sprite);
-        _infoPath = sprite;
+    if (_info == nullptr || _infoVersion != version) {
+        _info = &SpriteLibrary::Get(path);
         _infoVersion = SpriteLibrary::Version();
         ++_infoSerial;
     }
@@ -67,6 +90,22 @@ Bounds SpriteRenderer::GetBounds() const {
     return b;
 }
 
+const SpriteRenderer::WorldFrame& SpriteRenderer::GetWorldFrame() const {
+    const SpriteInfo& info = GetSpriteInfo();
+    const Transform& t = GetTransform();
+    const std::uint64_t stamp = t.WorldStamp();
+    if (stamp != _frameStamp || _infoSerial != _frameSerial) {
+        const Vector2 size = info.WorldSize();
+        const Vector3 center{(0.5f - info.pivot.x) * size.x, (0.5f - info.pivot.y) * size.y, 0.0f};
+        _worldFrame = {t.TransformPoint(center),
+                       t.TransformPoint(center + Vector3{size.x / 2, 0, 0}),
+                       t.TransformPoint(center + Vector3{0, size.y / 2, 0})};
+        _frameStamp = stamp;
+        _frameSerial = _infoSerial;
+    }
+    return _worldFrame;
+}
+
 bool SpriteRenderer::IsVisible() const {
     if (!IsActiveAndEnabled()) {
         return false;
@@ -94,8 +133,19 @@ bool SpriteRenderer::Before(const DrawKey& a, const DrawKey& b) {
     return a.age < b.age;
 }
 
-bool SpriteRenderer::DrawsBefore(const SpriteRenderer* a, const SpriteRenderer* b) {
-    return Before(KeyOf(a), KeyOf(b));
+void SpriteRenderer::SortForDrawing(std::vector<SpriteRenderer*>& list) {
+    // Every age differs, so the drawing order is one strict order: any sort gives the order
+    // a stable sort of the whole scene would.
+    thread_local std::vector<std::pair<DrawKey, SpriteRenderer*>> keyed;
+    keyed.clear();
+    for (SpriteRenderer* s : list) {
+        keyed.emplace_back(KeyOf(s), s);
+    }
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& a, const auto& b) { return Before(a.first, b.first); });
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        list[i] = keyed[i].second;
+    }
 }
 
 std::vector<SpriteRenderer*> SpriteRenderer::DrawList(Scene& scene) {
@@ -105,26 +155,49 @@ std::vector<SpriteRenderer*> SpriteRenderer::DrawList(Scene& scene) {
 }
 
 void SpriteRenderer::DrawList(Scene& scene, std::vector<SpriteRenderer*>& out) {
-    SpriteRoster& order = scene.Shared<SpriteRoster>();
-    // Between frames the same pictures mostly stay in the same order. The last order still
-    // holds when each picture strictly draws before the next (ages differ, so the drawing
-    // order is one strict order and the sorted list is the only one there is); otherwise the
-    // enabled list is sorted afresh.
-    bool holds = order.sortedVersion == order.enabledVersion;
-    if (holds && !order.sorted.empty()) {
-        DrawKey previous = KeyOf(order.sorted.front());
-        for (std::size_t i = 1; holds && i < order.sorted.size(); ++i) {
-            DrawKey key = KeyOf(order.sorted[i]);
-            holds = Before(previous, key);
-            previous = key;
+    const SpriteRoster& roster = scene.Shared<SpriteRoster>();
+    out.assign(roster.enabled.begin(), roster.enabled.end());
+    SortForDrawing(out);
+}
+
+void SpriteRenderer::DrawList(Scene& scene, const CameraView& view,
+                              std::vector<SpriteRenderer*>& out) {
+    out.clear();
+    const Camera& camera = view.GetCamera();
+    if (camera.cullingMask == 0) {
+        return;
+    }
+    SpriteRoster& roster = scene.Shared<SpriteRoster>();
+    // Bring the grid up to date with the pictures that moved or changed since it was last
+    // searched (all of them once the pictures were read again).
+    if (roster.libraryVersion != SpriteLibrary::Version()) {
+        roster.libraryVersion = SpriteLibrary::Version();
+        for (SpriteRenderer* s : roster.enabled) {
+            s->MarkMoved();
         }
     }
-    if (!holds) {
-        order.sorted = order.enabled;
-        std::stable_sort(order.sorted.begin(), order.sorted.end(), &DrawsBefore);
-        order.sortedVersion = order.enabledVersion;
+    for (SpriteRenderer* s : roster.moved) {
+        s->_movedIndex = kNone;
+        const Bounds b = s->GetBounds();  // reading the placement asks to hear of its next change
+        const Vector3 mn = b.Min();
+        const Vector3 mx = b.Max();
+        roster.grid.Put(s, Rect::FromMinMax({mn.x, mn.y}, {mx.x, mx.y}), s->_place);
     }
-    out.assign(order.sorted.begin(), order.sorted.end());
+    roster.moved.clear();
+
+    auto consider = [&](SpriteRenderer* s) {
+        if ((camera.cullingMask & (1 << (s->layer & 31))) != 0 && view.CanSee(s->GetBounds())) {
+            out.push_back(s);
+        }
+    };
+    if (camera.orthographic) {
+        roster.grid.ForEachNear(view.OrthographicViewRect(), consider);
+    } else {
+        for (SpriteRenderer* s : roster.enabled) {
+            consider(s);
+        }
+    }
+    SortForDrawing(out);
 }
 
 void SpriteRenderer::OnCreate() {
@@ -132,24 +205,45 @@ void SpriteRenderer::OnCreate() {
 }
 
 void SpriteRenderer::OnEnable() {
-    SpriteRoster& roster = GetScene()->Shared<SpriteRoster>();
-    _enabledIndex = roster.enabled.size();
-    roster.enabled.push_back(this);
-    ++roster.enabledVersion;
+    _roster = &GetScene()->Shared<SpriteRoster>();
+    _enabledIndex = _roster->enabled.size();
+    _roster->enabled.push_back(this);
+    GetTransform().AddWatcher(this);
+    MarkMoved();
 }
 
 void SpriteRenderer::OnDisable() {
-    // The enabled list's own order means nothing (every age differs, so the drawing order
-    // sorts it whatever it is): the last one takes the leaving one's place.
-    SpriteRoster& roster = GetScene()->Shared<SpriteRoster>();
-    auto& list = roster.enabled;
-    if (_enabledIndex < list.size() && list[_enabledIndex] == this) {
-        list[_enabledIndex] = list.back();
-        list[_enabledIndex]->_enabledIndex = _enabledIndex;
-        list.pop_back();
+    // The lists' own orders mean nothing (every age differs, so the drawing order sorts them
+    // whatever they are): the last one takes the leaving one's place.
+    auto leave = [this](std::vector<SpriteRenderer*>& list, std::size_t SpriteRenderer::*index) {
+        const std::size_t at = this->*index;
+        if (at < list.size() && list[at] == this) {
+            list[at] = list.back();
+            list[at]->*index = at;
+            list.pop_back();
+        }
+        this->*index = kNone;
+    };
+    if (_roster == nullptr) {
+        return;
     }
-    _enabledIndex = kNotEnabled;
-    ++roster.enabledVersion;
+    leave(_roster->enabled, &SpriteRenderer::_enabledIndex);
+    leave(_roster->moved, &SpriteRenderer::_movedIndex);
+    _roster->grid.Remove(this, _place);
+    GetTransform().RemoveWatcher(this);
+    _roster = nullptr;
+}
+
+void SpriteRenderer::OnWorldPlacementChanged() {
+    MarkMoved();
+}
+
+void SpriteRenderer::MarkMoved() {
+    if (_roster == nullptr || _movedIndex != kNone) {
+        return;
+    }
+    _movedIndex = _roster->moved.size();
+    _roster->moved.push_back(this);
 }
 
 }  // namespace tarn

@@ -33,22 +33,20 @@ void FrameRenderer::DrawSprite(IRenderer& renderer, const Camera& camera,
 }
 
 bool FrameRenderer::Project(const CameraView& view, const SpriteRenderer& sprite, SpriteDraw& d) {
-    if (sprite.sprite.empty()) {
+    if (sprite.GetSprite().empty()) {
         return false;
     }
     const Camera& camera = view.GetCamera();
     const SpriteInfo& info = sprite.GetSpriteInfo();
-    Vector2 size = info.WorldSize();
-    const Transform& t = sprite.GetTransform();
     // The picture's centre and the middles of its right and top edges, projected: they give
     // the size, the turn and any mirroring on the screen.
-    Vector3 center{(0.5f - info.pivot.x) * size.x, (0.5f - info.pivot.y) * size.y, 0.0f};
-    Vector3 c = view.WorldToScreenPoint(t.TransformPoint(center));
+    const SpriteRenderer::WorldFrame& world = sprite.GetWorldFrame();
+    Vector3 c = view.WorldToScreenPoint(world.center);
     if (!camera.orthographic && c.z < camera.nearClipPlane) {
         return false;
     }
-    Vector3 r = view.WorldToScreenPoint(t.TransformPoint(center + Vector3{size.x / 2, 0, 0}));
-    Vector3 u = view.WorldToScreenPoint(t.TransformPoint(center + Vector3{0, size.y / 2, 0}));
+    Vector3 r = view.WorldToScreenPoint(world.right);
+    Vector3 u = view.WorldToScreenPoint(world.top);
     Vector2 right{r.x - c.x, r.y - c.y};
     Vector2 up{u.x - c.x, u.y - c.y};
     float w = 2.0f * right.Length();
@@ -78,23 +76,21 @@ void FrameRenderer::DrawFrame() {
     if (Screen::Width() != renderer.TargetWidth() || Screen::Height() != renderer.TargetHeight()) {
         Screen::SetSize(renderer.TargetWidth(), renderer.TargetHeight());
     }
-    std::vector<Camera*> cameras = Camera::AllCameras(_scene);
     renderer.BeginFrame(Color::Black());
-    std::vector<SpriteRenderer*>& sprites = _sprites;
-    SpriteRenderer::DrawList(_scene, sprites);
+    if (!renderer.KeepsDraws()) {
+        VerticalLayoutGroup::RebuildAll(_scene);  // the layout is read by more than drawing
+        renderer.EndFrame();
+        return;
+    }
+    std::vector<Camera*> cameras = Camera::AllCameras(_scene);
     for (Camera* camera : cameras) {
         const CameraView view(*camera);
         renderer.SetClip(view.PixelRect());
         if (camera->clearViewport) {
             renderer.FillRect({view.PixelRect(), camera->backgroundColor});
         }
-        for (SpriteRenderer* sprite : sprites) {
-            if ((camera->cullingMask & (1 << (sprite->layer & 31))) == 0) {
-                continue;
-            }
-            if (!view.CanSee(sprite->GetBounds())) {
-                continue;
-            }
+        SpriteRenderer::DrawList(_scene, view, _sprites);
+        for (SpriteRenderer* sprite : _sprites) {
             if (Project(view, *sprite, _draw)) {
                 renderer.DrawSprite(_draw);
             }

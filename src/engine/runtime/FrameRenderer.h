@@ -15,7 +15,7 @@ class SpriteRenderer;
 // The drawing phase: the world's sprites through every enabled camera (by depth, each into
 // its viewport, sprites by sorting order), then the UI of every root
 // canvas on top, then the caret of the text field being edited. Everything goes to the
-// current backend renderer.
+// current backend renderer; one that keeps no draws gets an empty frame.
 class FrameRenderer : public IFrameDrawer {
   public:
     explicit FrameRenderer(Scene& scene) : _scene(scene) {}

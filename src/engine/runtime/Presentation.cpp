@@ -115,7 +115,15 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
         .Field("cullingMask", &Camera::cullingMask)
         .Field("isMain", &Camera::isMain);
     registry.Register<SpriteRenderer>("SpriteRenderer")
-        .Field("sprite", &SpriteRenderer::sprite)
+        .Custom("sprite",
+                [](SpriteRenderer& s, const nlohmann::json& j, FieldContext&) {
+                    std::string path;
+                    std::string error = detail::ReadText(j, path);
+                    if (error.empty()) {
+                        s.SetSprite(std::move(path));
+                    }
+                    return error;
+                })
         .Field("color", &SpriteRenderer::color)
         .Field("sortingOrder", &SpriteRenderer::sortingOrder)
         .Field("layer", &SpriteRenderer::layer)

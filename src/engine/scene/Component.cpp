@@ -23,6 +23,14 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+void Component::SetEndOfFrameResting(bool resting) {
+    if (_gameObject != nullptr) {
+        _gameObject->GetScene()->SetEndOfFrameResting(this, resting);
+    } else {
+        _endOfFrameResting = resting;
+    }
+}
+
 bool Component::IsActiveAndEnabled() const {
     return _enabledCalled;
 }

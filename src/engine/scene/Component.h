@@ -64,6 +64,11 @@ class Component {
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+    // A component with nothing to do at the end of frames for a while leaves the scene's
+    // end-of-frame walk (it is not visited at all) until it asks to come back.
+    void SetEndOfFrameResting(bool resting);
+    bool IsEndOfFrameResting() const { return _endOfFrameResting; }
+
   private:
     friend class GameObject;
     friend class Scene;
@@ -74,14 +79,17 @@ class Component {
     GameObject* _gameObject = nullptr;
     mutable std::string _typeName;
     bool _enabled = true;
-    bool _created = false;          // OnCreate has run
-    bool _enableAllowed = false;    // its load has reached the enabling step
-    bool _enabledCalled = false;    // between OnEnable and OnDisable
-    bool _started = false;          // OnFirstFrame has run
-    bool _destroyed = false;        // OnDestroy has run (or the object went without creation)
-    bool _hasFrame = true;          // its type has an OnFrame of its own
-    bool _hasEndOfFrame = true;     // its type has an OnEndOfFrame of its own
-    unsigned long long _order = 0;  // creation order, the fixed order of the phases
+    bool _created = false;            // OnCreate has run
+    bool _enableAllowed = false;      // its load has reached the enabling step
+    bool _enabledCalled = false;      // between OnEnable and OnDisable
+    bool _started = false;            // OnFirstFrame has run
+    bool _destroyed = false;          // OnDestroy has run (or the object went without creation)
+    bool _hasFrame = true;            // its type has an OnFrame of its own
+    bool _hasEndOfFrame = true;       // its type has an OnEndOfFrame of its own
+    bool _endOfFrameResting = false;  // left out of the end-of-frame walk for now
+    bool _inEndOfFrameList = false;   // in the scene's list of end-of-frame takers
+    bool _inUnstartedList = false;    // in the scene's list of those awaiting a first frame
+    unsigned long long _order = 0;    // creation order, the fixed order of the phases
 };
 
 // Which every-frame callbacks a component type has of its own. `&T::OnFrame` names

@@ -163,11 +163,13 @@ void Scene::CreateComponents(std::vector<Component*> batch) {
         _listsHoldDestroyed = _listsHoldDestroyed || c->_destroyed;
         _components.push_back(c);
         _unstarted.push_back(c);
+        c->_inUnstartedList = true;
         if (c->_hasFrame) {
             _frameTakers.push_back(c);
         }
         if (c->_hasEndOfFrame) {
             _endOfFrameTakers.push_back(c);
+            c->_inEndOfFrameList = true;
         }
     }
     for (Component* c : batch) {
@@ -196,6 +198,12 @@ void Scene::RefreshEnabled(Component* c) {
             return;
         }
         c->_enabledCalled = true;
+        if (!c->_started && !c->_inUnstartedList) {
+            // Back among those waiting for their first frame, which keep creation order.
+            c->_inUnstartedList = true;
+            _unstartedNeedsOrder = _unstartedNeedsOrder || !_unstarted.empty();
+            _unstarted.push_back(c);
+        }
         Invoke(c, Callback::Enable);
     } else if (!want && c->_enabledCalled) {
         c->_enabledCalled = false;
@@ -290,10 +298,22 @@ void Scene::GiveBack(std::vector<Component*> walk) {
 }
 
 void Scene::RunFirstFrames() {
+    // Those not enabled leave the list until they are: a level's switched-off objects are not
+    // looked at every frame.
     auto compact = [this] {
-        std::erase_if(_unstarted, [](const Component* c) { return c->_started; });
+        std::erase_if(_unstarted, [](Component* c) {
+            const bool leaves = c->_started || !c->_enabledCalled;
+            c->_inUnstartedList = !leaves;
+            return leaves;
+        });
     };
     for (int round = 0; round < kMaxFirstFrameRounds; ++round) {
+        if (_unstartedNeedsOrder) {
+            _unstartedNeedsOrder = false;
+            std::stable_sort(
+                _unstarted.begin(), _unstarted.end(),
+                [](const Component* a, const Component* b) { return a->_order < b->_order; });
+        }
         std::vector<Component*> batch;
         for (Component* c : _unstarted) {
             if (!c->_started && TakesFrames(c)) {
@@ -332,17 +352,61 @@ void Scene::RunFrames() {
     GiveBack(std::move(walk));
 }
 
+void Scene::SetEndOfFrameResting(Component* c, bool resting) {
+    if (c->_endOfFrameResting == resting) {
+        return;
+    }
+    c->_endOfFrameResting = resting;
+    if (resting) {
+        _endOfFrameHasResting = true;
+    } else if (!c->_inEndOfFrameList) {
+        _waking.push_back(c);
+    }
+}
+
+void Scene::SettleEndOfFrameList() {
+    if (_endOfFrameHasResting) {
+        _endOfFrameHasResting = false;
+        std::erase_if(_endOfFrameTakers, [](Component* c) {
+            if (c->_endOfFrameResting) {
+                c->_inEndOfFrameList = false;
+            }
+            return !c->_inEndOfFrameList;
+        });
+    }
+    if (_waking.empty()) {
+        return;
+    }
+    // Back in creation order, which the list keeps.
+    const std::size_t kept = _endOfFrameTakers.size();
+    for (Component* c : _waking) {
+        if (!c->_endOfFrameResting && !c->_inEndOfFrameList && !c->_destroyed) {
+            c->_inEndOfFrameList = true;
+            _endOfFrameTakers.push_back(c);
+        }
+    }
+    _waking.clear();
+    auto byOrder = [](const Component* a, const Component* b) { return a->_order < b->_order; };
+    std::sort(_endOfFrameTakers.begin() + std::ptrdiff_t(kept), _endOfFrameTakers.end(), byOrder);
+    std::inplace_merge(_endOfFrameTakers.begin(), _endOfFrameTakers.begin() + std::ptrdiff_t(kept),
+                       _endOfFrameTakers.end(), byOrder);
+}
+
 void Scene::RunEndOfFrame() {
+    SettleEndOfFrameList();
     std::vector<Component*> walk = WalkOf(_endOfFrameTakers);
     if (_shuffleFrames) {
         MaybeShuffle(walk);
     }
     for (Component* c : walk) {
-        if (c->_started && TakesFrames(c)) {
+        if (c->_started && !c->_endOfFrameResting && TakesFrames(c)) {
             Invoke(c, Callback::EndOfFrame);
         }
     }
     GiveBack(std::move(walk));
+    for (const std::function<void()>& work : _endOfFrameWork) {
+        work();
+    }
 }
 
 void Scene::ProcessDestroys() {
@@ -406,6 +470,7 @@ void Scene::ProcessDestroys() {
     std::erase_if(_components, gone);
     std::erase_if(_frameTakers, gone);
     std::erase_if(_endOfFrameTakers, gone);
+    std::erase_if(_waking, gone);
     std::erase_if(_unstarted, gone);
 }
 

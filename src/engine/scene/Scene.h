@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -82,6 +83,12 @@ class Scene {
     // frame keeps that order.
     void SetShuffle(bool enabled, std::uint64_t seed = 0, bool everyFrame = true);
 
+    // Work done once a frame for many components together, after every end-of-frame
+    // callback of the frame (the clock that animators showing the same sequence share).
+    void AddEndOfFrameWork(std::function<void()> work) {
+        _endOfFrameWork.push_back(std::move(work));
+    }
+
     // Whether a component callback is running right now.
     bool IsInCallback() const { return _callDepth > 0; }
 
@@ -103,6 +110,9 @@ class Scene {
     void RefreshSubtree(GameObject* object);
     bool WantsEnabled(const Component* component) const;
     bool TakesFrames(const Component* component) const;
+    void SetEndOfFrameResting(Component* component, bool resting);
+    // Brings the end-of-frame list up to date with the components that rested or came back.
+    void SettleEndOfFrameList();
     void Invoke(Component* component, Callback callback);
     void CreateComponents(std::vector<Component*> batch);
     void MaybeShuffle(std::vector<Component*>& list);
@@ -123,7 +133,11 @@ class Scene {
     std::vector<Component*> _frameTakers;
     std::vector<Component*> _endOfFrameTakers;
     std::vector<Component*> _unstarted;
+    bool _unstartedNeedsOrder = false;  // some came back out of creation order
     std::vector<Component*> _walkStorage;
+    std::vector<Component*> _waking;  // back from resting, not yet in _endOfFrameTakers
+    bool _endOfFrameHasResting = false;
+    std::vector<std::function<void()>> _endOfFrameWork;
     bool _listsHoldDestroyed = false;  // some component in the lists above has ended
     std::vector<GameObject*> _pendingDestroy;
     std::vector<std::unique_ptr<GameObject>> _graveyard;

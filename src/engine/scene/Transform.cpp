@@ -37,8 +37,26 @@ void Transform::InvalidateWorld() {
         return;
     }
     _worldValid = false;
+    for (TransformWatcher* w = _watchers; w != nullptr; w = w->_nextWatcher) {
+        w->OnWorldPlacementChanged();
+    }
     for (GameObject* child : _gameObject->_childView) {
         child->_transform.InvalidateWorld();
+    }
+}
+
+void Transform::AddWatcher(TransformWatcher* watcher) {
+    watcher->_nextWatcher = _watchers;
+    _watchers = watcher;
+}
+
+void Transform::RemoveWatcher(TransformWatcher* watcher) {
+    for (TransformWatcher** at = &_watchers; *at != nullptr; at = &(*at)->_nextWatcher) {
+        if (*at == watcher) {
+            *at = watcher->_nextWatcher;
+            watcher->_nextWatcher = nullptr;
+            return;
+        }
     }
 }
 

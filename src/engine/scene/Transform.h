@@ -11,6 +11,25 @@ namespace tarn {
 
 class GameObject;
 
+// Told when an object's world placement may have changed: its own placement, an ancestor's or
+// its parent. A watcher that keeps something derived from the placement (a picture's place in
+// the renderer's index) is told once per change of a placement it has read since: after a
+// call it hears nothing more until it reads the placement again.
+class TransformWatcher {
+  public:
+    virtual void OnWorldPlacementChanged() = 0;
+
+  protected:
+    TransformWatcher() = default;
+    ~TransformWatcher() = default;
+    TransformWatcher(const TransformWatcher&) = delete;
+    TransformWatcher& operator=(const TransformWatcher&) = delete;
+
+  private:
+    friend class Transform;
+    TransformWatcher* _nextWatcher = nullptr;
+};
+
 // The placement of a scene object: local position, local rotation (Euler degrees, applied
 // about z, then x, then y; see Matrix3) and local scale, relative to the parent's frame. Every
 // object has exactly one, owned by the object; the parent and the children are the object's
@@ -67,6 +86,10 @@ class Transform {
         UpdateWorld();
         return _worldStamp;
     }
+
+    // Watchers are told of changes until they are removed; a watcher is added once.
+    void AddWatcher(TransformWatcher* watcher);
+    void RemoveWatcher(TransformWatcher* watcher);
 
     // Turns `degrees` more about this object's own axes (a relative turn, z then x then y).
     void Rotate(Vector3 degrees);
@@ -126,6 +149,7 @@ class Transform {
     mutable Vector3 _worldPosition;
     mutable Vector3 _lossyScale{1, 1, 1};
     mutable std::uint64_t _worldStamp = 0;
+    TransformWatcher* _watchers = nullptr;
     mutable bool _localMatrixValid = false;
     mutable bool _worldValid = false;
 };

@@ -1,5 +1,6 @@
 #include "game/map/BaseMapObject.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/messaging/EventId.h"
@@ -43,6 +44,20 @@ bool BaseMapObject::CheckIntersection(const Rect& checkRect,
         }
     }
     return false;
+}
+
+VoteReach BaseMapObject::ReachOfColliders(Rect& area) const {
+    if (_colliderRects.empty()) {
+        return VoteReach::Nowhere;
+    }
+    Vector2 mn = _colliderRects.front().Min();
+    Vector2 mx = _colliderRects.front().Max();
+    for (const Rect& r : _colliderRects) {
+        mn = {std::min(mn.x, r.XMin()), std::min(mn.y, r.YMin())};
+        mx = {std::max(mx.x, r.XMax()), std::max(mx.y, r.YMax())};
+    }
+    area = Rect::FromMinMax(mn, mx);
+    return VoteReach::Area;
 }
 
 void BaseMapObject::OnFirstFrame() {

@@ -43,6 +43,9 @@ class BaseMapObject : public Component, public IMapObject {
         return CheckIntersection(checkRect, _colliderRects);
     }
     static bool CheckIntersection(const Rect& checkRect, const std::vector<Rect>& colliderRects);
+    // The reach of a kind that reacts only to steps meeting its colliders: the box around
+    // them, or nowhere without any.
+    VoteReach ReachOfColliders(Rect& area) const;
 
   protected:
     // The kind's own set-up, after the object is registered and its rectangles measured.

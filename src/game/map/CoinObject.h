@@ -17,6 +17,7 @@ class CoinObject : public BaseMapObject {
     CoinObject();
 
     bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override;
+    VoteReach GetVoteReach(Rect& area) const override { return ReachOfColliders(area); }
 
   protected:
     void Initialization() override {}

@@ -26,6 +26,7 @@ class DoorObject : public BaseMapObject {
     static constexpr const char* OpenDoorChildName = "door-open-0";
 
     bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override;
+    VoteReach GetVoteReach(Rect& area) const override { return ReachOfColliders(area); }
     void AllCoinsFoundHandler(const Value& arg);
     void PlayerDieHandler(const Value& arg);
 

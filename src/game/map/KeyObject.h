@@ -21,6 +21,7 @@ class KeyObject : public BaseMapObject {
     ::tarn::KeyType KeyType = ::tarn::KeyType::Blue;
 
     bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override;
+    VoteReach GetVoteReach(Rect& area) const override { return ReachOfColliders(area); }
 
     KeyState GetKeyState() const { return _keyState; }
 

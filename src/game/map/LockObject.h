@@ -31,6 +31,7 @@ class LockObject : public BaseMapObject {
     ::tarn::KeyType KeyType = ::tarn::KeyType::Blue;
 
     bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override;
+    VoteReach GetVoteReach(Rect& area) const override { return ReachOfColliders(area); }
     void ObtainKeyHandler(const Value& arg);
 
     LockStatus GetLockStatus() const { return _lockStatus; }

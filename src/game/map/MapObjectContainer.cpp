@@ -27,6 +27,11 @@ void MapObjectContainer::OnCreate() {
     _places.clear();
     _unsettled.clear();
     _destroyListObjects.clear();
+    _voters.clear();
+    _voteGrid.Clear();
+    _votesEverywhere.clear();
+    _unplaced.clear();
+    _nextRank = 0;
     KelEventSystem& events = KelEventSystem::Instance();
     events.AddEventConsumer(EventId::RegisterMapObject,
                             Event::Bind<&MapObjectContainer::RegisterMapObjectHandler>(this));
@@ -93,6 +98,7 @@ void MapObjectContainer::Settle() const {
     for (auto& [place, object] : batch) {
         _places.push_back(std::move(place));
         _order.push_back(object);
+        _unplaced.emplace_back(_nextRank++, object);
     }
     if (settled == 0 || !(_places[settled] < _places[settled - 1])) {
         return;  // the usual case: the newcomers all come after the rest
@@ -114,6 +120,84 @@ void MapObjectContainer::Settle() const {
     }
     _order = std::move(objects);
     _places = std::move(places);
+    Renumber();
+}
+
+void MapObjectContainer::Renumber() const {
+    std::unordered_map<const IMapObject*, std::uint64_t> rankOf;
+    for (std::size_t i = 0; i < _order.size(); ++i) {
+        rankOf.emplace(_order[i], i);
+    }
+    _nextRank = _order.size();
+    for (Ranked& r : _unplaced) {
+        r.first = rankOf[r.second];
+    }
+    for (Ranked& r : _votesEverywhere) {
+        r.first = _voters[r.second].rank = rankOf[r.second];
+    }
+    // The grid keeps the numbers with the objects: the placed voters go in again.
+    std::vector<Ranked> placed;
+    for (auto& [object, voter] : _voters) {
+        if (voter.place.placed) {
+            placed.emplace_back(voter.rank, object);
+        }
+    }
+    for (const Ranked& r : placed) {
+        Voter& voter = _voters[r.second];
+        Rect area;
+        _voteGrid.Remove(r, voter.place);
+        voter.rank = rankOf[r.second];
+        r.second->GetVoteReach(area);
+        _voteGrid.Put({voter.rank, r.second}, area, voter.place);
+    }
+}
+
+void MapObjectContainer::PlaceNewVoters() const {
+    for (const Ranked& r : _unplaced) {
+        Rect area;
+        switch (r.second->GetVoteReach(area)) {
+            case VoteReach::Nowhere:
+                break;
+            case VoteReach::Area: {
+                Voter& voter = _voters[r.second];
+                voter.rank = r.first;
+                _voteGrid.Put(r, area, voter.place);
+                break;
+            }
+            case VoteReach::Everywhere:
+                _voters[r.second].rank = r.first;
+                _votesEverywhere.push_back(r);
+                break;
+        }
+    }
+    _unplaced.clear();
+}
+
+void MapObjectContainer::VotersNear(const Rect& area, std::vector<IMapObject*>& out) const {
+    Settle();
+    PlaceNewVoters();
+    _near.assign(_votesEverywhere.begin(), _votesEverywhere.end());
+    _voteGrid.ForEachNear(area, [this](const Ranked& r) { _near.push_back(r); });
+    std::sort(_near.begin(), _near.end());
+    out.clear();
+    for (const Ranked& r : _near) {
+        out.push_back(r.second);
+    }
+}
+
+void MapObjectContainer::ForgetVoter(IMapObject* object) {
+    auto found = _voters.find(object);
+    if (found == _voters.end()) {
+        std::erase_if(_unplaced, [object](const Ranked& r) { return r.second == object; });
+        return;
+    }
+    const Ranked r{found->second.rank, object};
+    if (found->second.place.placed) {
+        _voteGrid.Remove(r, found->second.place);
+    } else {
+        std::erase(_votesEverywhere, r);
+    }
+    _voters.erase(found);
 }
 
 bool MapObjectContainer::Place::operator<(const Place& other) const {
@@ -149,6 +233,7 @@ void MapObjectContainer::OnEndOfFrame() {
         const auto at = std::find(_order.begin(), _order.end(), registered);
         _places.erase(_places.begin() + (at - _order.begin()));
         _order.erase(at);
+        ForgetVoter(registered);
     }
     _destroyListObjects.clear();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/messaging/Value.h"
+#include "engine/base/BoxGrid.h"
 #include "engine/scene/Component.h"
 #include "game/Errors.h"
 
@@ -31,6 +32,10 @@ class MapObjectContainer : public Component {
         Settle();
         return _order;
     }
+    // The registered objects whose vote a step within `area` can meet, in registration order:
+    // those whose reach meets the area and those that reach everywhere (see
+    // IMapObject::GetVoteReach). The rest would let the step through and do nothing.
+    void VotersNear(const Rect& area, std::vector<IMapObject*>& out) const;
     // The object under a number, or nullptr.
     IMapObject* Find(std::int32_t id) const;
     bool Contains(std::int32_t id) const { return _mapObjects.count(id) != 0; }
@@ -62,6 +67,23 @@ class MapObjectContainer : public Component {
     // Registered, not yet in `_order`; their places are taken when they are settled.
     mutable std::vector<std::pair<std::int64_t, IMapObject*>> _unsettled;
     std::vector<IMapObject*> _destroyListObjects;
+
+    // The voters by reach: in a grid by their areas, or asked about every step. Numbers that
+    // grow along the registration order put the voters near a step back in that order.
+    using Ranked = std::pair<std::uint64_t, IMapObject*>;
+    struct Voter {
+        std::uint64_t rank = 0;
+        BoxGrid<Ranked>::Place place;  // not placed: it reaches everywhere
+    };
+    void Renumber() const;
+    void PlaceNewVoters() const;
+    void ForgetVoter(IMapObject* object);
+    mutable std::unordered_map<IMapObject*, Voter> _voters;
+    mutable BoxGrid<Ranked> _voteGrid;
+    mutable std::vector<Ranked> _votesEverywhere;
+    mutable std::vector<Ranked> _unplaced;  // settled, reach not read yet
+    mutable std::uint64_t _nextRank = 0;
+    mutable std::vector<Ranked> _near;  // storage kept
 };
 
 }  // namespace tarn

@@ -22,6 +22,7 @@ class MapSizeObject : public Component, public IMapObject {
     // A fresh number on every call: the object is never registered, so nothing keys on it.
     std::int32_t GetId() const override;
     bool CanPlayerMove(const CanPlayerMoveQuestion&) override { return true; }
+    VoteReach GetVoteReach(Rect&) const override { return VoteReach::Nowhere; }
     std::string GetTemplatePath() const override { return TemplatePath; }
     GameObject* GetSceneObject() const override { return GetGameObject(); }
     std::optional<std::vector<Map2DCollider>> GetColliders() const override { return std::nullopt; }

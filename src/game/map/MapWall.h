@@ -13,6 +13,7 @@ class MapWall : public BaseMapObject {
     bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override {
         return !CheckIntersection(canPlayerMoveQuestion.moveRect);
     }
+    VoteReach GetVoteReach(Rect& area) const override { return ReachOfColliders(area); }
 
   protected:
     void Initialization() override {}

@@ -33,6 +33,7 @@ class MovePlatfromButtonObject : public BaseMapObject {
     std::string ButtonOffSprite;
 
     bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override;
+    VoteReach GetVoteReach(Rect& area) const override { return ReachOfColliders(area); }
     void ChangeButtonSprite();
     void MovePlatformButtonPressedHandler(const Value& arg);
 

@@ -15,6 +15,7 @@ class ObstacleObject : public BaseMapObject {
     bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override {
         return !CheckIntersection(canPlayerMoveQuestion.moveRect);
     }
+    VoteReach GetVoteReach(Rect& area) const override { return ReachOfColliders(area); }
 
   protected:
     void Initialization() override {}

@@ -22,6 +22,7 @@ class PlayerMarkerObject : public Component, public IMapObject {
     // A fresh number on every call, like the map size object.
     std::int32_t GetId() const override;
     bool CanPlayerMove(const CanPlayerMoveQuestion&) override { return true; }
+    VoteReach GetVoteReach(Rect&) const override { return VoteReach::Nowhere; }
     std::string GetTemplatePath() const override { return TemplatePath; }
     GameObject* GetSceneObject() const override { return GetGameObject(); }
     std::optional<std::vector<Map2DCollider>> GetColliders() const override { return std::nullopt; }

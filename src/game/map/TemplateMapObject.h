@@ -21,6 +21,7 @@ class TemplateMapObject : public Component, public IMapObject {
 
     std::int32_t GetId() const override { return _id; }
     bool CanPlayerMove(const CanPlayerMoveQuestion&) override { return true; }
+    VoteReach GetVoteReach(Rect&) const override { return VoteReach::Nowhere; }
     std::string GetTemplatePath() const override { return templatePath; }
     GameObject* GetSceneObject() const override { return GetGameObject(); }
     std::optional<std::vector<Map2DCollider>> GetColliders() const override { return std::nullopt; }

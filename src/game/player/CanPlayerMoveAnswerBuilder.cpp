@@ -1,5 +1,7 @@
 #include "game/player/CanPlayerMoveAnswerBuilder.h"
 
+#include <algorithm>
+
 #include "core/messaging/KelQuestionSystem.h"
 #include "core/messaging/QuestionId.h"
 #include "engine/base/Log.h"
@@ -52,11 +54,25 @@ bool CanPlayerMoveAnswerBuilder::CheckMapObjectCanMove(const CanPlayerMoveQuesti
     if (_mapObjectContainer == nullptr) {
         throw MapNotReadyError("the map's objects are not known yet; the step is not made");
     }
-    // By index, the length read again each time: the registry itself is left alone during a
-    // query (removals wait for the end of the frame), but a vote may do anything.
-    const std::vector<IMapObject*>& objects = _mapObjectContainer->MapObjects();
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        if (!objects[i]->CanPlayerMove(question)) {
+    // Only the objects whose vote the step can meet, in registration order: the others would
+    // let it through and do nothing. The registry is left alone during a query (removals wait
+    // for the end of the frame), but a vote may ask again, so a query nested in another has
+    // a list of its own.
+    const Rect& p = question.playerRect;
+    const Rect& m = question.moveRect;
+    const Rect area =
+        Rect::FromMinMax({std::min(p.XMin(), m.XMin()), std::min(p.YMin(), m.YMin())},
+                         {std::max(p.XMax(), m.XMax()), std::max(p.YMax(), m.YMax())});
+    std::vector<IMapObject*> nested;
+    std::vector<IMapObject*>& voters = _queryDepth == 0 ? _voters : nested;
+    _mapObjectContainer->VotersNear(area, voters);
+    ++_queryDepth;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{_queryDepth};
+    for (IMapObject* object : voters) {
+        if (!object->CanPlayerMove(question)) {
             return false;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "core/messaging/Value.h"
 #include "engine/scene/Component.h"
@@ -10,6 +11,7 @@
 
 namespace tarn {
 
+class IMapObject;
 class MapInformation;
 class MapObjectContainer;
 
@@ -37,6 +39,8 @@ class CanPlayerMoveAnswerBuilder : public Component {
     MapInformation* _mapInformation = nullptr;
     MapObjectContainer* _mapObjectContainer = nullptr;
     std::shared_ptr<const void> _life;
+    std::vector<IMapObject*> _voters;  // the step's voters, storage kept
+    int _queryDepth = 0;
 };
 
 }  // namespace tarn

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
+
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -30,8 +33,18 @@ class Sprites : public PresentationFixture {
         GameObject* o = Make(name);
         o->GetTransform().SetPosition(position);
         auto* s = o->AddComponent<SpriteRenderer>();
-        s->sprite = picture;
+        s->SetSprite(picture);
         return s;
+    }
+
+    // The colours of the sprites the next frame draws, in drawing order.
+    std::vector<Color> Drawn() {
+        Frame();
+        std::vector<Color> out;
+        for (const SpriteDraw& d : backend.renderer.LastFrame().Sprites()) {
+            out.push_back(d.color);
+        }
+        return out;
     }
 
     Camera* camera = nullptr;
@@ -147,7 +160,7 @@ TEST_F(Sprites, BoundsAndDrawingOrderFollowLaterChanges) {
     EXPECT_EQ(a->GetBounds().center, Vector3(3, -1, 2)) << "the holder moved";
     holder->GetTransform().SetLocalScale({2, 2, 2});
     EXPECT_EQ(a->GetBounds().size, Vector3(2, 2, 0)) << "the holder grew";
-    a->sprite = "Sprites/Test/crate";
+    a->SetSprite("Sprites/Test/crate");
     EXPECT_EQ(a->GetBounds().size, Vector3(4, 2, 0)) << "another picture";
     backend.renderer.SetTextureSize("Sprites/Test/crate", {32, 96});
     SpriteLibrary::Clear();
@@ -172,6 +185,111 @@ TEST_F(Sprites, BoundsAndDrawingOrderFollowLaterChanges) {
     a->sortingOrder = 0;
     b->GetTransform().SetPosition({1, 1, -1});
     EXPECT_EQ(order(), aFirst);
+}
+
+TEST_F(Sprites, TheFrameFollowsMovesPicturesSwitchesAndParents) {
+    // The camera sees x from -8 to 8 and y from -5 to 5.
+    backend.renderer.SetTextureSize("Sprites/Test/square", {32, 32});  // one unit
+    GameObject* holder = Make("Holder");
+    holder->GetTransform().SetPosition({40, 0, 0});
+    GameObject* child = Make("Child");
+    child->GetTransform().SetParent(&holder->GetTransform(), false);
+    auto* sprite = child->AddComponent<SpriteRenderer>();
+    sprite->SetSprite("Sprites/Test/square");
+    const Color seen = sprite->color;
+    GameObject* elsewhere = Make("Elsewhere");
+    elsewhere->GetTransform().SetPosition({100, 0, 0});
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool drawn;
+    };
+    const Step steps[] = {
+        {"under a holder out of view", [] {}, false},
+        {"the holder moves into view",
+         [&] {
+             holder->GetTransform().SetPosition({0, 0, 0});
+         },
+         true},
+        {"the picture moves to the edge, one unit wide, just outside",
+         [&] {
+             child->GetTransform().SetLocalPosition({8.6f, 0, 0});
+         },
+         false},
+        {"a wider picture reaches into view", [&] { sprite->SetSprite("Sprites/Test/crate"); },
+         true},
+        {"switched off", [&] { sprite->SetEnabled(false); }, false},
+        {"switched on", [&] { sprite->SetEnabled(true); }, true},
+        {"the holder hidden", [&] { holder->SetActive(false); }, false},
+        {"the holder shown", [&] { holder->SetActive(true); }, true},
+        {"put under a far parent keeping its local place",
+         [&] { child->GetTransform().SetParent(&elsewhere->GetTransform(), false); }, false},
+        {"the camera goes there",
+         [&] {
+             camera->GetTransform().SetPosition({104, 0, -10});
+         },
+         true},
+        {"the camera's view narrows", [&] { camera->orthographicSize = 0.1f; }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(Drawn(), step.drawn ? std::vector<Color>{seen} : std::vector<Color>{});
+    }
+}
+
+TEST_F(Sprites, DrawsWhatTheWholeSceneSortedAndCulledWouldDraw) {
+    // Many pictures moved, re-ordered and switched at random between frames: each frame draws
+    // exactly the scene's drawing order with the pictures the camera cannot see left out.
+    backend.renderer.SetTextureSize("Sprites/Test/square", {32, 32});
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> place(-20, 20);
+    std::vector<SpriteRenderer*> sprites;
+    for (int i = 0; i < 150; ++i) {
+        GameObject* o = Make("S" + std::to_string(i));
+        o->GetTransform().SetPosition({place(random), place(random) / 2, float(random() % 3)});
+        auto* s = o->AddComponent<SpriteRenderer>();
+        s->SetSprite(i % 2 ? "Sprites/Test/square" : "Sprites/Test/crate");
+        s->color = {float(i) / 256.0f, 0, 0, 1};
+        s->sortingOrder = int(random() % 3);
+        s->layer = int(random() % 3);
+        sprites.push_back(s);
+    }
+    camera->cullingMask = ~(1 << 2);
+    for (int round = 0; round < 12; ++round) {
+        for (int n = 0; n < 30; ++n) {
+            SpriteRenderer* s = sprites[random() % sprites.size()];
+            switch (random() % 5) {
+                case 0:
+                    s->GetTransform().SetPosition({place(random), place(random) / 2, 0});
+                    break;
+                case 1:
+                    s->sortingOrder = int(random() % 3);
+                    break;
+                case 2:
+                    s->SetEnabled(!s->IsEnabled());
+                    break;
+                case 3:
+                    s->GetTransform().SetLocalScale({float(1 + random() % 3), 1, 1});
+                    break;
+                default:
+                    s->SetSprite(random() % 2 ? "Sprites/Test/square" : "Sprites/Test/crate");
+            }
+        }
+        if (round % 4 == 3) {
+            camera->GetTransform().SetPosition({place(random), 0, -10});
+        }
+        std::vector<Color> expected;
+        const CameraView view(*camera);
+        for (SpriteRenderer* s : SpriteRenderer::DrawList(engine.GetScene())) {
+            if ((camera->cullingMask & (1 << s->layer)) != 0 && view.CanSee(s->GetBounds())) {
+                expected.push_back(s->color);
+            }
+        }
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(Drawn(), expected) << "round " << round;
+    }
 }
 
 }  // namespace

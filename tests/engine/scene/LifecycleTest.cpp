@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -325,6 +326,69 @@ TEST(LifecycleOrder, EveryFrameCallbacksKeepCreationOrderWhateverTheTypeHas) {
     EXPECT_EQ(frame(), (Seen{"C frame", "E frame", "D end", "F end"}));
     EXPECT_EQ(scene.ComponentCount(), 5u);
     EXPECT_EQ(frame(), (Seen{"C frame", "E frame", "D end", "F end"}));
+}
+
+}  // namespace
+}  // namespace tarn::test
+
+namespace tarn::test {
+namespace {
+
+// A component that writes down its end-of-frame calls and can rest from them.
+class Rester : public Component {
+  public:
+    std::vector<std::string>* calls = nullptr;
+    void Rest(bool resting) { SetEndOfFrameResting(resting); }
+
+  protected:
+    void OnEndOfFrame() override { calls->push_back(GetGameObject()->GetName()); }
+};
+
+TEST(EndOfFrameRest, ARestingComponentIsLeftOutAndComesBackInCreationOrder) {
+    Scene scene;
+    std::vector<std::string> calls;
+    std::map<std::string, Rester*> r;
+    for (const char* name : {"A", "B", "C", "D"}) {
+        r[name] = scene.CreateObject(name)->AddComponent<Rester>();
+        r[name]->calls = &calls;
+    }
+    scene.RunFirstFrames();
+    struct Step {
+        std::function<void()> act;
+        std::vector<std::string> called;
+    };
+    const Step steps[] = {
+        {[] {}, {"A", "B", "C", "D"}},
+        {[&] {
+             r["B"]->Rest(true);
+             r["C"]->Rest(true);
+         },
+         {"A", "D"}},
+        {[] {}, {"A", "D"}},
+        {[&] {
+             r["C"]->Rest(false);
+             r["B"]->Rest(false);
+         },
+         {"A", "B", "C", "D"}},
+        {[&] {
+             r["A"]->Rest(true);
+             r["A"]->Rest(false);
+         },
+         {"A", "B", "C", "D"}},
+        {[&] {
+             r["D"]->Rest(true);
+             r["D"]->GetGameObject()->SetActive(false);
+         },
+         {"A", "B", "C"}},
+        {[&] { r["D"]->Rest(false); }, {"A", "B", "C"}},
+        {[&] { r["D"]->GetGameObject()->SetActive(true); }, {"A", "B", "C", "D"}},
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        steps[i].act();
+        calls.clear();
+        scene.RunEndOfFrame();
+        EXPECT_EQ(calls, steps[i].called) << "step " << i;
+    }
 }
 
 }  // namespace

@@ -144,12 +144,18 @@ class MapFixture : public ::testing::Test {
     // One whole engine frame: first frames, every-frame work, end of frame.
     void Frame(float dt = 0.05f) { engine->Tick(dt); }
 
-    // The movement query as the answer builder puts it: every registered object in
-    // registration order, stopping at the first refusal.
+    // The movement query as the answer builder puts it: the registered objects the step comes
+    // near, in registration order, stopping at the first refusal.
     bool Ask(const CanPlayerMoveQuestion& q) {
-        const auto& objects = container->MapObjects();
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            if (!objects[i]->CanPlayerMove(q)) {
+        const Rect& p = q.playerRect;
+        const Rect& m = q.moveRect;
+        std::vector<IMapObject*> voters;
+        container->VotersNear(
+            Rect::FromMinMax({std::min(p.XMin(), m.XMin()), std::min(p.YMin(), m.YMin())},
+                             {std::max(p.XMax(), m.XMax()), std::max(p.YMax(), m.YMax())}),
+            voters);
+        for (IMapObject* object : voters) {
+            if (!object->CanPlayerMove(q)) {
                 return false;
             }
         }

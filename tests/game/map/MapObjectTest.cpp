@@ -24,6 +24,7 @@
 #include "game/map/RotateBlockPlatformObject.h"
 #include "game/map/RotatePlatformButton.h"
 #include "game/map/StakesObject.h"
+#include "game/support/GameSceneFixture.h"
 
 namespace tarn::test {
 namespace {
@@ -170,6 +171,68 @@ TEST_F(MapObjects, AWalkStopsAtTheFirstRefusal) {
     EXPECT_FALSE(Ask(Rect(1, -0.5f, 1, 1), Rect(1.5f, -0.25f, 0.5f, 0.5f)));
     EXPECT_TRUE(journal.Only({"PlaySound", "DestroyMapObject"}).empty());
     EXPECT_FALSE(coin->GetGameObject()->IsDestroyPending());
+}
+
+// A stand-in that says how far its vote reaches.
+class ReachingStandIn : public StandInMapObject {
+  public:
+    ReachingStandIn(std::int32_t id, GameObject* object, VoteReach reach, Rect area)
+        : StandInMapObject(id), _object(object), _reach(reach), _area(area) {}
+    GameObject* GetSceneObject() const override { return _object; }
+    VoteReach GetVoteReach(Rect& area) const override {
+        area = _area;
+        return _reach;
+    }
+
+  private:
+    GameObject* _object;
+    VoteReach _reach;
+    Rect _area;
+};
+
+TEST_F(MapObjects, AStepIsPutToTheObjectsItComesNearInRegistrationOrder) {
+    Start();
+    std::vector<std::string> asked;
+    std::vector<std::unique_ptr<ReachingStandIn>> objects;
+    auto add = [&](const std::string& name, VoteReach reach, Rect area = {}) {
+        objects.push_back(std::make_unique<ReachingStandIn>(
+            9000 + std::int32_t(objects.size()), Scene().CreateObject(name, root), reach, area));
+        objects.back()->onVote = [&asked, name](const CanPlayerMoveQuestion&) {
+            asked.push_back(name);
+        };
+        objects.back()->Register();
+        return objects.back().get();
+    };
+    // The player at the origin stepping right: its rectangle and the strip ahead reach from
+    // x = -0.5 to about 0.9.
+    add("near A", VoteReach::Area, {0.5f, -0.5f, 1, 1});
+    add("everywhere", VoteReach::Everywhere);
+    add("nowhere", VoteReach::Nowhere);
+    add("far", VoteReach::Area, {60, 60, 1, 1});
+    ReachingStandIn* touching = add("near B", VoteReach::Area, {-1.5f, -0.5f, 1, 1});
+    add("far, but wide", VoteReach::Area, {-5000, -5000, 10000, 10000});
+    const CanPlayerMoveQuestion step = StepQuestion({0, 0}, {1, 1}, Direction::Right, 0.2f);
+    EXPECT_TRUE(Ask(step.playerRect, step.moveRect));
+    EXPECT_EQ(asked, (std::vector<std::string>{"near A", "everywhere", "near B", "far, but wide"}));
+
+    // Gone from the registry, gone from the step.
+    asked.clear();
+    KelEventSystem::Instance().SendEvent(EventId::DestroyMapObject,
+                                         Value(static_cast<IMapObject*>(touching)));
+    Frame();
+    EXPECT_TRUE(Ask(step.playerRect, step.moveRect));
+    EXPECT_EQ(asked, (std::vector<std::string>{"near A", "everywhere", "far, but wide"}));
+}
+
+TEST_F(MapObjects, WallsFarFromTheStepAreNotAsked) {
+    // Real kinds say their reach: a wall far away is not asked, the one ahead refuses.
+    Place<MapWall>("Far", {40.5f, 0});
+    Place<MapWall>("Ahead", {1.5f, 0});
+    Place<CoinObject>("Coin far", {-30, 0});
+    Start();
+    EXPECT_FALSE(Ask(Rect(0, -0.5f, 1, 1), Rect(1, -0.25f, 0.25f, 0.5f)));
+    EXPECT_TRUE(Ask(Rect(0, -0.5f, 1, 1), Rect(-0.25f, -0.25f, 0.25f, 0.5f)));
+    EXPECT_TRUE(journal.Only({"PlaySound", "DestroyMapObject"}).empty()) << "the coin is far";
 }
 
 TEST_F(MapObjects, ContainerRemovesAnnouncedObjectsOnItsNextFrameKeepingTheOrder) {

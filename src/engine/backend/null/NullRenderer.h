@@ -59,6 +59,7 @@ class NullRenderer : public IRenderer {
     void DrawText(const TextDraw& text) override;
     void SetClip(const std::optional<Rect>& clip) override;
     void EndFrame() override;
+    bool KeepsDraws() const override { return _recording; }
     std::optional<Vector2> TextureSize(const std::string& texture) override;
     Vector2 MeasureText(const std::string& text, const std::string& font, float size,
                         float wrapWidth) override;

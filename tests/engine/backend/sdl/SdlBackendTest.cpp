@@ -106,7 +106,7 @@ class SdlWindow : public ::testing::Test {
         GameObject* o = Make("Sprite");
         o->GetTransform().SetPosition(position);
         auto* s = o->AddComponent<SpriteRenderer>();
-        s->sprite = "Sprites/Test/checker";
+        s->SetSprite("Sprites/Test/checker");
         s->sortingOrder = order;
         return s;
     }
