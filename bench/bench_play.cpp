@@ -92,7 +92,7 @@ void BM_CanPlayerMove_Query(benchmark::State& state) {
     CanPlayerMoveQuestion question = Step();
     KelQuestionSystem& questions = KelQuestionSystem::Instance();
     for (auto _ : state) {
-        auto* answer = questions.Question<CanPlayerMoveAnswerDto*>(QuestionId::CanPlayerMove,
+        auto* answer = questions.Question(QuestionId::CanPlayerMove,
                                                                    Value(&question));
         benchmark::DoNotOptimize(answer->CanMove());
     }

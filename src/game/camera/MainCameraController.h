@@ -18,7 +18,8 @@ class MainCameraController : public Component {
     void OnCreate() override;
 
   private:
-    void MovePlayerHandler(const Value& arg);
+    void MovePlayerHandler(Vector2 position);
+    static void UnknownPayload(const Value& arg);
 
     Camera* _camera = nullptr;
 };

@@ -33,8 +33,8 @@ class LevelTimer : public Component {
     void OnEndOfFrame() override;
 
   private:
-    void OnWin(const Value& value);
-    void OnMovePlayer(const Value& value);
+    void OnWin();
+    void OnMovePlayer(Vector2 position);
     void CountFrame();
 
     int _frames = 0;

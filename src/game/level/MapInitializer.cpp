@@ -70,9 +70,9 @@ void MapInitializer::OnCreate() {
             }
         }
     }
-    KelQuestionSystem::Instance().AddAnswerProducer(
+    KelQuestionSystem::Instance().AddAnswerProducer<&MapInitializer::MapInformationAnswer>(
         QuestionId::MapInformation,
-        QuestionAnswer::Bind<&MapInitializer::MapInformationAnswer>(this));
+        this);
 }
 
 void MapInitializer::Fail(std::string reason) {
@@ -85,8 +85,8 @@ void MapInitializer::Fail(std::string reason) {
     }
 }
 
-Value MapInitializer::MapInformationAnswer(const Value&) {
-    return Value(&_mapInformation);
+MapInformation* MapInitializer::MapInformationAnswer() {
+    return &_mapInformation;
 }
 
 }  // namespace tarn

@@ -38,7 +38,7 @@ class MapInitializer : public Component {
     void OnCreate() override;
 
   private:
-    Value MapInformationAnswer(const Value& arg);
+    MapInformation* MapInformationAnswer();
     void Fail(std::string reason);
 
     MapInformation _mapInformation;

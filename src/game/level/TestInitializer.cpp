@@ -8,13 +8,13 @@ namespace tarn {
 
 void TestInitializer::OnCreate() {
     _mapInformation = TestMapBuilder().GetMapInformation();
-    KelQuestionSystem::Instance().AddAnswerProducer(
+    KelQuestionSystem::Instance().AddAnswerProducer<&TestInitializer::MapInformationAnswer>(
         QuestionId::MapInformation,
-        QuestionAnswer::Bind<&TestInitializer::MapInformationAnswer>(this));
+        this);
 }
 
-Value TestInitializer::MapInformationAnswer(const Value&) {
-    return Value(&_mapInformation);
+MapInformation* TestInitializer::MapInformationAnswer() {
+    return &_mapInformation;
 }
 
 }  // namespace tarn

@@ -12,7 +12,7 @@ class TestInitializer : public Component {
     void OnCreate() override;
 
   private:
-    Value MapInformationAnswer(const Value& arg);
+    MapInformation* MapInformationAnswer();
 
     MapInformation _mapInformation;
 };

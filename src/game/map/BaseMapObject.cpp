@@ -49,7 +49,7 @@ void BaseMapObject::OnFirstFrame() {
     _id = _mapObjectCounter++;
     // The container files the object inside this send, before anything below runs.
     KelEventSystem::Instance().SendEvent(EventId::RegisterMapObject,
-                                         Value(static_cast<IMapObject*>(this)));
+                                         this);
     for (const BoxCollider2D* box : GetComponents<BoxCollider2D>()) {
         _colliderRects.push_back(RectUtils::BuildRectFromCollider(*box));
     }

@@ -26,8 +26,8 @@ class DoorObject : public BaseMapObject {
     static constexpr const char* OpenDoorChildName = "door-open-0";
 
     bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override;
-    void AllCoinsFoundHandler(const Value& arg);
-    void PlayerDieHandler(const Value& arg);
+    void AllCoinsFoundHandler();
+    void PlayerDieHandler();
 
     DoorState GetDoorState() const { return _doorState; }
 

@@ -22,7 +22,7 @@ class KeyContainerUI : public Component {
     // The gap between two icons, in UI units.
     static constexpr float IconSpacing = 3.0f;
 
-    void NewKeyHandler(const Value& o);
+    void NewKeyHandler(KeyType keyType);
     // Makes one icon from its template as a child of the bar; nullptr when the template
     // cannot be built.
     GameObject* InstantiateKeyIcon(const std::string& resourcePath);

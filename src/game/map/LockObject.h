@@ -31,7 +31,7 @@ class LockObject : public BaseMapObject {
     ::tarn::KeyType KeyType = ::tarn::KeyType::Blue;
 
     bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override;
-    void ObtainKeyHandler(const Value& arg);
+    void ObtainKeyHandler(::tarn::KeyType key);
 
     LockStatus GetLockStatus() const { return _lockStatus; }
 

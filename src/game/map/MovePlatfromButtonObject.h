@@ -34,7 +34,7 @@ class MovePlatfromButtonObject : public BaseMapObject {
 
     bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override;
     void ChangeButtonSprite();
-    void MovePlatformButtonPressedHandler(const Value& arg);
+    void MovePlatformButtonPressedHandler(IMapObject* pressed);
 
   protected:
     void Initialization() override;

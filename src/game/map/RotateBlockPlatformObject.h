@@ -40,7 +40,7 @@ class RotateBlockPlatformObject : public BaseMapObject {
     void ChangePlatformType();
     // One quarter turn, without sound.
     void RotatePlatform();
-    void RotateButtonPressedHandler(const Value& arg);
+    void RotateButtonPressedHandler();
 
     RotatePlatformBase* CurrentVariant() const;
 

@@ -41,7 +41,7 @@ class RotatePlatformButton : public BaseMapObject {
     bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override;
     void ChangeSprite();
     void ChangeState();
-    void RotateButtonPressedHandler(const Value& arg);
+    void RotateButtonPressedHandler(IMapObject* pressed);
 
   protected:
     void Initialization() override;

@@ -36,7 +36,7 @@ class StakesObject : public BaseMapObject {
     static constexpr const char* AnimationStateStr = "StakesOn";
 
     bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override;
-    void GoToWinStateHandler(const Value& arg);
+    void GoToWinStateHandler();
 
   protected:
     void Initialization() override;

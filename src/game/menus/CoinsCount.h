@@ -14,7 +14,7 @@ class CoinsCount : public Component {
     void OnFrame() override;
 
   private:
-    void OnMapObjectDestroyed(const Value& arg);
+    void OnMapObjectDestroyed();
     void Refresh();
 
     Text* _coinCountText = nullptr;

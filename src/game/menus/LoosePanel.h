@@ -15,7 +15,7 @@ class LoosePanel : public Component {
     void OnCreate() override;
 
   private:
-    void OnDie(const Value& arg);
+    void OnDie();
     void Show();
 };
 

@@ -18,7 +18,7 @@ class PauseMenu : public Component {
     void OnCreate() override;
 
   private:
-    void OnPause(const Value& arg);
+    void OnPause();
 };
 
 }  // namespace tarn

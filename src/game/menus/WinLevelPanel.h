@@ -22,7 +22,7 @@ class WinLevelPanel : public Component {
     void OnCreate() override;
 
   private:
-    void OnWin(const Value& arg);
+    void OnWin();
     void Show();
     static bool OutsideCatalogue();
 };

@@ -20,7 +20,7 @@ class PlayerModelView : public Component {
     void OnEndOfFrame() override;
 
   private:
-    void MovePlayerHandler(const Value& arg);
+    void MovePlayerHandler(Vector2 position);
 
     SpriteRenderer* _picture = nullptr;
 };

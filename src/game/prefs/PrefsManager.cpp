@@ -66,15 +66,15 @@ PrefsDTO PrefsManager::LoadStored() {
 
 void PrefsManager::OnCreate() {
     _dto = LoadStored();
-    KelQuestionSystem::Instance().AddAnswerProducer(
-        QuestionId::Prefs, QuestionAnswer::Bind<&PrefsManager::PrefsAnswer>(this));
+    KelQuestionSystem::Instance().AddAnswerProducer<&PrefsManager::PrefsAnswer>(
+        QuestionId::Prefs, this);
     Apply(_dto);
 }
 
 void PrefsManager::OnFirstFrame() {
     // After every creation of the screen: the panels' win consumers come first (see the class).
-    KelEventSystem::Instance().AddEventConsumer(EventId::GoToWinState,
-                                                Event::Bind<&PrefsManager::OnWin>(this));
+    KelEventSystem::Instance().AddEventConsumer<&PrefsManager::OnWin>(EventId::GoToWinState,
+                                                this);
 }
 
 void PrefsManager::OnDisable() {
@@ -85,11 +85,11 @@ void PrefsManager::OnDestroy() {
     SaveState();
 }
 
-Value PrefsManager::PrefsAnswer(const Value&) {
-    return Value(&_dto);
+PrefsDTO* PrefsManager::PrefsAnswer() {
+    return &_dto;
 }
 
-void PrefsManager::OnWin(const Value&) {
+void PrefsManager::OnWin() {
     IncrementCompletedLevelIfNeeded();
 }
 

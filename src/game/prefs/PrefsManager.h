@@ -51,8 +51,8 @@ class PrefsManager : public Component {
     void OnDestroy() override;
 
   private:
-    Value PrefsAnswer(const Value& arg);
-    void OnWin(const Value& arg);
+    PrefsDTO* PrefsAnswer();
+    void OnWin();
     void IncrementCompletedLevelIfNeeded();
     void SaveState();
 
