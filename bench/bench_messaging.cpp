@@ -3,6 +3,8 @@
 // signal library). Every consumer does the same small piece of work in every variant.
 //
 // The bus is set up as in the play screen: every event of the game's table has a producer.
+// The event measured carries a number, sent and consumed through its declared type as the
+// game's events are; the yardsticks hand the same number over in a Value.
 #include <benchmark/benchmark.h>
 
 #include <boost/signals2/signal.hpp>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "core/messaging/EventId.h"
+#include "core/messaging/IdTable.h"
 #include "core/messaging/KelEventSystem.h"
 
 namespace tarn {
@@ -18,25 +21,31 @@ namespace {
 
 struct Worker {
     long total = 0;
-    void OnEvent(const Value& value) {
-        total += value.As<int>();
+    void OnEvent(int value) {
+        total += value;
         benchmark::DoNotOptimize(total);
     }
+};
+
+#define TARN_BENCH_EVENTS(EVENT) EVENT(Counted, int)
+struct BenchEventId {
+    TARN_ID_TABLE(BenchEventId, TARN_BENCH_EVENTS)
+    TARN_BENCH_EVENTS(TARN_EVENT_ENTRY)
 };
 
 // A bus holding a producer for each game event, plus `consumers` workers on `id`.
 struct PlayScreenBus {
     KelEventSystem& bus = KelEventSystem::Instance();
-    Guid id = EventId::MovePlayer;
+    static constexpr auto id = BenchEventId::Counted;
     std::vector<Worker> workers;
 
     explicit PlayScreenBus(int consumers) : workers(static_cast<std::size_t>(consumers)) {
         bus.ClearAll();
         for (const Guid& event : EventId::Ids()) {
-            bus.SendEvent(event);
+            bus.SendEvent(AnyEvent(event));
         }
         for (Worker& w : workers) {
-            bus.AddEventConsumer(id, Event::Bind<&Worker::OnEvent>(&w));
+            bus.AddEventConsumer<&Worker::OnEvent>(id, &w);
         }
     }
     ~PlayScreenBus() { bus.ClearAll(); }
@@ -45,20 +54,21 @@ struct PlayScreenBus {
 std::vector<std::function<void(const Value&)>> Functions(std::vector<Worker>& workers) {
     std::vector<std::function<void(const Value&)>> fns;
     for (Worker& w : workers) {
-        fns.emplace_back([&w](const Value& v) { w.OnEvent(v); });
+        fns.emplace_back([&w](const Value& v) { w.OnEvent(v.As<int>()); });
     }
     return fns;
 }
 
 void Connect(boost::signals2::signal<void(const Value&)>& signal, std::vector<Worker>& workers) {
     for (Worker& w : workers) {
-        signal.connect([&w](const Value& v) { w.OnEvent(v); });
+        signal.connect([&w](const Value& v) { w.OnEvent(v.As<int>()); });
     }
 }
 
 void BM_Send_Bus(benchmark::State& state) {
     PlayScreenBus setup(static_cast<int>(state.range(0)));
-    Value payload(1);
+    int payload = 1;
+    benchmark::DoNotOptimize(payload);
     for (auto _ : state) {
         setup.bus.SendEvent(setup.id, payload);
     }
@@ -89,7 +99,8 @@ void BM_Send_Signals2(benchmark::State& state) {
 // A delayed send with no delay, then one frame's tick, which delivers it.
 void BM_DelayedAndTick_Bus(benchmark::State& state) {
     PlayScreenBus setup(1);
-    Value payload(1);
+    int payload = 1;
+    benchmark::DoNotOptimize(payload);
     for (auto _ : state) {
         setup.bus.SendEvent(setup.id, 0.0f, payload);
         setup.bus.Update(0.016f);

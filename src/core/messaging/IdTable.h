@@ -62,35 +62,45 @@ class QuestionEntry : public TableId<Table> {
     using TableId<Table>::TableId;
 };
 
-// An event identifier known only at run time: named in a screen file, or made by a component
-// for its own event. The bus cannot know what it carries, so its senders pass a Value and its
-// consumers take one. It also turns a table's entry into an untyped key on purpose:
-// `AnyEvent(EventId::ObtainKey)` sends whatever it is given, as a screen file could.
-class AnyEvent {
+// An event identifier made at run time (by a component for its own event, or read from a
+// screen file), with the payload it carries declared like a table entry's.
+template <class PayloadType>
+class EventKey {
   public:
-    using Payload = Value;
+    using Payload = PayloadType;
 
-    explicit AnyEvent(const Guid& id) : _id(id) {}
+    explicit EventKey(const Guid& id) : _id(id) {}
     const Guid& Get() const { return _id; }
     operator const Guid&() const { return _id; }
+    std::string ToString() const { return _id.ToString(); }
 
   private:
     Guid _id;
 };
 
-// A question identifier known only at run time; its argument and answer are Values.
-class AnyQuestion {
-  public:
-    using Argument = Value;
-    using Answer = Value;
+// An event whose payload nobody declares: its senders pass a Value and its consumers take one.
+// It also turns a table's entry into an untyped key on purpose: `AnyEvent(EventId::ObtainKey)`
+// sends whatever it is given, as a screen file could.
+using AnyEvent = EventKey<Value>;
 
-    explicit AnyQuestion(const Guid& id) : _id(id) {}
+// A question identifier made at run time, with its argument and answer types.
+template <class ArgumentType, class AnswerType>
+class QuestionKey {
+  public:
+    using Argument = ArgumentType;
+    using Answer = AnswerType;
+
+    explicit QuestionKey(const Guid& id) : _id(id) {}
     const Guid& Get() const { return _id; }
     operator const Guid&() const { return _id; }
+    std::string ToString() const { return _id.ToString(); }
 
   private:
     Guid _id;
 };
+
+// A question whose argument and answer are plain Values.
+using AnyQuestion = QuestionKey<Value, Value>;
 
 // N fresh random identifiers, made in order.
 template <std::size_t N>
@@ -117,13 +127,13 @@ consteval std::size_t IndexOfName(const std::array<std::string_view, N>& names,
 }  // namespace tarn
 
 // The table-wide members of the table `Table` written as the list LIST (see TableId).
-#define TARN_ID_TABLE(Table, LIST)                                                          \
-    using Self = Table;                                                          \
+#define TARN_ID_TABLE(Table, LIST)                                                             \
+    using Self = Table;                                                                        \
     static constexpr std::array Names = std::to_array<std::string_view>({LIST(TARN_ID_NAME)}); \
-    static constexpr std::size_t Count = Names.size();                                \
-    static const std::array<::tarn::Guid, Count>& Ids() {                              \
-        static const std::array<::tarn::Guid, Count> ids = ::tarn::NewIdTable<Count>(); \
-        return ids;                                                                    \
+    static constexpr std::size_t Count = Names.size();                                         \
+    static const std::array<::tarn::Guid, Count>& Ids() {                                      \
+        static const std::array<::tarn::Guid, Count> ids = ::tarn::NewIdTable<Count>();        \
+        return ids;                                                                            \
     }
 #define TARN_ID_NAME(name, ...) #name,
 
@@ -134,6 +144,6 @@ consteval std::size_t IndexOfName(const std::array<std::string_view, N>& names,
 #define TARN_EVENT_ENTRY(name, payload) \
     static constexpr ::tarn::EventEntry<Self, payload> name{::tarn::IndexOfName(Names, #name)};
 // One entry of a question table: the question, its argument type and its answer type.
-#define TARN_QUESTION_ENTRY(name, argument, answer)   \
+#define TARN_QUESTION_ENTRY(name, argument, answer)                      \
     static constexpr ::tarn::QuestionEntry<Self, argument, answer> name{ \
         ::tarn::IndexOfName(Names, #name)};

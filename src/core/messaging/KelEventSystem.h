@@ -17,9 +17,10 @@
 namespace tarn {
 
 // The game's publish/subscribe bus. Components register consumers under an event identifier
-// (`EventId`, or an AnyEvent for one known only at run time), any component sends; consumers run inside the send, in registration order.
-// A consumer may be registered before the event was ever sent: it waits in a pending list
-// and joins the producer that the first send creates. A screen change wipes the bus.
+// (`EventId`, or an AnyEvent for one known only at run time), any component sends; consumers run
+// inside the send, in registration order. A consumer may be registered before the event was ever
+// sent: it waits in a pending list and joins the producer that the first send creates. A screen
+// change wipes the bus.
 //
 // Single game thread. Consumers may send, register, ask for removals and even clear the whole
 // bus while they are being notified; whatever is dropped meanwhile is freed only once no
@@ -56,8 +57,8 @@ class KelEventSystem {
                       "reference, or nothing");
         static_assert(detail::kIsRejection<decltype(OnOtherPayload)>,
                       "a consumer of payloads of another kind takes const Value&");
-        return AddConsumer(key, Event::BindTo<&detail::ConsumeWith<T, Method, OnOtherPayload, C>>(
-                                    target));
+        return AddConsumer(
+            key, Event::BindTo<&detail::ConsumeWith<T, Method, OnOtherPayload, C>>(target));
     }
     // The same with a free (or static) function.
     template <auto Function, class Key>
@@ -72,21 +73,21 @@ class KelEventSystem {
                       "reference, or nothing");
         static_assert(detail::kIsRejection<decltype(OnOtherPayload)>,
                       "a consumer of payloads of another kind takes const Value&");
-        return AddConsumer(key,
-                           Event::Bind<&detail::ConsumeWithFunction<T, Function, OnOtherPayload>>());
+        return AddConsumer(
+            key, Event::Bind<&detail::ConsumeWithFunction<T, Function, OnOtherPayload>>());
     }
     // The same with a callable (a lambda), which is equal only to its own copies.
     template <class Key, class F>
-    Event AddEventConsumer(const Key& key, F&& consumer)
-        requires(!std::is_same_v<std::decay_t<F>, Event>)
-    {
+    Event AddEventConsumer(const Key& key,
+                           F&& consumer) requires(!std::is_same_v<std::decay_t<F>, Event>) {
         using T = typename Key::Payload;
         static_assert(detail::kTakesPayload<T, std::decay_t<F>>,
                       "an event consumer takes the event's payload type, by value or by const "
                       "reference, or nothing");
-        return AddConsumer(key, Event::FromCallable([f = std::forward<F>(consumer)](const Value& v) {
-                               detail::Consume<T, detail::kIgnores<std::decay_t<F>>>(v, f, [](const Value&) {});
-                           }));
+        return AddConsumer(
+            key, Event::FromCallable([f = std::forward<F>(consumer)](const Value& v) {
+                detail::Consume<T, detail::kIgnores<std::decay_t<F>>>(v, f, [](const Value&) {});
+            }));
     }
     // A ready consumer, on an identifier known only at run time.
     Event AddEventConsumer(const AnyEvent& key, const Event& eventConsumer) {
@@ -97,31 +98,27 @@ class KelEventSystem {
     // what the event declares, converted as a function argument would be; anything else does
     // not compile.
     template <class Key>
-    void SendEvent(const Key& eventId)
-        requires(std::is_void_v<typename Key::Payload> ||
-                 std::is_same_v<typename Key::Payload, Value>)
-    {
+    void SendEvent(const Key& eventId) requires(std::is_void_v<typename Key::Payload> ||
+                                                std::is_same_v<typename Key::Payload, Value>) {
         Send(eventId, Value());
     }
     template <class Key>
-    void SendEvent(const Key& eventId, const typename Key::Payload& payload)
-        requires(!std::is_void_v<typename Key::Payload>)
-    {
+    void SendEvent(const Key& eventId, const typename Key::Payload& payload) requires(
+        !std::is_void_v<typename Key::Payload>) {
         Send(eventId, Value(payload));
     }
 
     // Delayed send: delivered by the first tick after which less than nothing is left of
     // `deltaTime` seconds.
     template <class Key>
-    void SendEvent(const Key& eventId, float deltaTime)
-        requires(std::is_void_v<typename Key::Payload>)
-    {
+    void SendEvent(const Key& eventId,
+                   float deltaTime) requires(std::is_void_v<typename Key::Payload>) {
         SendDelayed(eventId, deltaTime, Value());
     }
     template <class Key>
-    void SendEvent(const Key& eventId, float deltaTime, const typename Key::Payload& payload)
-        requires(!std::is_void_v<typename Key::Payload>)
-    {
+    void SendEvent(
+        const Key& eventId, float deltaTime,
+        const typename Key::Payload& payload) requires(!std::is_void_v<typename Key::Payload>) {
         SendDelayed(eventId, deltaTime, Value(payload));
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <stdexcept>
 #include <cstddef>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -66,24 +66,24 @@ class KelQuestionSystem {
     template <auto Method, auto OnOtherArgument, class Key, class C>
     void AddAnswerProducer(const Key& questionId, C* target) {
         CheckProducer<Key, decltype(Method), decltype(OnOtherArgument)>();
-        AddProducer(questionId,
-                    QuestionAnswer::BindTo<&detail::AnswerWith<typename Key::Argument,
-                                                                typename Key::Answer, Method,
-                                                                OnOtherArgument, C>>(target));
+        AddProducer(
+            questionId,
+            QuestionAnswer::BindTo<&detail::AnswerWith<typename Key::Argument, typename Key::Answer,
+                                                       Method, OnOtherArgument, C>>(target));
     }
     // The same with a callable (a lambda).
     template <class Key, class F>
-    void AddAnswerProducer(const Key& questionId, F&& answerProducer)
-        requires(!std::is_same_v<std::decay_t<F>, QuestionAnswer>)
-    {
+    void AddAnswerProducer(const Key& questionId, F&& answerProducer) requires(
+        !std::is_same_v<std::decay_t<F>, QuestionAnswer>) {
         using A = typename Key::Argument;
         using R = typename Key::Answer;
         CheckProducer<Key, std::decay_t<F>, std::nullptr_t>();
-        AddProducer(questionId, QuestionAnswer::FromCallable(
-                                    [f = std::forward<F>(answerProducer)](const Value& arg) {
-                                        return detail::AnswerFrom<A, R, detail::kIgnores<std::decay_t<F>>>(
-                                            arg, f, [](const Value&) {});
-                                    }));
+        AddProducer(
+            questionId,
+            QuestionAnswer::FromCallable([f = std::forward<F>(answerProducer)](const Value& arg) {
+                return detail::AnswerFrom<A, R, detail::kIgnores<std::decay_t<F>>>(
+                    arg, f, [](const Value&) {});
+            }));
     }
     // A ready producer, on an identifier known only at run time.
     void AddAnswerProducer(const AnyQuestion& questionId, const QuestionAnswer& answerProducer) {
@@ -96,16 +96,14 @@ class KelQuestionSystem {
     // producer registered through AnyQuestion can give one). An AnyQuestion gives the raw
     // answer. Without a producer: a log message and a QuestionError.
     template <class Key>
-    typename Key::Answer Question(const Key& questionId)
-        requires(std::is_void_v<typename Key::Argument> ||
-                 std::is_same_v<typename Key::Argument, Value>)
-    {
+    typename Key::Answer Question(const Key& questionId) requires(
+        std::is_void_v<typename Key::Argument> || std::is_same_v<typename Key::Argument, Value>) {
         return AnswerAs<typename Key::Answer>(Ask(questionId, Value()));
     }
     template <class Key>
-    typename Key::Answer Question(const Key& questionId, const typename Key::Argument& arg)
-        requires(!std::is_void_v<typename Key::Argument>)
-    {
+    typename Key::Answer Question(
+        const Key& questionId,
+        const typename Key::Argument& arg) requires(!std::is_void_v<typename Key::Argument>) {
         return AnswerAs<typename Key::Answer>(Ask(questionId, Value(arg)));
     }
 
@@ -134,9 +132,9 @@ class KelQuestionSystem {
         static_assert(detail::kTakes<A, typename detail::SignatureOf<F>::Parameters>,
                       "an answer producer takes the question's argument type, by value or by "
                       "const reference, or nothing");
-        static_assert(std::is_convertible_v<typename detail::SignatureOf<F>::Result,
-                                            typename Key::Answer>,
-                      "an answer producer returns the question's answer type");
+        static_assert(
+            std::is_convertible_v<typename detail::SignatureOf<F>::Result, typename Key::Answer>,
+            "an answer producer returns the question's answer type");
         static_assert(detail::kIsRejection<Reject>,
                       "a producer for arguments of another kind takes const Value&");
     }

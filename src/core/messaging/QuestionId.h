@@ -22,13 +22,13 @@ enum class KeyType : std::int32_t;
 
 // The questions of the game's question bus, in order, each with the type of its argument
 // (void: none) and of its answer.
-#define TARN_QUESTION_IDS(QUESTION)                                                            \
-    QUESTION(MapInformation, void, tarn::MapInformation*) /* the current level */              \
-    QUESTION(CanPlayerMove, CanPlayerMoveQuestion*, CanPlayerMoveAnswerDto*) /* this step? */  \
-    QUESTION(SceneObjectMapContainer, void, tarn::MapObjectContainer*) /* live map objects */  \
-    QUESTION(CoinCount, void, CoinCountDto*)           /* the coins still to find */           \
-    QUESTION(PlayerPosition, void, Vector2)            /* where the player stands */           \
-    QUESTION(AvailableKeys, void, std::vector<KeyType>*) /* the collected key colours */       \
+#define TARN_QUESTION_IDS(QUESTION)                                                           \
+    QUESTION(MapInformation, void, tarn::MapInformation*) /* the current level */             \
+    QUESTION(CanPlayerMove, CanPlayerMoveQuestion*, CanPlayerMoveAnswerDto*) /* this step? */ \
+    QUESTION(SceneObjectMapContainer, void, tarn::MapObjectContainer*) /* live map objects */ \
+    QUESTION(CoinCount, void, CoinCountDto*)             /* the coins still to find */        \
+    QUESTION(PlayerPosition, void, Vector2)              /* where the player stands */        \
+    QUESTION(AvailableKeys, void, std::vector<KeyType>*) /* the collected key colours */      \
     QUESTION(Prefs, void, PrefsDTO*) /* the settings record shared by the screen */
 
 struct QuestionId {

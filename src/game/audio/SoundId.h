@@ -13,19 +13,19 @@ namespace tarn {
 // The sound effects and jingles of the game, in order, each with the resource path of its
 // clip. Components send `PlaySound` or `StopSound` with one of these identifiers; the sound
 // manager turns it into a clip through SoundMap().
-#define TARN_SOUND_IDS(SOUND)                  \
-    SOUND(ButtonClick, "Sound/button-click")   \
-    SOUND(Coin, "Sound/coin")                  \
-    SOUND(DoorOpen, "Sound/door-open")         \
-    SOUND(Key, "Sound/key")                    \
-    SOUND(LockOpen, "Sound/lock-open")         \
+#define TARN_SOUND_IDS(SOUND)                         \
+    SOUND(ButtonClick, "Sound/button-click")          \
+    SOUND(Coin, "Sound/coin")                         \
+    SOUND(DoorOpen, "Sound/door-open")                \
+    SOUND(Key, "Sound/key")                           \
+    SOUND(LockOpen, "Sound/lock-open")                \
     SOUND(PlayButtonClick, "Sound/play-button-click") \
-    SOUND(PlayerDie, "Sound/player-die")       \
-    SOUND(PlayerMove, "Sound/player-move")     \
-    SOUND(PlayerYeah, "Sound/player-yeah")     \
-    SOUND(RotatePlatform, "Sound/rotate-platform") \
-    SOUND(StakesOn, "Sound/stakes-on")         \
-    SOUND(LooseLevel, "Music/loose-level")     \
+    SOUND(PlayerDie, "Sound/player-die")              \
+    SOUND(PlayerMove, "Sound/player-move")            \
+    SOUND(PlayerYeah, "Sound/player-yeah")            \
+    SOUND(RotatePlatform, "Sound/rotate-platform")    \
+    SOUND(StakesOn, "Sound/stakes-on")                \
+    SOUND(LooseLevel, "Music/loose-level")            \
     SOUND(WinLevel, "Music/win-level")
 
 struct SoundId {

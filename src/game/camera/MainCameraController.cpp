@@ -10,9 +10,9 @@ namespace tarn {
 void MainCameraController::OnCreate() {
     _camera = GetComponent<Camera>();
     // At creation, so that the start position sent on the player's first frame is seen.
-    KelEventSystem::Instance().AddEventConsumer<&MainCameraController::MovePlayerHandler,
-                                                &MainCameraController::UnknownPayload>(
-        EventId::MovePlayer, this);
+    KelEventSystem::Instance()
+        .AddEventConsumer<&MainCameraController::MovePlayerHandler,
+                          &MainCameraController::UnknownPayload>(EventId::MovePlayer, this);
 }
 
 void MainCameraController::UnknownPayload(const Value& arg) {

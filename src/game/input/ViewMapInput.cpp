@@ -30,8 +30,7 @@ void ViewMapInput::OnFirstFrame() {
     events.AddEventConsumer<&C::OnBottom>(EventId::BottomButtonPressed, this);
     events.AddEventConsumer<&C::OnStop>(EventId::StopPlayer, this);
     // The level is loaded when the screen is created, before any first frame.
-    _mapInformation =
-        KelQuestionSystem::Instance().Question(QuestionId::MapInformation);
+    _mapInformation = KelQuestionSystem::Instance().Question(QuestionId::MapInformation);
     _curState = ViewMapInputState::Off;
 }
 

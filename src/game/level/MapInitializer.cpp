@@ -71,8 +71,7 @@ void MapInitializer::OnCreate() {
         }
     }
     KelQuestionSystem::Instance().AddAnswerProducer<&MapInitializer::MapInformationAnswer>(
-        QuestionId::MapInformation,
-        this);
+        QuestionId::MapInformation, this);
 }
 
 void MapInitializer::Fail(std::string reason) {

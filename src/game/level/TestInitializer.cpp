@@ -9,8 +9,7 @@ namespace tarn {
 void TestInitializer::OnCreate() {
     _mapInformation = TestMapBuilder().GetMapInformation();
     KelQuestionSystem::Instance().AddAnswerProducer<&TestInitializer::MapInformationAnswer>(
-        QuestionId::MapInformation,
-        this);
+        QuestionId::MapInformation, this);
 }
 
 MapInformation* TestInitializer::MapInformationAnswer() {

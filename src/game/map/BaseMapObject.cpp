@@ -48,8 +48,7 @@ bool BaseMapObject::CheckIntersection(const Rect& checkRect,
 void BaseMapObject::OnFirstFrame() {
     _id = _mapObjectCounter++;
     // The container files the object inside this send, before anything below runs.
-    KelEventSystem::Instance().SendEvent(EventId::RegisterMapObject,
-                                         this);
+    KelEventSystem::Instance().SendEvent(EventId::RegisterMapObject, this);
     for (const BoxCollider2D* box : GetComponents<BoxCollider2D>()) {
         _colliderRects.push_back(RectUtils::BuildRectFromCollider(*box));
     }

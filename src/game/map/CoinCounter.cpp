@@ -17,10 +17,8 @@ bool IsCoin(IMapObject* object) {
 void CoinCounter::OnCreate() {
     _coinCount = CoinCountDto{};
     KelEventSystem& events = KelEventSystem::Instance();
-    events.AddEventConsumer<&CoinCounter::RegisterCoinHandler>(EventId::RegisterMapObject,
-                            this);
-    events.AddEventConsumer<&CoinCounter::DestroyCoinHandler>(EventId::DestroyMapObject,
-                            this);
+    events.AddEventConsumer<&CoinCounter::RegisterCoinHandler>(EventId::RegisterMapObject, this);
+    events.AddEventConsumer<&CoinCounter::DestroyCoinHandler>(EventId::DestroyMapObject, this);
     KelQuestionSystem::Instance().AddAnswerProducer<&CoinCounter::CoinCountAnswer>(
         QuestionId::CoinCount, this);
 }

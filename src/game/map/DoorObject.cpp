@@ -12,7 +12,7 @@ void DoorObject::Initialization() {
     KelEventSystem::Instance().AddEventConsumer<&DoorObject::AllCoinsFoundHandler>(
         EventId::AllCoinsFound, this);
     KelEventSystem::Instance().AddEventConsumer<&DoorObject::PlayerDieHandler>(EventId::PlayerDie,
-                                                this);
+                                                                               this);
 }
 
 void DoorObject::PlayerDieHandler() {

@@ -9,8 +9,9 @@
 namespace tarn {
 
 void KeyContainer::OnFirstFrame() {
-    KelEventSystem::Instance().AddEventConsumer<&KeyContainer::ObtainKeyHandler, &KeyContainer::UnknownPayload>(EventId::ObtainKey,
-                                                this);
+    KelEventSystem::Instance()
+        .AddEventConsumer<&KeyContainer::ObtainKeyHandler, &KeyContainer::UnknownPayload>(
+            EventId::ObtainKey, this);
     KelQuestionSystem::Instance().AddAnswerProducer<&KeyContainer::AvailableKeysAnswer>(
         QuestionId::AvailableKeys, this);
 }

@@ -56,7 +56,7 @@ void KeyContainerUI::OnFirstFrame() {
     }
     _obtainedKeys.clear();
     KelEventSystem::Instance().AddEventConsumer<&KeyContainerUI::NewKeyHandler>(EventId::ObtainKey,
-                                                this);
+                                                                                this);
 }
 
 void KeyContainerUI::NewKeyHandler(KeyType keyType) {

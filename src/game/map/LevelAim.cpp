@@ -222,10 +222,8 @@ void LevelAim::OnCreate() {
     // Listening from creation, not from the first frame, so the pointer sees the door's
     // registration whichever of the two the engine starts first.
     KelEventSystem& events = KelEventSystem::Instance();
-    events.AddEventConsumer<&LevelAim::AllCoinsFoundHandler>(EventId::AllCoinsFound,
-                            this);
-    events.AddEventConsumer<&LevelAim::RegisterMapObjectHandler>(EventId::RegisterMapObject,
-                            this);
+    events.AddEventConsumer<&LevelAim::AllCoinsFoundHandler>(EventId::AllCoinsFound, this);
+    events.AddEventConsumer<&LevelAim::RegisterMapObjectHandler>(EventId::RegisterMapObject, this);
 }
 
 void LevelAim::OnFirstFrame() {

@@ -10,7 +10,7 @@ namespace tarn {
 void LockObject::Initialization() {
     _lockStatus = LockStatus::Active;
     KelEventSystem::Instance().AddEventConsumer<&LockObject::ObtainKeyHandler>(EventId::ObtainKey,
-                                                this);
+                                                                               this);
 }
 
 void LockObject::ObtainKeyHandler(::tarn::KeyType key) {

@@ -29,14 +29,12 @@ void MapObjectContainer::OnCreate() {
     _destroyListObjects.clear();
     KelEventSystem& events = KelEventSystem::Instance();
     events.AddEventConsumer<&MapObjectContainer::RegisterMapObjectHandler,
-                            &MapObjectContainer::UnknownPayload>(EventId::RegisterMapObject,
-                            this);
+                            &MapObjectContainer::UnknownPayload>(EventId::RegisterMapObject, this);
     events.AddEventConsumer<&MapObjectContainer::DestroyMapObjectHandler,
-                            &MapObjectContainer::UnknownPayload>(EventId::DestroyMapObject,
-                            this);
-    KelQuestionSystem::Instance().AddAnswerProducer<&MapObjectContainer::SceneObjectMapContainerAnswer>(
-        QuestionId::SceneObjectMapContainer,
-        this);
+                            &MapObjectContainer::UnknownPayload>(EventId::DestroyMapObject, this);
+    KelQuestionSystem::Instance()
+        .AddAnswerProducer<&MapObjectContainer::SceneObjectMapContainerAnswer>(
+            QuestionId::SceneObjectMapContainer, this);
 }
 
 MapObjectContainer* MapObjectContainer::SceneObjectMapContainerAnswer() {

@@ -18,13 +18,10 @@ void MovePlatformObject::Initialization() {
     _movePlatformPlayer = MovePlatformPlayerState::PlayerOutsidePlatform;
     _platformCenter = CalculatePlatformCenter();
     _eventSystem->AddEventConsumer<&MovePlatformObject::PlayerOnMovePlatformNowHandler>(
-        EventId::PlayerOnMovePlatformNow,
-        this);
+        EventId::PlayerOnMovePlatformNow, this);
     _eventSystem->AddEventConsumer<&MovePlatformObject::MovePlatformButtonPressedHandler>(
-        EventId::MovePlatformButtonPressed,
-        this);
-    _eventSystem->AddEventConsumer<&MovePlatformObject::PlayerDieHandler>(EventId::PlayerDie,
-                                   this);
+        EventId::MovePlatformButtonPressed, this);
+    _eventSystem->AddEventConsumer<&MovePlatformObject::PlayerDieHandler>(EventId::PlayerDie, this);
 }
 
 Vector2 MovePlatformObject::CalculatePlatformCenter() const {

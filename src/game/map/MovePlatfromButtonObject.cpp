@@ -11,9 +11,9 @@ namespace tarn {
 void MovePlatfromButtonObject::Initialization() {
     _spriteView = GetGameObject()->GetComponentInChildren<SpriteRenderer>(true);
     ChangeButtonSprite();
-    KelEventSystem::Instance().AddEventConsumer<&MovePlatfromButtonObject::MovePlatformButtonPressedHandler>(
-        EventId::MovePlatformButtonPressed,
-        this);
+    KelEventSystem::Instance()
+        .AddEventConsumer<&MovePlatfromButtonObject::MovePlatformButtonPressedHandler>(
+            EventId::MovePlatformButtonPressed, this);
 }
 
 void MovePlatfromButtonObject::ChangeButtonSprite() {

@@ -19,9 +19,9 @@ void RotateBlockPlatformObject::Initialization() {
     }
     ChangePlatformType();
     _rotatePlatformState = RotatePlatformState::OutsidePlatform;
-    KelEventSystem::Instance().AddEventConsumer<&RotateBlockPlatformObject::RotateButtonPressedHandler>(
-        EventId::RotateButtonPressed,
-        this);
+    KelEventSystem::Instance()
+        .AddEventConsumer<&RotateBlockPlatformObject::RotateButtonPressedHandler>(
+            EventId::RotateButtonPressed, this);
     if (ColliderRects().size() < 2) {
         Log::Error("Rotating block " + GetGameObject()->GetPath() +
                    " needs two box colliders (the block and its approach area)");

@@ -13,8 +13,7 @@ void RotatePlatformButton::Initialization() {
     _buttonState = RotatePlatformButtonState::PlayerOutside;
     ChangeSprite();
     KelEventSystem::Instance().AddEventConsumer<&RotatePlatformButton::RotateButtonPressedHandler>(
-        EventId::RotateButtonPressed,
-        this);
+        EventId::RotateButtonPressed, this);
 }
 
 void RotatePlatformButton::ChangeSprite() {

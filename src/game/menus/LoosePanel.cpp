@@ -19,8 +19,7 @@ constexpr float kShowDelay = 1.0f;  // seconds between the death and the panel
 }  // namespace
 
 void LoosePanel::OnCreate() {
-    KelEventSystem::Instance().AddEventConsumer<&LoosePanel::OnDie>(EventId::PlayerDie,
-                                                this);
+    KelEventSystem::Instance().AddEventConsumer<&LoosePanel::OnDie>(EventId::PlayerDie, this);
 }
 
 void LoosePanel::OnDie() {

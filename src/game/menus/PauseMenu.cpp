@@ -10,7 +10,7 @@ namespace tarn {
 
 void PauseMenu::OnCreate() {
     KelEventSystem::Instance().AddEventConsumer<&PauseMenu::OnPause>(EventId::PauseButtonPressed,
-                                                this);
+                                                                     this);
 }
 
 void PauseMenu::OnPause() {

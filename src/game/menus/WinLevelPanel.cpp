@@ -29,8 +29,7 @@ constexpr float kShowDelay = 1.0f;  // seconds between the win and the panel
 void WinLevelPanel::OnCreate() {
     // Registered at creation: before the preferences manager's consumer, which comes on its
     // first frame.
-    KelEventSystem::Instance().AddEventConsumer<&WinLevelPanel::OnWin>(EventId::GoToWinState,
-                                                this);
+    KelEventSystem::Instance().AddEventConsumer<&WinLevelPanel::OnWin>(EventId::GoToWinState, this);
 }
 
 void WinLevelPanel::OnWin() {

@@ -26,13 +26,12 @@ void CanPlayerMoveAnswerBuilder::OnCreate() {
 }
 
 void CanPlayerMoveAnswerBuilder::InitMapInformation() {
-    _mapInformation =
-        KelQuestionSystem::Instance().Question(QuestionId::MapInformation);
+    _mapInformation = KelQuestionSystem::Instance().Question(QuestionId::MapInformation);
 }
 
 void CanPlayerMoveAnswerBuilder::WaitGOContainer() {
-    _mapObjectContainer = KelQuestionSystem::Instance().Question(
-        QuestionId::SceneObjectMapContainer);
+    _mapObjectContainer =
+        KelQuestionSystem::Instance().Question(QuestionId::SceneObjectMapContainer);
 }
 
 void CanPlayerMoveAnswerBuilder::UnknownQuestion(const Value& arg) {

@@ -26,8 +26,7 @@ void MainPlayerController::OnFirstFrame() {
 
     KelQuestionSystem& questions = KelQuestionSystem::Instance();
     questions.AddAnswerProducer<&MainPlayerController::PlayerPositionAnswer>(
-        QuestionId::PlayerPosition,
-        this);
+        QuestionId::PlayerPosition, this);
     // In the play scene the level is already loaded, so this runs at once and the start
     // position goes out before our own consumers exist.
     questions.WaitQuestion(QuestionId::MapInformation,
@@ -49,26 +48,22 @@ void MainPlayerController::ChangePlayerState(IPlayerState& state) {
 void MainPlayerController::InitializeListeners() {
     using C = MainPlayerController;
     KelEventSystem& events = *_eventSystem;
-    events.AddEventConsumer<&C::OnBottomButtonPressed>(EventId::BottomButtonPressed,
-                            this);
+    events.AddEventConsumer<&C::OnBottomButtonPressed>(EventId::BottomButtonPressed, this);
     events.AddEventConsumer<&C::OnTopButtonPressed>(EventId::TopButtonPressed, this);
     events.AddEventConsumer<&C::OnLeftButtonPressed>(EventId::LeftButtonPressed, this);
-    events.AddEventConsumer<&C::OnRightButtonPressed>(EventId::RightButtonPressed,
-                            this);
+    events.AddEventConsumer<&C::OnRightButtonPressed>(EventId::RightButtonPressed, this);
     events.AddEventConsumer<&C::OnStopPlayer>(EventId::StopPlayer, this);
     events.AddEventConsumer<&C::OnGoToWinState>(EventId::GoToWinState, this);
     events.AddEventConsumer<&C::OnPlayerDie>(EventId::PlayerDie, this);
     events.AddEventConsumer<&C::OnViewMapOn>(EventId::ViewMapOn, this);
     events.AddEventConsumer<&C::OnViewMapOff>(EventId::ViewMapOff, this);
-    events.AddEventConsumer<&C::OnPlayerOnMovePlatform>(EventId::PlayerOnMovePlatform,
-                            this);
+    events.AddEventConsumer<&C::OnPlayerOnMovePlatform>(EventId::PlayerOnMovePlatform, this);
     events.AddEventConsumer<&C::OnPlayerOutsideMovePlatform>(EventId::PlayerOutsideMovePlatform,
-                            this);
+                                                             this);
 }
 
 void MainPlayerController::AfterPlayerInitialized() {
-    auto* mapInformation =
-        KelQuestionSystem::Instance().Question(QuestionId::MapInformation);
+    auto* mapInformation = KelQuestionSystem::Instance().Question(QuestionId::MapInformation);
     if (mapInformation == nullptr) {
         return;
     }

@@ -66,15 +66,14 @@ PrefsDTO PrefsManager::LoadStored() {
 
 void PrefsManager::OnCreate() {
     _dto = LoadStored();
-    KelQuestionSystem::Instance().AddAnswerProducer<&PrefsManager::PrefsAnswer>(
-        QuestionId::Prefs, this);
+    KelQuestionSystem::Instance().AddAnswerProducer<&PrefsManager::PrefsAnswer>(QuestionId::Prefs,
+                                                                                this);
     Apply(_dto);
 }
 
 void PrefsManager::OnFirstFrame() {
     // After every creation of the screen: the panels' win consumers come first (see the class).
-    KelEventSystem::Instance().AddEventConsumer<&PrefsManager::OnWin>(EventId::GoToWinState,
-                                                this);
+    KelEventSystem::Instance().AddEventConsumer<&PrefsManager::OnWin>(EventId::GoToWinState, this);
 }
 
 void PrefsManager::OnDisable() {
