@@ -27,6 +27,15 @@ struct Worker {
     }
 };
 
+// The same work for the yardsticks, which hand the number over in a Value.
+struct ValueWorker {
+    long total = 0;
+    void OnEvent(const Value& value) {
+        total += value.As<int>();
+        benchmark::DoNotOptimize(total);
+    }
+};
+
 #define TARN_BENCH_EVENTS(EVENT) EVENT(Counted, int)
 struct BenchEventId {
     TARN_ID_TABLE(BenchEventId, TARN_BENCH_EVENTS)
@@ -51,17 +60,18 @@ struct PlayScreenBus {
     ~PlayScreenBus() { bus.ClearAll(); }
 };
 
-std::vector<std::function<void(const Value&)>> Functions(std::vector<Worker>& workers) {
+std::vector<std::function<void(const Value&)>> Functions(std::vector<ValueWorker>& workers) {
     std::vector<std::function<void(const Value&)>> fns;
-    for (Worker& w : workers) {
-        fns.emplace_back([&w](const Value& v) { w.OnEvent(v.As<int>()); });
+    for (ValueWorker& w : workers) {
+        fns.emplace_back([&w](const Value& v) { w.OnEvent(v); });
     }
     return fns;
 }
 
-void Connect(boost::signals2::signal<void(const Value&)>& signal, std::vector<Worker>& workers) {
-    for (Worker& w : workers) {
-        signal.connect([&w](const Value& v) { w.OnEvent(v.As<int>()); });
+void Connect(boost::signals2::signal<void(const Value&)>& signal,
+             std::vector<ValueWorker>& workers) {
+    for (ValueWorker& w : workers) {
+        signal.connect([&w](const Value& v) { w.OnEvent(v); });
     }
 }
 
@@ -75,7 +85,7 @@ void BM_Send_Bus(benchmark::State& state) {
 }
 
 void BM_Send_StdFunction(benchmark::State& state) {
-    std::vector<Worker> workers(static_cast<std::size_t>(state.range(0)));
+    std::vector<ValueWorker> workers(static_cast<std::size_t>(state.range(0)));
     auto fns = Functions(workers);
     benchmark::DoNotOptimize(fns.data());
     Value payload(1);
@@ -87,7 +97,7 @@ void BM_Send_StdFunction(benchmark::State& state) {
 }
 
 void BM_Send_Signals2(benchmark::State& state) {
-    std::vector<Worker> workers(static_cast<std::size_t>(state.range(0)));
+    std::vector<ValueWorker> workers(static_cast<std::size_t>(state.range(0)));
     boost::signals2::signal<void(const Value&)> signal;
     Connect(signal, workers);
     Value payload(1);
@@ -108,7 +118,7 @@ void BM_DelayedAndTick_Bus(benchmark::State& state) {
 }
 
 void BM_DelayedAndTick_StdFunction(benchmark::State& state) {
-    std::vector<Worker> workers(1);
+    std::vector<ValueWorker> workers(1);
     auto fns = Functions(workers);
     benchmark::DoNotOptimize(fns.data());
     Value payload(1);
@@ -119,7 +129,7 @@ void BM_DelayedAndTick_StdFunction(benchmark::State& state) {
 
 // The signal behind the smallest possible queue of its own.
 void BM_DelayedAndTick_Signals2(benchmark::State& state) {
-    std::vector<Worker> workers(1);
+    std::vector<ValueWorker> workers(1);
     boost::signals2::signal<void(const Value&)> signal;
     Connect(signal, workers);
     std::vector<std::pair<float, Value>> queue;

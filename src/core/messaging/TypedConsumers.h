@@ -91,15 +91,17 @@ void RejectWithFunction(const Value& value) {
     }
 }
 
-// The consumer stubs the bus stores: a method of a target, or a free function.
+// The consumer stubs the bus stores: a method of a target, or a free function. Each is the
+// whole call, so that a consumer defined where it is registered is inlined into it, as a
+// consumer that takes the Value itself would be.
 template <class T, auto Method, auto Reject, class C>
-void ConsumeWith(C* target, const Value& value) {
+[[gnu::flatten]] void ConsumeWith(C* target, const Value& value) {
     Consume<T, kIgnores<decltype(Method)>>(
         value, [target](auto&&... a) { std::invoke(Method, target, a...); },
         [target](const Value& v) { RejectWith<Reject>(target, v); });
 }
 template <class T, auto Function, auto Reject>
-void ConsumeWithFunction(const Value& value) {
+[[gnu::flatten]] void ConsumeWithFunction(const Value& value) {
     Consume<T, kIgnores<decltype(Function)>>(
         value, [](auto&&... a) { std::invoke(Function, a...); },
         [](const Value& v) { RejectWithFunction<Reject>(v); });
