@@ -59,7 +59,8 @@ inline constexpr bool kIsRejection<std::nullptr_t> = true;
 
 // Hands `value` to `call` as what an identifier carrying T carries (nothing when `call`
 // ignores it). A value of another kind can only come from an untyped send (AnyEvent, a screen
-// file); it goes to `reject`.
+// file); it goes to `reject`, and so does an empty one: a null pointer travels as nothing, so
+// a consumer of pointers is never handed a null one.
 template <class T, bool Ignores, class Call, class Reject>
 void Consume(const Value& value, const Call& call, const Reject& reject) {
     if constexpr (Ignores || std::is_void_v<T>) {
