@@ -62,20 +62,26 @@ class QuestionEntry : public TableId<Table> {
     using TableId<Table>::TableId;
 };
 
-// An event identifier made at run time (by a component for its own event, or read from a
-// screen file), with the payload it carries declared like a table entry's.
-template <class PayloadType>
-class EventKey {
+// An identifier made at run time (by a component for its own event, or read from a screen
+// file); it reads as the identifier itself, like a table's entry.
+class RunTimeId {
   public:
-    using Payload = PayloadType;
-
-    explicit EventKey(const Guid& id) : _id(id) {}
+    explicit RunTimeId(const Guid& id) : _id(id) {}
     const Guid& Get() const { return _id; }
     operator const Guid&() const { return _id; }
     std::string ToString() const { return _id.ToString(); }
 
   private:
     Guid _id;
+};
+
+// An event identifier made at run time, with the payload it carries declared like a table
+// entry's.
+template <class PayloadType>
+class EventKey : public RunTimeId {
+  public:
+    using Payload = PayloadType;
+    using RunTimeId::RunTimeId;
 };
 
 // An event whose payload nobody declares: its senders pass a Value and its consumers take one.
@@ -85,18 +91,11 @@ using AnyEvent = EventKey<Value>;
 
 // A question identifier made at run time, with its argument and answer types.
 template <class ArgumentType, class AnswerType>
-class QuestionKey {
+class QuestionKey : public RunTimeId {
   public:
     using Argument = ArgumentType;
     using Answer = AnswerType;
-
-    explicit QuestionKey(const Guid& id) : _id(id) {}
-    const Guid& Get() const { return _id; }
-    operator const Guid&() const { return _id; }
-    std::string ToString() const { return _id.ToString(); }
-
-  private:
-    Guid _id;
+    using RunTimeId::RunTimeId;
 };
 
 // A question whose argument and answer are plain Values.

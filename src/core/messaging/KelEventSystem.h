@@ -52,11 +52,7 @@ class KelEventSystem {
     template <auto Method, auto OnOtherPayload, class Key, class C>
     Event AddEventConsumer(const Key& key, C* target) {
         using T = typename Key::Payload;
-        static_assert(detail::kTakesPayload<T, decltype(Method)>,
-                      "an event consumer takes the event's payload type, by value or by const "
-                      "reference, or nothing");
-        static_assert(detail::kIsRejection<decltype(OnOtherPayload)>,
-                      "a consumer of payloads of another kind takes const Value&");
+        CheckConsumer<T, decltype(Method), decltype(OnOtherPayload)>();
         return AddConsumer(
             key, Event::BindTo<&detail::ConsumeWith<T, Method, OnOtherPayload, C>>(target));
     }
@@ -68,11 +64,7 @@ class KelEventSystem {
     template <auto Function, auto OnOtherPayload, class Key>
     Event AddEventConsumer(const Key& key) {
         using T = typename Key::Payload;
-        static_assert(detail::kTakesPayload<T, decltype(Function)>,
-                      "an event consumer takes the event's payload type, by value or by const "
-                      "reference, or nothing");
-        static_assert(detail::kIsRejection<decltype(OnOtherPayload)>,
-                      "a consumer of payloads of another kind takes const Value&");
+        CheckConsumer<T, decltype(Function), decltype(OnOtherPayload)>();
         return AddConsumer(
             key, Event::Bind<&detail::ConsumeWithFunction<T, Function, OnOtherPayload>>());
     }
@@ -81,9 +73,7 @@ class KelEventSystem {
     Event AddEventConsumer(const Key& key,
                            F&& consumer) requires(!std::is_same_v<std::decay_t<F>, Event>) {
         using T = typename Key::Payload;
-        static_assert(detail::kTakesPayload<T, std::decay_t<F>>,
-                      "an event consumer takes the event's payload type, by value or by const "
-                      "reference, or nothing");
+        CheckConsumer<T, std::decay_t<F>, std::nullptr_t>();
         return AddConsumer(
             key, Event::FromCallable([f = std::forward<F>(consumer)](const Value& v) {
                 detail::Consume<T, detail::kIgnores<std::decay_t<F>>>(v, f, [](const Value&) {});
@@ -156,6 +146,15 @@ class KelEventSystem {
 
   private:
     KelEventSystem() = default;
+
+    template <class T, class F, class Reject>
+    static void CheckConsumer() {
+        static_assert(detail::kTakesPayload<T, F>,
+                      "an event consumer takes the event's payload type, by value or by const "
+                      "reference, or nothing");
+        static_assert(detail::kIsRejection<Reject>,
+                      "a consumer of payloads of another kind takes const Value&");
+    }
 
     Event AddConsumer(const Guid& key, const Event& eventConsumer);
 
