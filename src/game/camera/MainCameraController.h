@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/messaging/Value.h"
+#include "engine/base/Vector2.h"
 #include "engine/scene/Component.h"
 
 namespace tarn {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/messaging/Value.h"
 #include "core/utils/Direction.h"
 #include "engine/base/Vector3.h"
 #include "engine/scene/Component.h"

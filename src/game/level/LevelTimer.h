@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "core/messaging/Value.h"
 #include "engine/base/Vector2.h"
 #include "engine/scene/Component.h"
 #include "game/level/LevelRecords.h"

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "core/messaging/Value.h"
 #include "engine/scene/Component.h"
 #include "game/level/model/MapInformation.h"
 

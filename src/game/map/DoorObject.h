@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/messaging/Value.h"
 #include "game/map/BaseMapObject.h"
 
 namespace tarn {

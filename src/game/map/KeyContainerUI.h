@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/messaging/Value.h"
 #include "engine/scene/Component.h"
 #include "game/map/KeyType.h"
 

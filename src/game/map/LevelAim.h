@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "core/messaging/Value.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Vector2.h"
 #include "engine/scene/Component.h"

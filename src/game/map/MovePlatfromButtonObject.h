@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/messaging/Value.h"
 #include "game/map/BaseMapObject.h"
 
 namespace tarn {

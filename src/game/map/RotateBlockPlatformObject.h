@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <map>
 
-#include "core/messaging/Value.h"
 #include "engine/base/Rect.h"
 #include "game/level/model/RotatePlatformType.h"
 #include "game/map/BaseMapObject.h"

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "core/messaging/Value.h"
 #include "game/map/BaseMapObject.h"
 
 namespace tarn {

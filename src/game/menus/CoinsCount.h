@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/messaging/Value.h"
 #include "engine/scene/Component.h"
 
 namespace tarn {

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "core/messaging/Value.h"
 #include "engine/scene/Component.h"
 #include "game/player/PlayerAnimationController.h"
 #include "game/player/PlayerStateContainer.h"

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "core/messaging/Value.h"
 #include "engine/scene/Component.h"
 #include "game/prefs/PrefsDTO.h"
 
