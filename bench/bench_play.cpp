@@ -68,9 +68,8 @@ struct RegisteredLevel {
         map->AddComponent<CanPlayerMoveAnswerBuilder>();
         // The builder waits for the level's description as in the play screen.
         static MapInformation info;
-        KelQuestionSystem::Instance().AddAnswerProducer(
-            QuestionId::MapInformation,
-            QuestionAnswer::FromCallable([](const Value&) { return Value(&info); }));
+        KelQuestionSystem::Instance().AddAnswerProducer(QuestionId::MapInformation,
+                                                        [] { return &info; });
         for (int i = 0; i < walls; ++i) {
             GameObject* wall = engine->GetScene().CreateObject("Wall", map);
             const Vector2 at = WallAt(i);
@@ -93,8 +92,7 @@ void BM_CanPlayerMove_Query(benchmark::State& state) {
     CanPlayerMoveQuestion question = Step();
     KelQuestionSystem& questions = KelQuestionSystem::Instance();
     for (auto _ : state) {
-        auto* answer = questions.Question<CanPlayerMoveAnswerDto*>(QuestionId::CanPlayerMove,
-                                                                   Value(&question));
+        auto* answer = questions.Question(QuestionId::CanPlayerMove, &question);
         benchmark::DoNotOptimize(answer->CanMove());
     }
     state.SetItemsProcessed(state.iterations() * walls);

@@ -29,7 +29,7 @@ void TransferToPoint::OnFrame() {
     float k = std::min(tween::Progress(_curTransferTime, _transferTime), 1.0f);
     GetTransform().SetPosition(tween::Lerp(_startPoint, _transferPoint, k));
     if (_curTransferTime >= _transferTime) {
-        KelEventSystem::Instance().SendEvent(_transferEventId);
+        KelEventSystem::Instance().SendEvent(AnyEvent(_transferEventId));
         _transferStarted = false;
     }
 }

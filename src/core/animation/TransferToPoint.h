@@ -10,7 +10,7 @@ namespace tarn {
 // its own arrival event (with no payload) on the frame it gets there:
 //   mover->SetTransferPoint(target);   // also takes the start point from where it stands now
 //   mover->SetTransferTime(0.5f);
-//   KelEventSystem::Instance().AddEventConsumer(mover->GetTransferEventId(), onArrived);
+//   KelEventSystem::Instance().AddEventConsumer(AnyEvent(mover->GetTransferEventId()), onArrived);
 //   mover->StartTransfer();
 class TransferToPoint : public Component {
   public:

@@ -6,7 +6,7 @@
 
 namespace tarn {
 
-Event KelEventSystem::AddEventConsumer(const Guid& key, const Event& eventConsumer) {
+Event KelEventSystem::AddConsumer(const Guid& key, const Event& eventConsumer) {
     if (ContextEventProducer** producer = _events.Find(key)) {
         (*producer)->AddEventConsumer(eventConsumer);
     } else {
@@ -15,7 +15,7 @@ Event KelEventSystem::AddEventConsumer(const Guid& key, const Event& eventConsum
     return eventConsumer;
 }
 
-void KelEventSystem::SendEvent(const Guid& eventId, float deltaTime, const Value& value) {
+void KelEventSystem::SendDelayed(const Guid& eventId, float deltaTime, const Value& value) {
     if (detail::eventTraceHook) [[unlikely]] {
         detail::TraceEvent(EventTraceKind::Queued, eventId, deltaTime, value);
     }

@@ -3,19 +3,24 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/messaging/ContextEventProducer.h"
 #include "core/messaging/GuidMap.h"
+#include "core/messaging/IdTable.h"
+#include "core/messaging/TypedConsumers.h"
 #include "core/messaging/Value.h"
 #include "engine/base/Guid.h"
 
 namespace tarn {
 
 // The game's publish/subscribe bus. Components register consumers under an event identifier
-// (`EventId`), any component sends; consumers run inside the send, in registration order.
-// A consumer may be registered before the event was ever sent: it waits in a pending list
-// and joins the producer that the first send creates. A screen change wipes the bus.
+// (`EventId`, or an AnyEvent for one known only at run time), any component sends; consumers run
+// inside the send, in registration order. A consumer may be registered before the event was ever
+// sent: it waits in a pending list and joins the producer that the first send creates. A screen
+// change wipes the bus.
 //
 // Single game thread. Consumers may send, register, ask for removals and even clear the whole
 // bus while they are being notified; whatever is dropped meanwhile is freed only once no
@@ -31,26 +36,85 @@ class KelEventSystem {
     KelEventSystem(const KelEventSystem&) = delete;
     KelEventSystem& operator=(const KelEventSystem&) = delete;
 
-    // Registers a consumer and returns it, for a later RemoveEventConsumer.
-    Event AddEventConsumer(const Guid& key, const Event& eventConsumer);
+    // Registers a consumer and returns it, for a later RemoveEventConsumer. The consumer is a
+    // method of `target` that takes exactly what the event carries, or nothing to ignore it;
+    // the compiler refuses any other:
+    //
+    //   events.AddEventConsumer<&LockObject::ObtainKeyHandler>(EventId::ObtainKey, this);
+    //   void LockObject::ObtainKeyHandler(KeyType key);
+    //
+    // A second method, taking the whole Value, hears of payloads of another kind, which only
+    // an untyped send (AnyEvent) can deliver; without one they are dropped.
+    template <auto Method, class Key, class C>
+    Event AddEventConsumer(const Key& key, C* target) {
+        return AddEventConsumer<Method, nullptr>(key, target);
+    }
+    template <auto Method, auto OnOtherPayload, class Key, class C>
+    Event AddEventConsumer(const Key& key, C* target) {
+        using T = typename Key::Payload;
+        CheckConsumer<T, decltype(Method), decltype(OnOtherPayload)>();
+        return AddConsumer(
+            key, Event::BindTo<&detail::ConsumeWith<T, Method, OnOtherPayload, C>>(target));
+    }
+    // The same with a free (or static) function.
+    template <auto Function, class Key>
+    Event AddEventConsumer(const Key& key) {
+        return AddEventConsumer<Function, nullptr>(key);
+    }
+    template <auto Function, auto OnOtherPayload, class Key>
+    Event AddEventConsumer(const Key& key) {
+        using T = typename Key::Payload;
+        CheckConsumer<T, decltype(Function), decltype(OnOtherPayload)>();
+        return AddConsumer(
+            key, Event::Bind<&detail::ConsumeWithFunction<T, Function, OnOtherPayload>>());
+    }
+    // The same with a callable (a lambda), which is equal only to its own copies.
+    template <class Key, class F>
+    Event AddEventConsumer(const Key& key,
+                           F&& consumer) requires(!std::is_same_v<std::decay_t<F>, Event>) {
+        using T = typename Key::Payload;
+        CheckConsumer<T, std::decay_t<F>, std::nullptr_t>();
+        return AddConsumer(
+            key, Event::FromCallable([f = std::forward<F>(consumer)](const Value& v) {
+                detail::Consume<T, detail::kIgnores<std::decay_t<F>>>(v, f, [](const Value&) {});
+            }));
+    }
+    // A ready consumer, on an identifier known only at run time.
+    Event AddEventConsumer(const AnyEvent& key, const Event& eventConsumer) {
+        return AddConsumer(key, eventConsumer);
+    }
 
-    // Immediate send: every current consumer is called before this returns.
-    void SendEvent(const Guid& eventId, const Value& value = Value()) {
-        if (detail::eventTraceHook) [[unlikely]] {
-            detail::TraceEvent(EventTraceKind::Sent, eventId, 0.0f, value);
-        }
-        ContextEventProducer* const* found = _events.Find(eventId);
-        ContextEventProducer& producer = found != nullptr ? **found : AddEventProducer(eventId);
-        producer.NotifyConsumers(value);
+    // Immediate send: every current consumer is called before this returns. The payload is
+    // what the event declares, converted as a function argument would be; anything else does
+    // not compile.
+    template <class Key>
+    void SendEvent(const Key& eventId) requires(std::is_void_v<typename Key::Payload> ||
+                                                std::is_same_v<typename Key::Payload, Value>) {
+        Send(eventId, Value());
+    }
+    template <class Key>
+    void SendEvent(const Key& eventId, const typename Key::Payload& payload) requires(
+        !std::is_void_v<typename Key::Payload>) {
+        Send(eventId, Value(payload));
     }
 
     // Delayed send: delivered by the first tick after which less than nothing is left of
     // `deltaTime` seconds.
-    void SendEvent(const Guid& eventId, float deltaTime, const Value& value);
+    template <class Key>
+    void SendEvent(const Key& eventId,
+                   float deltaTime) requires(std::is_void_v<typename Key::Payload>) {
+        SendDelayed(eventId, deltaTime, Value());
+    }
+    template <class Key>
+    void SendEvent(
+        const Key& eventId, float deltaTime,
+        const typename Key::Payload& payload) requires(!std::is_void_v<typename Key::Payload>) {
+        SendDelayed(eventId, deltaTime, Value(payload));
+    }
 
-    // Numbers travel wrapped: SendEvent(id, Value(2.5f)) sends a number, SendEvent(id, 2.5f,
-    // Value()) sends nothing in 2.5 seconds. The bare form would be one or the other by accident.
-    void SendEvent(const Guid& eventId, float) = delete;
+    // On an untyped identifier a bare number would be a payload or a delay by accident: write
+    // SendEvent(id, Value(2.5f)) for the one and SendEvent(id, 2.5f, Value()) for the other.
+    void SendEvent(const AnyEvent& eventId, float) = delete;
 
     // The tick, once per frame (the scene's event updater): every producer in creation order
     // advances its delayed events and applies its scheduled removals.
@@ -82,6 +146,28 @@ class KelEventSystem {
 
   private:
     KelEventSystem() = default;
+
+    template <class T, class F, class Reject>
+    static void CheckConsumer() {
+        static_assert(detail::kTakesPayload<T, F>,
+                      "an event consumer takes the event's payload type, by value or by const "
+                      "reference, or nothing");
+        static_assert(detail::kIsRejection<Reject>,
+                      "a consumer of payloads of another kind takes const Value&");
+    }
+
+    Event AddConsumer(const Guid& key, const Event& eventConsumer);
+
+    void Send(const Guid& eventId, const Value& value) {
+        if (detail::eventTraceHook) [[unlikely]] {
+            detail::TraceEvent(EventTraceKind::Sent, eventId, 0.0f, value);
+        }
+        ContextEventProducer* const* found = _events.Find(eventId);
+        ContextEventProducer& producer = found != nullptr ? **found : AddEventProducer(eventId);
+        producer.NotifyConsumers(value);
+    }
+
+    void SendDelayed(const Guid& eventId, float deltaTime, const Value& value);
 
     // The first producer at or after `from` (in creation order) that may have queued work, or
     // the producer count when there is none.

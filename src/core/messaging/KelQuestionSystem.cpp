@@ -15,8 +15,7 @@ GuidMap<std::vector<QuestionWait>>& KelQuestionSystem::WaitTable() {
     return *table;
 }
 
-void KelQuestionSystem::AddAnswerProducer(const Guid& questionId,
-                                          const QuestionAnswer& answerProducer) {
+void KelQuestionSystem::AddProducer(const Guid& questionId, const QuestionAnswer& answerProducer) {
     _answerProducers.InsertOrAssign(questionId, answerProducer);
 
     GuidMap<std::vector<QuestionWait>>& table = WaitTable();

@@ -1,38 +1,39 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "core/messaging/IdTable.h"
+#include "engine/base/Guid.h"
+#include "engine/base/Vector2.h"
 
 namespace tarn {
 
-// The questions of the game's question bus: argument -> answer.
+// What the game's questions carry; the game defines them.
+class CanPlayerMoveAnswerDto;
+struct CanPlayerMoveQuestion;
+struct CoinCountDto;
+class MapInformation;
+class MapObjectContainer;
+struct PrefsDTO;
+enum class KeyType : std::int32_t;
+
+// The questions of the game's question bus, in order, each with the type of its argument
+// (void: none) and of its answer.
+#define TARN_QUESTION_IDS(QUESTION)                                                           \
+    QUESTION(MapInformation, void, tarn::MapInformation*) /* the current level */             \
+    QUESTION(CanPlayerMove, CanPlayerMoveQuestion*, CanPlayerMoveAnswerDto*) /* this step? */ \
+    QUESTION(SceneObjectMapContainer, void, tarn::MapObjectContainer*) /* live map objects */ \
+    QUESTION(CoinCount, void, CoinCountDto*)             /* the coins still to find */        \
+    QUESTION(PlayerPosition, void, Vector2)              /* where the player stands */        \
+    QUESTION(AvailableKeys, void, std::vector<KeyType>*) /* the collected key colours */      \
+    QUESTION(Prefs, void, PrefsDTO*) /* the settings record shared by the screen */
+
 struct QuestionId {
-    // -> MapInformation*: the current level
-    static constexpr TableId<QuestionId> MapInformation{0};
-    // CanPlayerMoveQuestion* -> CanPlayerMoveAnswerDto*: may the player take this step?
-    static constexpr TableId<QuestionId> CanPlayerMove{1};
-    // -> MapObjectContainer*: the registry of live map objects
-    static constexpr TableId<QuestionId> SceneObjectMapContainer{2};
-    // -> CoinCountDto*: the coins still to find
-    static constexpr TableId<QuestionId> CoinCount{3};
-    // -> Vector2: where the player stands
-    static constexpr TableId<QuestionId> PlayerPosition{4};
-    // -> the collected key colours
-    static constexpr TableId<QuestionId> AvailableKeys{5};
-    // -> PrefsDTO*: the settings record shared by the screen
-    static constexpr TableId<QuestionId> Prefs{6};
-
-    static constexpr std::array<std::string_view, 7> Names = {
-        "MapInformation", "CanPlayerMove", "SceneObjectMapContainer", "CoinCount", "PlayerPosition",
-        "AvailableKeys",  "Prefs",
-    };
-
-    static const std::array<Guid, 7>& Ids() {
-        static const std::array<Guid, 7> ids = NewIdTable<7>();
-        return ids;
-    }
+    TARN_ID_TABLE(QuestionId, TARN_QUESTION_IDS)
+    TARN_QUESTION_IDS(TARN_QUESTION_ENTRY)
 };
 
 }  // namespace tarn

@@ -162,6 +162,12 @@ class Value {
         return Get<T>();
     }
 
+    // The held T, read without a test: only once Is<T>() said so.
+    template <class T>
+    T Held() const {
+        return Get<T>();
+    }
+
     // The held T, or nullptr / `fallback` when the value holds something else.
     template <detail::Pointer T>
     T TryAs() const {

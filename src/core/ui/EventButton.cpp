@@ -12,7 +12,7 @@ void EventButton::OnFirstFrame() {
 }
 
 void EventButton::OnClick() {
-    KelEventSystem::Instance().SendEvent(EventId, Value(EventValue));
+    KelEventSystem::Instance().SendEvent(AnyEvent(EventId), Value(EventValue));
 }
 
 }  // namespace tarn

@@ -9,8 +9,8 @@ namespace tarn {
 UIToPointByEventMover::UIToPointByEventMover() : _eventSystem(&KelEventSystem::Instance()) {}
 
 void UIToPointByEventMover::OnFirstFrame() {
-    _eventSystem->AddEventConsumer(StartEvent,
-                                   Event::Bind<&UIToPointByEventMover::OnStartEvent>(this));
+    _eventSystem->AddEventConsumer<&UIToPointByEventMover::OnStartEvent>(AnyEvent(StartEvent),
+                                                                         this);
     _layoutRect = GetComponent<RectTransform>();
 }
 

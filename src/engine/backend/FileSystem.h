@@ -4,25 +4,14 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
+#include "engine/Errors.h"
+
 namespace tarn {
-
-// A file operation that the system refused; names the file and the reason.
-class FileError : public std::runtime_error {
-  public:
-    FileError(std::filesystem::path path, std::error_code code, const std::string& what);
-    const std::filesystem::path& Path() const { return _path; }
-    std::error_code Code() const { return _code; }
-
-  private:
-    std::filesystem::path _path;
-    std::error_code _code;
-};
 
 // The steps of a whole-file write, for tests that make one of them fail.
 enum class WriteStep { CreateTemporary, WriteTemporary, SyncTemporary, Rename, SyncFolder };

@@ -32,6 +32,17 @@ class Delegate<R(Args...)> {
         return d;
     }
 
+    // Binds a free function that works on `target`, taking it first: `Function(target, args...)`.
+    // It stands in for a method: two such delegates are equal when they call the same function
+    // on the same target.
+    template <auto Function, class C>
+    static Delegate BindTo(C* target) {
+        Delegate d;
+        d._target = const_cast<void*>(static_cast<const void*>(target));
+        d._stub = &TargetStub<C, Function>;
+        return d;
+    }
+
     // Binds a free function (no target).
     template <R (*Function)(Args...)>
     static Delegate Bind() {
@@ -68,6 +79,10 @@ class Delegate<R(Args...)> {
     template <class C, auto Method>
     static R MethodStub(void* target, Args... args) {
         return (static_cast<C*>(target)->*Method)(std::forward<Args>(args)...);
+    }
+    template <class C, auto Function>
+    static R TargetStub(void* target, Args... args) {
+        return Function(static_cast<C*>(target), std::forward<Args>(args)...);
     }
     template <R (*Function)(Args...)>
     static R FunctionStub(void*, Args... args) {

@@ -210,20 +210,6 @@ class DomBuilder final : public nlohmann::json_sax<Json> {
 
 }  // namespace
 
-JsonTextError::JsonTextError(std::string source, std::size_t line, std::size_t column,
-                             std::string problem)
-    : std::runtime_error((source.empty() ? std::string() : source + ": ") + "line " +
-                         std::to_string(line) + ", column " + std::to_string(column) + ": " +
-                         problem),
-      _source(std::move(source)),
-      _line(line),
-      _column(column),
-      _problem(std::move(problem)) {}
-
-std::string JsonTextError::Place() const {
-    return "line " + std::to_string(_line) + ", column " + std::to_string(_column);
-}
-
 template <class Json>
 void ReadJsonEvents(std::string_view text, nlohmann::json_sax<Json>& builder,
                     std::string_view source, int maxDepth) {

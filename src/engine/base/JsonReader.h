@@ -2,32 +2,12 @@
 
 #include <cstddef>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "engine/Errors.h"
+
 namespace tarn {
-
-// A data file that is not JSON the game can read. It names the file (when one is known), the
-// line and column (from 1) of the fault, and what the reader expected there; what() is
-// "file: line 3, column 7: <problem>", without "file: " when no file is named.
-class JsonTextError : public std::runtime_error {
-  public:
-    JsonTextError(std::string source, std::size_t line, std::size_t column, std::string problem);
-
-    const std::string& Source() const { return _source; }
-    std::size_t Line() const { return _line; }
-    std::size_t Column() const { return _column; }
-    const std::string& Problem() const { return _problem; }
-    // "line 3, column 7"
-    std::string Place() const;
-
-  private:
-    std::string _source;
-    std::size_t _line;
-    std::size_t _column;
-    std::string _problem;
-};
 
 // How deep the data files may nest: far more than any of them needs, and far less than what
 // the JSON writer and comparisons (which recurse) can take.

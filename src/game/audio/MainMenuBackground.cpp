@@ -18,10 +18,8 @@ void MainMenuBackground::OnCreate() {
         GetGameObject()->Destroy();
     }
     _audioSource = _instance->GetComponent<AudioSource>();
-    events.AddEventConsumer(EventId::PlayBackgroundMusic,
-                            Event::Bind<&MainMenuBackground::PlayMusic>());
-    events.AddEventConsumer(EventId::StopBackgroundMusic,
-                            Event::Bind<&MainMenuBackground::StopMusic>());
+    events.AddEventConsumer<&MainMenuBackground::PlayMusic>(EventId::PlayBackgroundMusic);
+    events.AddEventConsumer<&MainMenuBackground::StopMusic>(EventId::StopBackgroundMusic);
     if (!AudioBegin && _audioSource != nullptr) {
         _audioSource->Play();
         AudioBegin = true;
@@ -37,14 +35,14 @@ void MainMenuBackground::OnDestroy() {
     }
 }
 
-void MainMenuBackground::PlayMusic(const Value&) {
+void MainMenuBackground::PlayMusic() {
     AudioBegin = true;
     if (_audioSource != nullptr) {
         _audioSource->Play();
     }
 }
 
-void MainMenuBackground::StopMusic(const Value&) {
+void MainMenuBackground::StopMusic() {
     AudioBegin = false;
     if (_audioSource != nullptr) {
         _audioSource->Stop();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/messaging/Value.h"
 #include "engine/scene/Component.h"
 
 namespace tarn {
@@ -23,8 +22,8 @@ class MainMenuBackground : public Component {
     void OnDestroy() override;
 
   private:
-    static void PlayMusic(const Value& value);
-    static void StopMusic(const Value& value);
+    static void PlayMusic();
+    static void StopMusic();
 
     static inline MainMenuBackground* _instance = nullptr;
     static inline AudioSource* _audioSource = nullptr;

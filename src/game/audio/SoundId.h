@@ -10,44 +10,32 @@
 
 namespace tarn {
 
-// The sound effects and jingles of the game. Components send `PlaySound` or `StopSound` with
-// one of these identifiers; the sound manager turns it into a clip through SoundMap().
+// The sound effects and jingles of the game, in order, each with the resource path of its
+// clip. Components send `PlaySound` or `StopSound` with one of these identifiers; the sound
+// manager turns it into a clip through SoundMap().
+#define TARN_SOUND_IDS(SOUND)                         \
+    SOUND(ButtonClick, "Sound/button-click")          \
+    SOUND(Coin, "Sound/coin")                         \
+    SOUND(DoorOpen, "Sound/door-open")                \
+    SOUND(Key, "Sound/key")                           \
+    SOUND(LockOpen, "Sound/lock-open")                \
+    SOUND(PlayButtonClick, "Sound/play-button-click") \
+    SOUND(PlayerDie, "Sound/player-die")              \
+    SOUND(PlayerMove, "Sound/player-move")            \
+    SOUND(PlayerYeah, "Sound/player-yeah")            \
+    SOUND(RotatePlatform, "Sound/rotate-platform")    \
+    SOUND(StakesOn, "Sound/stakes-on")                \
+    SOUND(LooseLevel, "Music/loose-level")            \
+    SOUND(WinLevel, "Music/win-level")
+
 struct SoundId {
-    static constexpr TableId<SoundId> ButtonClick{0};
-    static constexpr TableId<SoundId> Coin{1};
-    static constexpr TableId<SoundId> DoorOpen{2};
-    static constexpr TableId<SoundId> Key{3};
-    static constexpr TableId<SoundId> LockOpen{4};
-    static constexpr TableId<SoundId> PlayButtonClick{5};
-    static constexpr TableId<SoundId> PlayerDie{6};
-    static constexpr TableId<SoundId> PlayerMove{7};
-    static constexpr TableId<SoundId> PlayerYeah{8};
-    static constexpr TableId<SoundId> RotatePlatform{9};
-    static constexpr TableId<SoundId> StakesOn{10};
-    static constexpr TableId<SoundId> LooseLevel{11};
-    static constexpr TableId<SoundId> WinLevel{12};
+    TARN_ID_TABLE(SoundId, TARN_SOUND_IDS)
+    TARN_SOUND_IDS(TARN_ID_ENTRY)
 
-    static constexpr std::array<std::string_view, 13> Names = {
-        "ButtonClick",     "Coin",       "DoorOpen",   "Key",        "LockOpen",
-        "PlayButtonClick", "PlayerDie",  "PlayerMove", "PlayerYeah", "RotatePlatform",
-        "StakesOn",        "LooseLevel", "WinLevel",
-    };
-
-    // The clip of each entry, in the same order.
-    static constexpr std::array<std::string_view, 13> Paths = {
-        "Sound/button-click", "Sound/coin",
-        "Sound/door-open",    "Sound/key",
-        "Sound/lock-open",    "Sound/play-button-click",
-        "Sound/player-die",   "Sound/player-move",
-        "Sound/player-yeah",  "Sound/rotate-platform",
-        "Sound/stakes-on",    "Music/loose-level",
-        "Music/win-level",
-    };
-
-    static const std::array<Guid, 13>& Ids() {
-        static const std::array<Guid, 13> ids = NewIdTable<13>();
-        return ids;
-    }
+#define TARN_SOUND_PATH(name, path) path,
+    // The clip of each entry, in list order.
+    static constexpr std::array<std::string_view, Count> Paths = {TARN_SOUND_IDS(TARN_SOUND_PATH)};
+#undef TARN_SOUND_PATH
 
     // Identifier -> resource path of its clip, built on first use.
     static const std::unordered_map<Guid, std::string>& SoundMap();

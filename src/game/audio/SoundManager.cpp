@@ -40,8 +40,10 @@ void SoundManager::OnCreate() {
     } else {
         GetGameObject()->Destroy();
     }
-    events.AddEventConsumer(EventId::PlaySound, Event::Bind<&SoundManager::PlayHandler>());
-    events.AddEventConsumer(EventId::StopSound, Event::Bind<&SoundManager::StopHandler>());
+    events.AddEventConsumer<&SoundManager::PlayHandler, &SoundManager::UnknownPayload>(
+        EventId::PlaySound);
+    events.AddEventConsumer<&SoundManager::StopHandler, &SoundManager::UnknownPayload>(
+        EventId::StopSound);
     LoadSound();
 }
 
@@ -55,22 +57,14 @@ void SoundManager::OnDestroy() {
 }
 
 void SoundManager::PlayButtonClick() {
-    KelEventSystem::Instance().SendEvent(EventId::PlaySound, Value(SoundId::ButtonClick));
+    KelEventSystem::Instance().SendEvent(EventId::PlaySound, SoundId::ButtonClick);
 }
 
-bool SoundManager::IsSoundId(const Value& value) {
-    if (value.Is<Guid>()) {
-        return true;
-    }
+void SoundManager::UnknownPayload(const Value& value) {
     Log::Error("Unknown event type " + (value.IsNone() ? std::string() : value.ToString()));
-    return false;
 }
 
-void SoundManager::PlayHandler(const Value& value) {
-    if (!IsSoundId(value)) {
-        return;
-    }
-    const Guid id = value.As<Guid>();
+void SoundManager::PlayHandler(const Guid& id) {
     std::shared_ptr<AudioClip> clip = GetClipById(id);
     if (clip == nullptr && !SoundId::SoundMap().contains(id)) {
         return;  // not a sound of the game: nothing is played
@@ -78,11 +72,8 @@ void SoundManager::PlayHandler(const Value& value) {
     PlayClip(clip);
 }
 
-void SoundManager::StopHandler(const Value& value) {
-    if (!IsSoundId(value)) {
-        return;
-    }
-    std::shared_ptr<AudioClip> clip = GetClipById(value.As<Guid>());
+void SoundManager::StopHandler(const Guid& id) {
+    std::shared_ptr<AudioClip> clip = GetClipById(id);
     if (clip == nullptr) {
         return;  // no channel can be playing it
     }

@@ -35,9 +35,10 @@ class SoundManager : public Component {
     void OnDestroy() override;
 
   private:
-    static void PlayHandler(const Value& value);
-    static void StopHandler(const Value& value);
-    static bool IsSoundId(const Value& value);
+    static void PlayHandler(const Guid& id);
+    static void StopHandler(const Guid& id);
+    // A payload that is not a sound identifier, on either event.
+    static void UnknownPayload(const Value& value);
     static void LoadSound();
     static std::shared_ptr<AudioClip> GetClipById(const Guid& id);
     static void PlayClip(const std::shared_ptr<AudioClip>& clip);

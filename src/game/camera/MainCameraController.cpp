@@ -10,16 +10,16 @@ namespace tarn {
 void MainCameraController::OnCreate() {
     _camera = GetComponent<Camera>();
     // At creation, so that the start position sent on the player's first frame is seen.
-    KelEventSystem::Instance().AddEventConsumer(
-        EventId::MovePlayer, Event::Bind<&MainCameraController::MovePlayerHandler>(this));
+    KelEventSystem::Instance()
+        .AddEventConsumer<&MainCameraController::MovePlayerHandler,
+                          &MainCameraController::UnknownPayload>(EventId::MovePlayer, this);
 }
 
-void MainCameraController::MovePlayerHandler(const Value& arg) {
-    if (!arg.Is<Vector2>()) {
-        Log::Error("Unknown type: " + (arg.IsNone() ? std::string() : arg.ToString()));
-        return;
-    }
-    const Vector2 position = arg.As<Vector2>();
+void MainCameraController::UnknownPayload(const Value& arg) {
+    Log::Error("Unknown type: " + (arg.IsNone() ? std::string() : arg.ToString()));
+}
+
+void MainCameraController::MovePlayerHandler(Vector2 position) {
     Transform& transform = _camera != nullptr ? _camera->GetTransform() : GetTransform();
     transform.SetPosition({position.x, position.y, CameraDepth});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/messaging/Value.h"
+#include "engine/base/Vector2.h"
 #include "engine/scene/Component.h"
 
 namespace tarn {
@@ -18,7 +19,8 @@ class MainCameraController : public Component {
     void OnCreate() override;
 
   private:
-    void MovePlayerHandler(const Value& arg);
+    void MovePlayerHandler(Vector2 position);
+    static void UnknownPayload(const Value& arg);
 
     Camera* _camera = nullptr;
 };

@@ -16,7 +16,7 @@ void BaseMoveButton::OnFirstFrame() {
 }
 
 void BaseMoveButton::OnClickHandler() {
-    Guid eventId;
+    EventId::Entry<void> eventId = EventId::StopPlayer;
     if (MoveDirectionEvent(MoveDirection, eventId)) {
         KelEventSystem::Instance().SendEvent(eventId);
     } else if (MoveDirection == tarn::MoveDirection::None) {

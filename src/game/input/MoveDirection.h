@@ -27,7 +27,7 @@ constexpr const char* ToString(MoveDirection direction) {
 
 // The movement event a button of this direction sends; false for None and for values that
 // name no direction.
-inline bool MoveDirectionEvent(MoveDirection direction, Guid& eventId) {
+inline bool MoveDirectionEvent(MoveDirection direction, EventId::Entry<void>& eventId) {
     switch (direction) {
         case MoveDirection::Left:
             eventId = EventId::LeftButtonPressed;

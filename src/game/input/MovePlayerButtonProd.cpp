@@ -19,7 +19,7 @@ void MovePlayerButtonProd::OnFirstFrame() {
 }
 
 void MovePlayerButtonProd::OnPressHandler(const PointerEventData&) {
-    Guid eventId;
+    EventId::Entry<void> eventId = EventId::StopPlayer;
     if (MoveDirectionEvent(MoveDirection, eventId)) {
         KelEventSystem::Instance().SendEvent(eventId);
     }

@@ -22,20 +22,19 @@ constexpr float kRadiansPerDegree = 0.017453292f;
 void ViewMapInput::OnFirstFrame() {
     using C = ViewMapInput;
     KelEventSystem& events = KelEventSystem::Instance();
-    events.AddEventConsumer(EventId::ViewMapOn, Event::Bind<&C::ViewMapOnHandler>(this));
-    events.AddEventConsumer(EventId::ViewMapOff, Event::Bind<&C::ViewMapOffHandler>(this));
-    events.AddEventConsumer(EventId::LeftButtonPressed, Event::Bind<&C::OnLeft>(this));
-    events.AddEventConsumer(EventId::RightButtonPressed, Event::Bind<&C::OnRight>(this));
-    events.AddEventConsumer(EventId::TopButtonPressed, Event::Bind<&C::OnTop>(this));
-    events.AddEventConsumer(EventId::BottomButtonPressed, Event::Bind<&C::OnBottom>(this));
-    events.AddEventConsumer(EventId::StopPlayer, Event::Bind<&C::OnStop>(this));
+    events.AddEventConsumer<&C::ViewMapOnHandler>(EventId::ViewMapOn, this);
+    events.AddEventConsumer<&C::ViewMapOffHandler>(EventId::ViewMapOff, this);
+    events.AddEventConsumer<&C::OnLeft>(EventId::LeftButtonPressed, this);
+    events.AddEventConsumer<&C::OnRight>(EventId::RightButtonPressed, this);
+    events.AddEventConsumer<&C::OnTop>(EventId::TopButtonPressed, this);
+    events.AddEventConsumer<&C::OnBottom>(EventId::BottomButtonPressed, this);
+    events.AddEventConsumer<&C::OnStop>(EventId::StopPlayer, this);
     // The level is loaded when the screen is created, before any first frame.
-    _mapInformation =
-        KelQuestionSystem::Instance().Question<MapInformation*>(QuestionId::MapInformation);
+    _mapInformation = KelQuestionSystem::Instance().Question(QuestionId::MapInformation);
     _curState = ViewMapInputState::Off;
 }
 
-void ViewMapInput::ViewMapOnHandler(const Value&) {
+void ViewMapInput::ViewMapOnHandler() {
     _curDirection = Direction::None;
     _curState = ViewMapInputState::On;
     if (MainCamera != nullptr) {
@@ -48,7 +47,7 @@ void ViewMapInput::ViewMapOnHandler(const Value&) {
     }
 }
 
-void ViewMapInput::ViewMapOffHandler(const Value&) {
+void ViewMapInput::ViewMapOffHandler() {
     _curDirection = Direction::None;
     _curState = ViewMapInputState::Off;
     if (MainCamera != nullptr) {

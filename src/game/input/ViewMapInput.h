@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/messaging/Value.h"
 #include "core/utils/Direction.h"
 #include "engine/base/Vector3.h"
 #include "engine/scene/Component.h"
@@ -33,8 +32,8 @@ class ViewMapInput : public Component {
     // Whether the main camera may still pan that way.
     bool CanMove(Direction direction) const;
 
-    void ViewMapOnHandler(const Value& arg);
-    void ViewMapOffHandler(const Value& arg);
+    void ViewMapOnHandler();
+    void ViewMapOffHandler();
 
     ViewMapInputState CurrentState() const { return _curState; }
 
@@ -43,11 +42,11 @@ class ViewMapInput : public Component {
     void OnFrame() override;
 
   private:
-    void OnLeft(const Value&) { _curDirection = Direction::Left; }
-    void OnRight(const Value&) { _curDirection = Direction::Right; }
-    void OnTop(const Value&) { _curDirection = Direction::Top; }
-    void OnBottom(const Value&) { _curDirection = Direction::Bottom; }
-    void OnStop(const Value&) { _curDirection = Direction::None; }
+    void OnLeft() { _curDirection = Direction::Left; }
+    void OnRight() { _curDirection = Direction::Right; }
+    void OnTop() { _curDirection = Direction::Top; }
+    void OnBottom() { _curDirection = Direction::Bottom; }
+    void OnStop() { _curDirection = Direction::None; }
 
     Direction _curDirection = Direction::None;
     ViewMapInputState _curState = ViewMapInputState::Off;

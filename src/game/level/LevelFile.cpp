@@ -21,20 +21,6 @@ namespace tarn {
 
 namespace {
 
-std::string Join(const std::string& source, const std::string& place, const std::string& problem) {
-    std::string out;
-    for (const std::string* part : {&source, &place, &problem}) {
-        if (part->empty()) {
-            continue;
-        }
-        if (!out.empty()) {
-            out += ": ";
-        }
-        out += *part;
-    }
-    return out;
-}
-
 // Long junk should not flood an error message.
 std::string Excerpt(std::string_view text, std::size_t limit = 40) {
     if (text.size() <= limit) {
@@ -433,12 +419,6 @@ class Writer {
 };
 
 }  // namespace
-
-MapFormatError::MapFormatError(std::string source, std::string place, std::string problem)
-    : std::runtime_error(Join(source, place, problem)),
-      _source(std::move(source)),
-      _place(std::move(place)),
-      _problem(std::move(problem)) {}
 
 MapInformation LevelFile::Parse(std::string_view text, std::string_view source) {
     TreeBuilder builder;

@@ -2,32 +2,13 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "game/Errors.h"
 #include "game/level/model/MapInformation.h"
 
 namespace tarn {
-
-// A level file that cannot be used: missing, too large, not JSON, or JSON that does not
-// describe a level. `Source` is the file (empty when text was parsed directly), `Place`
-// where in it: "line 3, column 14" for text that is not JSON, a path such as
-// "_mapObjectInformations[3].prefabPath" for a value of the wrong kind, empty for the whole
-// file. what() joins the non-empty parts with ": ".
-class MapFormatError : public std::runtime_error {
-  public:
-    MapFormatError(std::string source, std::string place, std::string problem);
-
-    const std::string& Source() const { return _source; }
-    const std::string& Place() const { return _place; }
-    const std::string& Problem() const { return _problem; }
-
-  private:
-    std::string _source;
-    std::string _place;
-    std::string _problem;
-};
 
 // Reading and writing level files.
 //

@@ -11,17 +11,16 @@ namespace tarn {
 
 void LevelTimer::OnCreate() {
     KelEventSystem& events = KelEventSystem::Instance();
-    events.AddEventConsumer(EventId::GoToWinState, Event::Bind<&LevelTimer::OnWin>(this));
-    events.AddEventConsumer(EventId::MovePlayer, Event::Bind<&LevelTimer::OnMovePlayer>(this));
+    events.AddEventConsumer<&LevelTimer::OnWin>(EventId::GoToWinState, this);
+    events.AddEventConsumer<&LevelTimer::OnMovePlayer>(EventId::MovePlayer, this);
 }
 
-void LevelTimer::OnMovePlayer(const Value& value) {
-    if (_started || !value.Is<Vector2>()) {
+void LevelTimer::OnMovePlayer(Vector2 position) {
+    if (_started) {
         return;
     }
     // The first position is where the level puts the player; the clock starts with the first
     // step away from it.
-    const Vector2 position = value.As<Vector2>();
     if (!_startPosition) {
         _startPosition = position;
     } else if (position != *_startPosition) {
@@ -42,7 +41,7 @@ void LevelTimer::CountFrame() {
     _seconds += Time::DeltaTime();
 }
 
-void LevelTimer::OnWin(const Value&) {
+void LevelTimer::OnWin() {
     if (_won) {
         return;
     }

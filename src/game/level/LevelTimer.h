@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "core/messaging/Value.h"
 #include "engine/base/Vector2.h"
 #include "engine/scene/Component.h"
 #include "game/level/LevelRecords.h"
@@ -33,8 +32,8 @@ class LevelTimer : public Component {
     void OnEndOfFrame() override;
 
   private:
-    void OnWin(const Value& value);
-    void OnMovePlayer(const Value& value);
+    void OnWin();
+    void OnMovePlayer(Vector2 position);
     void CountFrame();
 
     int _frames = 0;

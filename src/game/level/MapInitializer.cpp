@@ -70,9 +70,8 @@ void MapInitializer::OnCreate() {
             }
         }
     }
-    KelQuestionSystem::Instance().AddAnswerProducer(
-        QuestionId::MapInformation,
-        QuestionAnswer::Bind<&MapInitializer::MapInformationAnswer>(this));
+    KelQuestionSystem::Instance().AddAnswerProducer<&MapInitializer::MapInformationAnswer>(
+        QuestionId::MapInformation, this);
 }
 
 void MapInitializer::Fail(std::string reason) {
@@ -85,8 +84,8 @@ void MapInitializer::Fail(std::string reason) {
     }
 }
 
-Value MapInitializer::MapInformationAnswer(const Value&) {
-    return Value(&_mapInformation);
+MapInformation* MapInitializer::MapInformationAnswer() {
+    return &_mapInformation;
 }
 
 }  // namespace tarn

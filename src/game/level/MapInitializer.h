@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "core/messaging/Value.h"
 #include "engine/scene/Component.h"
 #include "game/level/model/MapInformation.h"
 
@@ -38,7 +37,7 @@ class MapInitializer : public Component {
     void OnCreate() override;
 
   private:
-    Value MapInformationAnswer(const Value& arg);
+    MapInformation* MapInformationAnswer();
     void Fail(std::string reason);
 
     MapInformation _mapInformation;

@@ -8,13 +8,12 @@ namespace tarn {
 
 void TestInitializer::OnCreate() {
     _mapInformation = TestMapBuilder().GetMapInformation();
-    KelQuestionSystem::Instance().AddAnswerProducer(
-        QuestionId::MapInformation,
-        QuestionAnswer::Bind<&TestInitializer::MapInformationAnswer>(this));
+    KelQuestionSystem::Instance().AddAnswerProducer<&TestInitializer::MapInformationAnswer>(
+        QuestionId::MapInformation, this);
 }
 
-Value TestInitializer::MapInformationAnswer(const Value&) {
-    return Value(&_mapInformation);
+MapInformation* TestInitializer::MapInformationAnswer() {
+    return &_mapInformation;
 }
 
 }  // namespace tarn

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/messaging/Value.h"
 #include "engine/scene/Component.h"
 #include "game/level/model/MapInformation.h"
 
@@ -12,7 +11,7 @@ class TestInitializer : public Component {
     void OnCreate() override;
 
   private:
-    Value MapInformationAnswer(const Value& arg);
+    MapInformation* MapInformationAnswer();
 
     MapInformation _mapInformation;
 };

@@ -63,8 +63,7 @@ VoteReach BaseMapObject::ReachOfColliders(Rect& area) const {
 void BaseMapObject::OnFirstFrame() {
     _id = _mapObjectCounter++;
     // The container files the object inside this send, before anything below runs.
-    KelEventSystem::Instance().SendEvent(EventId::RegisterMapObject,
-                                         Value(static_cast<IMapObject*>(this)));
+    KelEventSystem::Instance().SendEvent(EventId::RegisterMapObject, this);
     for (const BoxCollider2D* box : GetComponents<BoxCollider2D>()) {
         _colliderRects.push_back(RectUtils::BuildRectFromCollider(*box));
     }

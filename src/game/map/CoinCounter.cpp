@@ -9,8 +9,7 @@
 namespace tarn {
 
 namespace {
-bool IsCoin(const Value& arg) {
-    IMapObject* object = arg.TryAs<IMapObject*>();
+bool IsCoin(IMapObject* object) {
     return AsKind<CoinObject>(object) != nullptr;
 }
 }  // namespace
@@ -18,26 +17,24 @@ bool IsCoin(const Value& arg) {
 void CoinCounter::OnCreate() {
     _coinCount = CoinCountDto{};
     KelEventSystem& events = KelEventSystem::Instance();
-    events.AddEventConsumer(EventId::RegisterMapObject,
-                            Event::Bind<&CoinCounter::RegisterCoinHandler>(this));
-    events.AddEventConsumer(EventId::DestroyMapObject,
-                            Event::Bind<&CoinCounter::DestroyCoinHandler>(this));
-    KelQuestionSystem::Instance().AddAnswerProducer(
-        QuestionId::CoinCount, QuestionAnswer::Bind<&CoinCounter::CoinCountAnswer>(this));
+    events.AddEventConsumer<&CoinCounter::RegisterCoinHandler>(EventId::RegisterMapObject, this);
+    events.AddEventConsumer<&CoinCounter::DestroyCoinHandler>(EventId::DestroyMapObject, this);
+    KelQuestionSystem::Instance().AddAnswerProducer<&CoinCounter::CoinCountAnswer>(
+        QuestionId::CoinCount, this);
 }
 
-Value CoinCounter::CoinCountAnswer(const Value&) {
-    return Value(&_coinCount);
+CoinCountDto* CoinCounter::CoinCountAnswer() {
+    return &_coinCount;
 }
 
-void CoinCounter::RegisterCoinHandler(const Value& arg) {
-    if (IsCoin(arg)) {
+void CoinCounter::RegisterCoinHandler(IMapObject* object) {
+    if (IsCoin(object)) {
         ++_coinCount.coinCount;
     }
 }
 
-void CoinCounter::DestroyCoinHandler(const Value& arg) {
-    if (!IsCoin(arg)) {
+void CoinCounter::DestroyCoinHandler(IMapObject* object) {
+    if (!IsCoin(object)) {
         return;
     }
     --_coinCount.coinCount;

@@ -1,18 +1,19 @@
 #pragma once
 
-#include "core/messaging/Value.h"
 #include "engine/scene/Component.h"
 #include "game/map/CoinCountDto.h"
 
 namespace tarn {
+
+class IMapObject;
 
 // Counts the coins of the play scene: up as they register, down as they are picked up, and
 // announces `AllCoinsFound` when a pickup takes the last one. Listens from its creation on,
 // before any coin's first frame.
 class CoinCounter : public Component {
   public:
-    void RegisterCoinHandler(const Value& arg);
-    void DestroyCoinHandler(const Value& arg);
+    void RegisterCoinHandler(IMapObject* object);
+    void DestroyCoinHandler(IMapObject* object);
 
     const CoinCountDto& CoinCount() const { return _coinCount; }
 
@@ -20,7 +21,7 @@ class CoinCounter : public Component {
     void OnCreate() override;
 
   private:
-    Value CoinCountAnswer(const Value& arg);
+    CoinCountDto* CoinCountAnswer();
 
     CoinCountDto _coinCount;
 };

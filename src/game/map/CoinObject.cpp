@@ -13,10 +13,10 @@ bool CoinObject::CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestio
     if (!CheckIntersection(canPlayerMoveQuestion.playerRect)) {
         return true;
     }
-    _eventSystem->SendEvent(EventId::PlaySound, Value(SoundId::Coin));
+    _eventSystem->SendEvent(EventId::PlaySound, SoundId::Coin);
     // The container drops the coin from the registry on its next frame, before the next
     // query, so a coin is picked up once.
-    _eventSystem->SendEvent(EventId::DestroyMapObject, Value(static_cast<IMapObject*>(this)));
+    _eventSystem->SendEvent(EventId::DestroyMapObject, this);
     GetGameObject()->Destroy();
     return true;
 }

@@ -9,24 +9,24 @@ namespace tarn {
 
 void DoorObject::Initialization() {
     _doorState = DoorState::Closed;
-    KelEventSystem::Instance().AddEventConsumer(
-        EventId::AllCoinsFound, Event::Bind<&DoorObject::AllCoinsFoundHandler>(this));
-    KelEventSystem::Instance().AddEventConsumer(EventId::PlayerDie,
-                                                Event::Bind<&DoorObject::PlayerDieHandler>(this));
+    KelEventSystem::Instance().AddEventConsumer<&DoorObject::AllCoinsFoundHandler>(
+        EventId::AllCoinsFound, this);
+    KelEventSystem::Instance().AddEventConsumer<&DoorObject::PlayerDieHandler>(EventId::PlayerDie,
+                                                                               this);
 }
 
-void DoorObject::PlayerDieHandler(const Value&) {
+void DoorObject::PlayerDieHandler() {
     // The level is lost: a spike that caught the player in the same step as the door does
     // not let it win as well.
     _playerDied = true;
 }
 
-void DoorObject::AllCoinsFoundHandler(const Value&) {
+void DoorObject::AllCoinsFoundHandler() {
     _doorState = DoorState::Open;
     if (DoorClosed != nullptr) {
         DoorClosed->SetActive(false);
     }
-    KelEventSystem::Instance().SendEvent(EventId::PlaySound, Value(SoundId::DoorOpen));
+    KelEventSystem::Instance().SendEvent(EventId::PlaySound, SoundId::DoorOpen);
 }
 
 bool DoorObject::CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) {
@@ -36,7 +36,7 @@ bool DoorObject::CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestio
     }
     KelEventSystem& events = KelEventSystem::Instance();
     events.SendEvent(EventId::GoToWinState);
-    events.SendEvent(EventId::PlaySound, Value(SoundId::PlayerYeah));
+    events.SendEvent(EventId::PlaySound, SoundId::PlayerYeah);
     return true;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/messaging/Value.h"
 #include "game/map/BaseMapObject.h"
 
 namespace tarn {
@@ -27,8 +26,8 @@ class DoorObject : public BaseMapObject {
 
     bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override;
     VoteReach GetVoteReach(Rect& area) const override { return ReachOfColliders(area); }
-    void AllCoinsFoundHandler(const Value& arg);
-    void PlayerDieHandler(const Value& arg);
+    void AllCoinsFoundHandler();
+    void PlayerDieHandler();
 
     DoorState GetDoorState() const { return _doorState; }
 

@@ -9,22 +9,23 @@
 namespace tarn {
 
 void KeyContainer::OnFirstFrame() {
-    KelEventSystem::Instance().AddEventConsumer(EventId::ObtainKey,
-                                                Event::Bind<&KeyContainer::ObtainKeyHandler>(this));
-    KelQuestionSystem::Instance().AddAnswerProducer(
-        QuestionId::AvailableKeys, QuestionAnswer::Bind<&KeyContainer::AvailableKeysAnswer>(this));
+    KelEventSystem::Instance()
+        .AddEventConsumer<&KeyContainer::ObtainKeyHandler, &KeyContainer::UnknownPayload>(
+            EventId::ObtainKey, this);
+    KelQuestionSystem::Instance().AddAnswerProducer<&KeyContainer::AvailableKeysAnswer>(
+        QuestionId::AvailableKeys, this);
 }
 
-Value KeyContainer::AvailableKeysAnswer(const Value&) {
-    return Value(&_keys);
+std::vector<KeyType>* KeyContainer::AvailableKeysAnswer() {
+    return &_keys;
 }
 
-void KeyContainer::ObtainKeyHandler(const Value& arg) {
-    if (!arg.Is<KeyType>()) {
-        Log::Error("Unknown type " + (arg.IsNone() ? std::string() : arg.ToString()));
-        return;
-    }
-    _keys.push_back(arg.As<KeyType>());
+void KeyContainer::ObtainKeyHandler(KeyType key) {
+    _keys.push_back(key);
+}
+
+void KeyContainer::UnknownPayload(const Value& arg) {
+    Log::Error("Unknown type " + (arg.IsNone() ? std::string() : arg.ToString()));
 }
 
 }  // namespace tarn

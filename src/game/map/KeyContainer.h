@@ -12,7 +12,8 @@ namespace tarn {
 // answers `AvailableKeys` with that live list.
 class KeyContainer : public Component {
   public:
-    void ObtainKeyHandler(const Value& arg);
+    void ObtainKeyHandler(KeyType key);
+    static void UnknownPayload(const Value& arg);
 
     const std::vector<KeyType>& Keys() const { return _keys; }
 
@@ -20,7 +21,7 @@ class KeyContainer : public Component {
     void OnFirstFrame() override;
 
   private:
-    Value AvailableKeysAnswer(const Value& arg);
+    std::vector<KeyType>* AvailableKeysAnswer();
 
     std::vector<KeyType> _keys;
 };

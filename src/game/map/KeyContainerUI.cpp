@@ -55,15 +55,11 @@ void KeyContainerUI::OnFirstFrame() {
         _keyIcons[keyType] = icon;
     }
     _obtainedKeys.clear();
-    KelEventSystem::Instance().AddEventConsumer(EventId::ObtainKey,
-                                                Event::Bind<&KeyContainerUI::NewKeyHandler>(this));
+    KelEventSystem::Instance().AddEventConsumer<&KeyContainerUI::NewKeyHandler>(EventId::ObtainKey,
+                                                                                this);
 }
 
-void KeyContainerUI::NewKeyHandler(const Value& o) {
-    if (!o.Is<KeyType>()) {
-        return;
-    }
-    KeyType keyType = o.As<KeyType>();
+void KeyContainerUI::NewKeyHandler(KeyType keyType) {
     if (GameObject* icon = KeyIcon(keyType)) {
         float w = IconWidth(*icon);
         PlaceIcon(*icon, {(w + IconSpacing) * static_cast<float>(_obtainedKeys.size()), 0.0f});

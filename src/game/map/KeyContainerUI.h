@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/messaging/Value.h"
 #include "engine/scene/Component.h"
 #include "game/map/KeyType.h"
 
@@ -22,7 +21,7 @@ class KeyContainerUI : public Component {
     // The gap between two icons, in UI units.
     static constexpr float IconSpacing = 3.0f;
 
-    void NewKeyHandler(const Value& o);
+    void NewKeyHandler(KeyType keyType);
     // Makes one icon from its template as a child of the bar; nullptr when the template
     // cannot be built.
     GameObject* InstantiateKeyIcon(const std::string& resourcePath);

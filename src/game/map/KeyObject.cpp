@@ -16,10 +16,10 @@ bool KeyObject::CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion
         return true;
     }
     KelEventSystem& events = KelEventSystem::Instance();
-    events.SendEvent(EventId::ObtainKey, Value(KeyType));
+    events.SendEvent(EventId::ObtainKey, KeyType);
     _keyState = KeyState::Disabled;
     GetGameObject()->SetActive(false);
-    events.SendEvent(EventId::PlaySound, Value(SoundId::Key));
+    events.SendEvent(EventId::PlaySound, SoundId::Key);
     return true;
 }
 

@@ -222,10 +222,8 @@ void LevelAim::OnCreate() {
     // Listening from creation, not from the first frame, so the pointer sees the door's
     // registration whichever of the two the engine starts first.
     KelEventSystem& events = KelEventSystem::Instance();
-    events.AddEventConsumer(EventId::AllCoinsFound,
-                            Event::Bind<&LevelAim::AllCoinsFoundHandler>(this));
-    events.AddEventConsumer(EventId::RegisterMapObject,
-                            Event::Bind<&LevelAim::RegisterMapObjectHandler>(this));
+    events.AddEventConsumer<&LevelAim::AllCoinsFoundHandler>(EventId::AllCoinsFound, this);
+    events.AddEventConsumer<&LevelAim::RegisterMapObjectHandler>(EventId::RegisterMapObject, this);
 }
 
 void LevelAim::OnFirstFrame() {
@@ -251,12 +249,12 @@ void LevelAim::OnDestroy() {
     }
 }
 
-void LevelAim::AllCoinsFoundHandler(const Value&) {
+void LevelAim::AllCoinsFoundHandler() {
     _renderLevelAim = true;
 }
 
-void LevelAim::RegisterMapObjectHandler(const Value& arg) {
-    auto* door = AsKind<DoorObject>(arg.TryAs<IMapObject*>());
+void LevelAim::RegisterMapObjectHandler(IMapObject* object) {
+    auto* door = AsKind<DoorObject>(object);
     if (door == nullptr) {
         return;
     }

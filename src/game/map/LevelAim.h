@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "core/messaging/Value.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Vector2.h"
 #include "engine/scene/Component.h"
@@ -11,6 +10,7 @@
 namespace tarn {
 
 class Camera;
+class IMapObject;
 class SpriteRenderer;
 
 // The exit pointer. Once every coin is found and while the open door is off screen, it sits
@@ -33,8 +33,8 @@ class LevelAim : public Component {
     // the cameras have followed the player or panned, so it sits where the frame is drawn.
     void LevelAimCalculate();
 
-    void AllCoinsFoundHandler(const Value& arg);
-    void RegisterMapObjectHandler(const Value& arg);
+    void AllCoinsFoundHandler();
+    void RegisterMapObjectHandler(IMapObject* object);
 
     // Where the pointer goes for a view rectangle, the view's centre, the door and the
     // pointer's size: on the last view edge the segment from centre to door crosses, moved

@@ -9,14 +9,14 @@ namespace tarn {
 
 void LockObject::Initialization() {
     _lockStatus = LockStatus::Active;
-    KelEventSystem::Instance().AddEventConsumer(EventId::ObtainKey,
-                                                Event::Bind<&LockObject::ObtainKeyHandler>(this));
+    KelEventSystem::Instance().AddEventConsumer<&LockObject::ObtainKeyHandler>(EventId::ObtainKey,
+                                                                               this);
 }
 
-void LockObject::ObtainKeyHandler(const Value& arg) {
+void LockObject::ObtainKeyHandler(::tarn::KeyType key) {
     // A later key of the same colour re-arms an opened lock; it stays hidden and opens again,
     // with its sound, on the next step into its place.
-    if (arg.Is<::tarn::KeyType>() && arg.As<::tarn::KeyType>() == KeyType) {
+    if (key == KeyType) {
         _lockStatus = LockStatus::GetKey;
     }
 }
@@ -30,7 +30,7 @@ bool LockObject::CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestio
     }
     _lockStatus = LockStatus::Disabled;
     GetGameObject()->SetActive(false);
-    KelEventSystem::Instance().SendEvent(EventId::PlaySound, Value(SoundId::LockOpen));
+    KelEventSystem::Instance().SendEvent(EventId::PlaySound, SoundId::LockOpen);
     return true;
 }
 

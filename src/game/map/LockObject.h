@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/messaging/Value.h"
 #include "game/map/BaseMapObject.h"
 #include "game/map/KeyType.h"
 
@@ -32,7 +31,7 @@ class LockObject : public BaseMapObject {
 
     bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override;
     VoteReach GetVoteReach(Rect& area) const override { return ReachOfColliders(area); }
-    void ObtainKeyHandler(const Value& arg);
+    void ObtainKeyHandler(::tarn::KeyType key);
 
     LockStatus GetLockStatus() const { return _lockStatus; }
 

@@ -33,25 +33,24 @@ void MapObjectContainer::OnCreate() {
     _unplaced.clear();
     _nextRank = 0;
     KelEventSystem& events = KelEventSystem::Instance();
-    events.AddEventConsumer(EventId::RegisterMapObject,
-                            Event::Bind<&MapObjectContainer::RegisterMapObjectHandler>(this));
-    events.AddEventConsumer(EventId::DestroyMapObject,
-                            Event::Bind<&MapObjectContainer::DestroyMapObjectHandler>(this));
-    KelQuestionSystem::Instance().AddAnswerProducer(
-        QuestionId::SceneObjectMapContainer,
-        QuestionAnswer::Bind<&MapObjectContainer::SceneObjectMapContainerAnswer>(this));
+    events.AddEventConsumer<&MapObjectContainer::RegisterMapObjectHandler,
+                            &MapObjectContainer::UnknownPayload>(EventId::RegisterMapObject, this);
+    events.AddEventConsumer<&MapObjectContainer::DestroyMapObjectHandler,
+                            &MapObjectContainer::UnknownPayload>(EventId::DestroyMapObject, this);
+    KelQuestionSystem::Instance()
+        .AddAnswerProducer<&MapObjectContainer::SceneObjectMapContainerAnswer>(
+            QuestionId::SceneObjectMapContainer, this);
 }
 
-Value MapObjectContainer::SceneObjectMapContainerAnswer(const Value&) {
-    return Value(this);
+MapObjectContainer* MapObjectContainer::SceneObjectMapContainerAnswer() {
+    return this;
 }
 
-void MapObjectContainer::RegisterMapObjectHandler(const Value& arg) {
-    if (!arg.Is<IMapObject*>()) {
-        Log::Error("Unknown type: " + arg.ToString());
-        return;
-    }
-    IMapObject* object = arg.As<IMapObject*>();
+void MapObjectContainer::UnknownPayload(const Value& arg) {
+    Log::Error("Unknown type: " + arg.ToString());
+}
+
+void MapObjectContainer::RegisterMapObjectHandler(IMapObject* object) {
     std::int32_t id = object->GetId();
     if (!_mapObjects.emplace(id, object).second) {
         throw DuplicateMapObjectError("A map object with number " + std::to_string(id) +
@@ -210,12 +209,8 @@ bool MapObjectContainer::Place::operator<(const Place& other) const {
     return scenePath < other.scenePath;
 }
 
-void MapObjectContainer::DestroyMapObjectHandler(const Value& arg) {
-    if (!arg.Is<IMapObject*>()) {
-        Log::Error("Unknown type: " + arg.ToString());
-        return;
-    }
-    _destroyListObjects.push_back(arg.As<IMapObject*>());
+void MapObjectContainer::DestroyMapObjectHandler(IMapObject* object) {
+    _destroyListObjects.push_back(object);
 }
 
 void MapObjectContainer::OnEndOfFrame() {

@@ -40,15 +40,16 @@ class MapObjectContainer : public Component {
     IMapObject* Find(std::int32_t id) const;
     bool Contains(std::int32_t id) const { return _mapObjects.count(id) != 0; }
 
-    void RegisterMapObjectHandler(const Value& arg);
-    void DestroyMapObjectHandler(const Value& arg);
+    void RegisterMapObjectHandler(IMapObject* object);
+    void DestroyMapObjectHandler(IMapObject* object);
+    static void UnknownPayload(const Value& arg);
 
   protected:
     void OnCreate() override;
     void OnEndOfFrame() override;
 
   private:
-    Value SceneObjectMapContainerAnswer(const Value& arg);
+    MapObjectContainer* SceneObjectMapContainerAnswer();
     // Puts the objects registered since the last look into their places: each takes its
     // scene place once, they are sorted among themselves and merged behind the rest, so a
     // level of n objects registering in one frame costs n log n, not n squared.

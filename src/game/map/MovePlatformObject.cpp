@@ -17,14 +17,11 @@ MovePlatformObject::MovePlatformObject() : _eventSystem(&KelEventSystem::Instanc
 void MovePlatformObject::Initialization() {
     _movePlatformPlayer = MovePlatformPlayerState::PlayerOutsidePlatform;
     _platformCenter = CalculatePlatformCenter();
-    _eventSystem->AddEventConsumer(
-        EventId::PlayerOnMovePlatformNow,
-        Event::Bind<&MovePlatformObject::PlayerOnMovePlatformNowHandler>(this));
-    _eventSystem->AddEventConsumer(
-        EventId::MovePlatformButtonPressed,
-        Event::Bind<&MovePlatformObject::MovePlatformButtonPressedHandler>(this));
-    _eventSystem->AddEventConsumer(EventId::PlayerDie,
-                                   Event::Bind<&MovePlatformObject::PlayerDieHandler>(this));
+    _eventSystem->AddEventConsumer<&MovePlatformObject::PlayerOnMovePlatformNowHandler>(
+        EventId::PlayerOnMovePlatformNow, this);
+    _eventSystem->AddEventConsumer<&MovePlatformObject::MovePlatformButtonPressedHandler>(
+        EventId::MovePlatformButtonPressed, this);
+    _eventSystem->AddEventConsumer<&MovePlatformObject::PlayerDieHandler>(EventId::PlayerDie, this);
 }
 
 Vector2 MovePlatformObject::CalculatePlatformCenter() const {
@@ -86,7 +83,7 @@ void MovePlatformObject::OnEndOfFrame() {
             if (!IsVertical(MovePlatfromState) && !IsHorizontal(MovePlatfromState)) {
                 break;
             }
-            Vector2 p = KelQuestionSystem::Instance().Question<Vector2>(QuestionId::PlayerPosition);
+            Vector2 p = KelQuestionSystem::Instance().Question(QuestionId::PlayerPosition);
             const bool vertical = IsVertical(MovePlatfromState);
             float d = vertical ? _platformCenter.x - p.x : _platformCenter.y - p.y;
             if (d * d < CenterDistance) {
@@ -123,13 +120,13 @@ void MovePlatformObject::OnEndOfFrame() {
     }
 }
 
-void MovePlatformObject::PlayerOnMovePlatformNowHandler(const Value&) {
+void MovePlatformObject::PlayerOnMovePlatformNowHandler() {
     // Taken into account at the end of the frame, so that a platform the player has just
     // left and the one it has stepped onto agree whichever of the two was asked first.
     _playerOnAPlatformThisFrame = true;
 }
 
-void MovePlatformObject::MovePlatformButtonPressedHandler(const Value&) {
+void MovePlatformObject::MovePlatformButtonPressedHandler() {
     switch (MovePlatfromState) {
         case MovePlatformState::LeftToRight:
             MovePlatfromState = MovePlatformState::RightToLeft;
@@ -152,7 +149,7 @@ void MovePlatformObject::MovePlatformButtonPressedHandler(const Value&) {
     t.SetLocalRotation({r.x, r.y, std::fmod(r.z + 180.0f, 360.0f)});
 }
 
-void MovePlatformObject::PlayerDieHandler(const Value&) {
+void MovePlatformObject::PlayerDieHandler() {
     _playerDied = true;
 }
 

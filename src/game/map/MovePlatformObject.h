@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "core/messaging/Value.h"
 #include "engine/base/Vector2.h"
 #include "game/map/BaseMapObject.h"
 
@@ -72,9 +71,9 @@ class MovePlatformObject : public BaseMapObject {
     // centre of the first collider rectangle.
     Vector2 CalculatePlatformCenter() const;
 
-    void PlayerOnMovePlatformNowHandler(const Value& arg);
-    void MovePlatformButtonPressedHandler(const Value& arg);
-    void PlayerDieHandler(const Value& arg);
+    void PlayerOnMovePlatformNowHandler();
+    void MovePlatformButtonPressedHandler();
+    void PlayerDieHandler();
 
     std::int32_t GetGoToNormalStateCounter() const { return _goToNormalStateCounter; }
     Vector2 GetPlatformCenter() const { return _platformCenter; }

@@ -11,9 +11,9 @@ namespace tarn {
 void MovePlatfromButtonObject::Initialization() {
     _spriteView = GetGameObject()->GetComponentInChildren<SpriteRenderer>(true);
     ChangeButtonSprite();
-    KelEventSystem::Instance().AddEventConsumer(
-        EventId::MovePlatformButtonPressed,
-        Event::Bind<&MovePlatfromButtonObject::MovePlatformButtonPressedHandler>(this));
+    KelEventSystem::Instance()
+        .AddEventConsumer<&MovePlatfromButtonObject::MovePlatformButtonPressedHandler>(
+            EventId::MovePlatformButtonPressed, this);
 }
 
 void MovePlatfromButtonObject::ChangeButtonSprite() {
@@ -24,8 +24,7 @@ void MovePlatfromButtonObject::ChangeButtonSprite() {
                                                                                  : ButtonOnSprite);
 }
 
-void MovePlatfromButtonObject::MovePlatformButtonPressedHandler(const Value& arg) {
-    IMapObject* pressed = arg.TryAs<IMapObject*>();
+void MovePlatfromButtonObject::MovePlatformButtonPressedHandler(IMapObject* pressed) {
     auto* other = AsKind<MovePlatfromButtonObject>(pressed);
     if (other == nullptr || other == this) {
         return;
@@ -42,8 +41,8 @@ bool MovePlatfromButtonObject::CanPlayerMove(const CanPlayerMoveQuestion& canPla
         return true;
     }
     KelEventSystem& events = KelEventSystem::Instance();
-    events.SendEvent(EventId::MovePlatformButtonPressed, Value(static_cast<IMapObject*>(this)));
-    events.SendEvent(EventId::PlaySound, Value(SoundId::PlayButtonClick));
+    events.SendEvent(EventId::MovePlatformButtonPressed, this);
+    events.SendEvent(EventId::PlaySound, SoundId::PlayButtonClick);
     movePlatformButtonType = MovePlatformButtonType::Off;
     ChangeButtonSprite();
     return true;

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/messaging/Value.h"
 #include "game/map/BaseMapObject.h"
 
 namespace tarn {
@@ -35,7 +34,7 @@ class MovePlatfromButtonObject : public BaseMapObject {
     bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override;
     VoteReach GetVoteReach(Rect& area) const override { return ReachOfColliders(area); }
     void ChangeButtonSprite();
-    void MovePlatformButtonPressedHandler(const Value& arg);
+    void MovePlatformButtonPressedHandler(IMapObject* pressed);
 
   protected:
     void Initialization() override;

@@ -19,9 +19,9 @@ void RotateBlockPlatformObject::Initialization() {
     }
     ChangePlatformType();
     _rotatePlatformState = RotatePlatformState::OutsidePlatform;
-    KelEventSystem::Instance().AddEventConsumer(
-        EventId::RotateButtonPressed,
-        Event::Bind<&RotateBlockPlatformObject::RotateButtonPressedHandler>(this));
+    KelEventSystem::Instance()
+        .AddEventConsumer<&RotateBlockPlatformObject::RotateButtonPressedHandler>(
+            EventId::RotateButtonPressed, this);
     if (ColliderRects().size() < 2) {
         Log::Error("Rotating block " + GetGameObject()->GetPath() +
                    " needs two box colliders (the block and its approach area)");
@@ -53,7 +53,7 @@ void RotateBlockPlatformObject::RotatePlatform() {
     ChangePlatformType();
 }
 
-void RotateBlockPlatformObject::RotateButtonPressedHandler(const Value&) {
+void RotateBlockPlatformObject::RotateButtonPressedHandler() {
     RotatePlatform();
 }
 
@@ -73,7 +73,7 @@ bool RotateBlockPlatformObject::CanPlayerMove(const CanPlayerMoveQuestion& canPl
     }
     if (_rotatePlatformState == RotatePlatformState::InsidePlatform) {
         // The player has passed through (or come back out the way it came): a quarter turn.
-        KelEventSystem::Instance().SendEvent(EventId::PlaySound, Value(SoundId::RotatePlatform));
+        KelEventSystem::Instance().SendEvent(EventId::PlaySound, SoundId::RotatePlatform);
         RotatePlatformType = RotatePlatformTypeHelper::GetNextType(RotatePlatformType);
         ChangePlatformType();
     }

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <map>
 
-#include "core/messaging/Value.h"
 #include "engine/base/Rect.h"
 #include "game/level/model/RotatePlatformType.h"
 #include "game/map/BaseMapObject.h"
@@ -40,7 +39,7 @@ class RotateBlockPlatformObject : public BaseMapObject {
     void ChangePlatformType();
     // One quarter turn, without sound.
     void RotatePlatform();
-    void RotateButtonPressedHandler(const Value& arg);
+    void RotateButtonPressedHandler();
 
     RotatePlatformBase* CurrentVariant() const;
 

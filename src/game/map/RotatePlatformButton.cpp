@@ -12,9 +12,8 @@ void RotatePlatformButton::Initialization() {
     _spriteView = GetGameObject()->GetComponentInChildren<SpriteRenderer>(true);
     _buttonState = RotatePlatformButtonState::PlayerOutside;
     ChangeSprite();
-    KelEventSystem::Instance().AddEventConsumer(
-        EventId::RotateButtonPressed,
-        Event::Bind<&RotatePlatformButton::RotateButtonPressedHandler>(this));
+    KelEventSystem::Instance().AddEventConsumer<&RotatePlatformButton::RotateButtonPressedHandler>(
+        EventId::RotateButtonPressed, this);
 }
 
 void RotatePlatformButton::ChangeSprite() {
@@ -32,8 +31,7 @@ void RotatePlatformButton::ChangeState() {
                                    : RotatePlatformButtonType::On;
 }
 
-void RotatePlatformButton::RotateButtonPressedHandler(const Value& arg) {
-    IMapObject* pressed = arg.TryAs<IMapObject*>();
+void RotatePlatformButton::RotateButtonPressedHandler(IMapObject* pressed) {
     auto* other = AsKind<RotatePlatformButton>(pressed);
     if (other == nullptr || other == this) {
         return;
@@ -55,8 +53,8 @@ bool RotatePlatformButton::CanPlayerMove(const CanPlayerMoveQuestion& canPlayerM
         rotatePlatformButtonType = RotatePlatformButtonType::Off;
         ChangeSprite();
         KelEventSystem& events = KelEventSystem::Instance();
-        events.SendEvent(EventId::RotateButtonPressed, Value(static_cast<IMapObject*>(this)));
-        events.SendEvent(EventId::PlaySound, Value(SoundId::PlayButtonClick));
+        events.SendEvent(EventId::RotateButtonPressed, this);
+        events.SendEvent(EventId::PlaySound, SoundId::PlayButtonClick);
     }
     return true;
 }

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/messaging/Value.h"
 #include "game/map/BaseMapObject.h"
 
 namespace tarn {
@@ -41,7 +40,7 @@ class RotatePlatformButton : public BaseMapObject {
     bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override;
     void ChangeSprite();
     void ChangeState();
-    void RotateButtonPressedHandler(const Value& arg);
+    void RotateButtonPressedHandler(IMapObject* pressed);
 
   protected:
     void Initialization() override;

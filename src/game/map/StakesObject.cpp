@@ -12,11 +12,11 @@ void StakesObject::Initialization() {
     _animation = GetGameObject()->GetComponentInChildren<Animator>(true);
     _stakesState = InitStakeState;
     _stateId = Animator::StringToHash(AnimationStateStr);
-    KelEventSystem::Instance().AddEventConsumer(
-        EventId::GoToWinState, Event::Bind<&StakesObject::GoToWinStateHandler>(this));
+    KelEventSystem::Instance().AddEventConsumer<&StakesObject::GoToWinStateHandler>(
+        EventId::GoToWinState, this);
 }
 
-void StakesObject::GoToWinStateHandler(const Value&) {
+void StakesObject::GoToWinStateHandler() {
     // The level is won: a spike the player touches in the same step as the door spares it.
     _levelWon = true;
 }
@@ -31,7 +31,7 @@ bool StakesObject::CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuest
             break;
         case StakesState::OffToOn:
             if (!overlap) {
-                KelEventSystem::Instance().SendEvent(EventId::PlaySound, Value(SoundId::StakesOn));
+                KelEventSystem::Instance().SendEvent(EventId::PlaySound, SoundId::StakesOn);
                 if (_animation != nullptr) {
                     _animation->SetTrigger(_stateId);
                 }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "core/messaging/Value.h"
 #include "game/map/BaseMapObject.h"
 
 namespace tarn {
@@ -36,7 +35,7 @@ class StakesObject : public BaseMapObject {
     static constexpr const char* AnimationStateStr = "StakesOn";
 
     bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override;
-    void GoToWinStateHandler(const Value& arg);
+    void GoToWinStateHandler();
 
   protected:
     void Initialization() override;

@@ -12,8 +12,8 @@
 namespace tarn {
 
 void CoinsCount::OnFirstFrame() {
-    KelEventSystem::Instance().AddEventConsumer(
-        EventId::DestroyMapObject, Event::Bind<&CoinsCount::OnMapObjectDestroyed>(this));
+    KelEventSystem::Instance().AddEventConsumer<&CoinsCount::OnMapObjectDestroyed>(
+        EventId::DestroyMapObject, this);
     _coinCountText = GetComponent<Text>();
 }
 
@@ -25,12 +25,12 @@ void CoinsCount::OnFrame() {
     }
 }
 
-void CoinsCount::OnMapObjectDestroyed(const Value&) {
+void CoinsCount::OnMapObjectDestroyed() {
     Refresh();
 }
 
 void CoinsCount::Refresh() {
-    auto* count = KelQuestionSystem::Instance().Question<CoinCountDto*>(QuestionId::CoinCount);
+    auto* count = KelQuestionSystem::Instance().Question(QuestionId::CoinCount);
     if (_coinCountText != nullptr && count != nullptr) {
         _coinCountText->SetText(std::to_string(count->coinCount));
     }

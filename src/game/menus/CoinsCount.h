@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/messaging/Value.h"
 #include "engine/scene/Component.h"
 
 namespace tarn {
@@ -14,7 +13,7 @@ class CoinsCount : public Component {
     void OnFrame() override;
 
   private:
-    void OnMapObjectDestroyed(const Value& arg);
+    void OnMapObjectDestroyed();
     void Refresh();
 
     Text* _coinCountText = nullptr;

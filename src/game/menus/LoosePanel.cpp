@@ -19,11 +19,10 @@ constexpr float kShowDelay = 1.0f;  // seconds between the death and the panel
 }  // namespace
 
 void LoosePanel::OnCreate() {
-    KelEventSystem::Instance().AddEventConsumer(EventId::PlayerDie,
-                                                Event::Bind<&LoosePanel::OnDie>(this));
+    KelEventSystem::Instance().AddEventConsumer<&LoosePanel::OnDie>(EventId::PlayerDie, this);
 }
 
-void LoosePanel::OnDie(const Value&) {
+void LoosePanel::OnDie() {
     JobExecutor::Instance().AddJobToExecute(
         std::make_shared<StartMethodJob>(RunMethod::Bind<&LoosePanel::Show>(this), kShowDelay));
 }

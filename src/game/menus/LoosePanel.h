@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/messaging/Value.h"
 #include "engine/scene/Component.h"
 
 namespace tarn {
@@ -15,7 +14,7 @@ class LoosePanel : public Component {
     void OnCreate() override;
 
   private:
-    void OnDie(const Value& arg);
+    void OnDie();
     void Show();
 };
 

@@ -13,11 +13,11 @@
 namespace tarn::menus {
 
 void PlayClickSound() {
-    KelEventSystem::Instance().SendEvent(EventId::PlaySound, Value(SoundId::ButtonClick));
+    KelEventSystem::Instance().SendEvent(EventId::PlaySound, SoundId::ButtonClick);
 }
 
 PrefsDTO* AskPrefs() {
-    return KelQuestionSystem::Instance().Question<PrefsDTO*>(QuestionId::Prefs);
+    return KelQuestionSystem::Instance().Question(QuestionId::Prefs);
 }
 
 Button* TakeButton(const Component& owner) {

@@ -9,11 +9,11 @@
 namespace tarn {
 
 void PauseMenu::OnCreate() {
-    KelEventSystem::Instance().AddEventConsumer(EventId::PauseButtonPressed,
-                                                Event::Bind<&PauseMenu::OnPause>(this));
+    KelEventSystem::Instance().AddEventConsumer<&PauseMenu::OnPause>(EventId::PauseButtonPressed,
+                                                                     this);
 }
 
-void PauseMenu::OnPause(const Value&) {
+void PauseMenu::OnPause() {
     GetGameObject()->SetActive(true);
 }
 

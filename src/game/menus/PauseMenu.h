@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/messaging/Value.h"
 #include "engine/scene/Component.h"
 
 namespace tarn {
@@ -18,7 +17,7 @@ class PauseMenu : public Component {
     void OnCreate() override;
 
   private:
-    void OnPause(const Value& arg);
+    void OnPause();
 };
 
 }  // namespace tarn

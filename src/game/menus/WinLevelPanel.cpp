@@ -30,12 +30,11 @@ constexpr float kShowDelay = 1.0f;  // seconds between the win and the panel
 void WinLevelPanel::OnCreate() {
     // Registered at creation: before the preferences manager's consumer, which comes on its
     // first frame.
-    KelEventSystem::Instance().AddEventConsumer(EventId::GoToWinState,
-                                                Event::Bind<&WinLevelPanel::OnWin>(this));
+    KelEventSystem::Instance().AddEventConsumer<&WinLevelPanel::OnWin>(EventId::GoToWinState, this);
 }
 
-void WinLevelPanel::OnWin(const Value&) {
-    KelEventSystem::Instance().SendEvent(EventId::StopSound, Value(SoundId::PlayerMove));
+void WinLevelPanel::OnWin() {
+    KelEventSystem::Instance().SendEvent(EventId::StopSound, SoundId::PlayerMove);
     JobExecutor::Instance().AddJobToExecute(
         std::make_shared<StartMethodJob>(RunMethod::Bind<&WinLevelPanel::Show>(this), kShowDelay));
     // The panel runs before the preferences manager has raised the progress for this win, so

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/messaging/Value.h"
 #include "engine/scene/Component.h"
 
 namespace tarn {
@@ -22,7 +21,7 @@ class WinLevelPanel : public Component {
     void OnCreate() override;
 
   private:
-    void OnWin(const Value& arg);
+    void OnWin();
     void Show();
     static bool OutsideCatalogue();
 };

@@ -19,8 +19,8 @@ void CanPlayerMoveAnswerBuilder::OnCreate() {
     using C = CanPlayerMoveAnswerBuilder;
     _canPlayerMoveAnswer = std::make_unique<CanPlayerMoveAnswerDto>();
     KelQuestionSystem& questions = KelQuestionSystem::Instance();
-    questions.AddAnswerProducer(QuestionId::CanPlayerMove,
-                                QuestionAnswer::Bind<&C::CanPlayerMoveAnswerHandler>(this));
+    questions.AddAnswerProducer<&C::CanPlayerMoveAnswerHandler, &C::UnknownQuestion>(
+        QuestionId::CanPlayerMove, this);
     questions.WaitQuestion(QuestionId::MapInformation,
                            GuardedWait<&C::InitMapInformation>(this, _life));
     questions.WaitQuestion(QuestionId::SceneObjectMapContainer,
@@ -28,26 +28,26 @@ void CanPlayerMoveAnswerBuilder::OnCreate() {
 }
 
 void CanPlayerMoveAnswerBuilder::InitMapInformation() {
-    _mapInformation =
-        KelQuestionSystem::Instance().Question<MapInformation*>(QuestionId::MapInformation);
+    _mapInformation = KelQuestionSystem::Instance().Question(QuestionId::MapInformation);
 }
 
 void CanPlayerMoveAnswerBuilder::WaitGOContainer() {
-    _mapObjectContainer = KelQuestionSystem::Instance().Question<MapObjectContainer*>(
-        QuestionId::SceneObjectMapContainer);
+    _mapObjectContainer =
+        KelQuestionSystem::Instance().Question(QuestionId::SceneObjectMapContainer);
 }
 
-Value CanPlayerMoveAnswerBuilder::CanPlayerMoveAnswerHandler(const Value& arg) {
-    if (!arg.Is<CanPlayerMoveQuestion*>()) {
-        Log::Error("Unknown question " + arg.ToString());
-        return Value();
-    }
+void CanPlayerMoveAnswerBuilder::UnknownQuestion(const Value& arg) {
+    Log::Error("Unknown question " + arg.ToString());
+}
+
+CanPlayerMoveAnswerDto* CanPlayerMoveAnswerBuilder::CanPlayerMoveAnswerHandler(
+    CanPlayerMoveQuestion* question) {
     // One answer object for the whole scene: the asker reads it before the next query.
     _canPlayerMoveAnswer->SetCanMove(true);
-    if (!CheckMapObjectCanMove(*arg.As<CanPlayerMoveQuestion*>())) {
+    if (!CheckMapObjectCanMove(*question)) {
         _canPlayerMoveAnswer->SetCanMove(false);
     }
-    return Value(_canPlayerMoveAnswer.get());
+    return _canPlayerMoveAnswer.get();
 }
 
 bool CanPlayerMoveAnswerBuilder::CheckMapObjectCanMove(const CanPlayerMoveQuestion& question) {

@@ -25,7 +25,8 @@ class CanPlayerMoveAnswerBuilder : public Component {
     ~CanPlayerMoveAnswerBuilder() override;
 
     // The answer for a CanPlayerMoveQuestion; nothing for any other argument.
-    Value CanPlayerMoveAnswerHandler(const Value& arg);
+    CanPlayerMoveAnswerDto* CanPlayerMoveAnswerHandler(CanPlayerMoveQuestion* question);
+    static void UnknownQuestion(const Value& arg);
     bool CheckMapObjectCanMove(const CanPlayerMoveQuestion& question);
 
     void InitMapInformation();

@@ -12,8 +12,8 @@ void DiePlayerState::Update() {
         return;
     }
     KelEventSystem& events = KelEventSystem::Instance();
-    events.SendEvent(EventId::PlaySound, Value(SoundId::PlayerDie));
-    events.SendEvent(EventId::StopSound, Value(SoundId::PlayerMove));
+    events.SendEvent(EventId::PlaySound, SoundId::PlayerDie);
+    events.SendEvent(EventId::StopSound, SoundId::PlayerMove);
     _playerAnimationController->ChangeAnimation(PlayerAnimationStateEnum::Die);
     _animationStarted = true;
 }

@@ -25,9 +25,8 @@ void MainPlayerController::OnFirstFrame() {
     ChangePlayerState(_playerStateContainer->NormalPlayerState());
 
     KelQuestionSystem& questions = KelQuestionSystem::Instance();
-    questions.AddAnswerProducer(
-        QuestionId::PlayerPosition,
-        QuestionAnswer::Bind<&MainPlayerController::PlayerPositionAnswer>(this));
+    questions.AddAnswerProducer<&MainPlayerController::PlayerPositionAnswer>(
+        QuestionId::PlayerPosition, this);
     // In the play scene the level is already loaded, so this runs at once and the start
     // position goes out before our own consumers exist.
     questions.WaitQuestion(QuestionId::MapInformation,
@@ -49,31 +48,27 @@ void MainPlayerController::ChangePlayerState(IPlayerState& state) {
 void MainPlayerController::InitializeListeners() {
     using C = MainPlayerController;
     KelEventSystem& events = *_eventSystem;
-    events.AddEventConsumer(EventId::BottomButtonPressed,
-                            Event::Bind<&C::OnBottomButtonPressed>(this));
-    events.AddEventConsumer(EventId::TopButtonPressed, Event::Bind<&C::OnTopButtonPressed>(this));
-    events.AddEventConsumer(EventId::LeftButtonPressed, Event::Bind<&C::OnLeftButtonPressed>(this));
-    events.AddEventConsumer(EventId::RightButtonPressed,
-                            Event::Bind<&C::OnRightButtonPressed>(this));
-    events.AddEventConsumer(EventId::StopPlayer, Event::Bind<&C::OnStopPlayer>(this));
-    events.AddEventConsumer(EventId::GoToWinState, Event::Bind<&C::OnGoToWinState>(this));
-    events.AddEventConsumer(EventId::PlayerDie, Event::Bind<&C::OnPlayerDie>(this));
-    events.AddEventConsumer(EventId::ViewMapOn, Event::Bind<&C::OnViewMapOn>(this));
-    events.AddEventConsumer(EventId::ViewMapOff, Event::Bind<&C::OnViewMapOff>(this));
-    events.AddEventConsumer(EventId::PlayerOnMovePlatform,
-                            Event::Bind<&C::OnPlayerOnMovePlatform>(this));
-    events.AddEventConsumer(EventId::PlayerOutsideMovePlatform,
-                            Event::Bind<&C::OnPlayerOutsideMovePlatform>(this));
+    events.AddEventConsumer<&C::OnBottomButtonPressed>(EventId::BottomButtonPressed, this);
+    events.AddEventConsumer<&C::OnTopButtonPressed>(EventId::TopButtonPressed, this);
+    events.AddEventConsumer<&C::OnLeftButtonPressed>(EventId::LeftButtonPressed, this);
+    events.AddEventConsumer<&C::OnRightButtonPressed>(EventId::RightButtonPressed, this);
+    events.AddEventConsumer<&C::OnStopPlayer>(EventId::StopPlayer, this);
+    events.AddEventConsumer<&C::OnGoToWinState>(EventId::GoToWinState, this);
+    events.AddEventConsumer<&C::OnPlayerDie>(EventId::PlayerDie, this);
+    events.AddEventConsumer<&C::OnViewMapOn>(EventId::ViewMapOn, this);
+    events.AddEventConsumer<&C::OnViewMapOff>(EventId::ViewMapOff, this);
+    events.AddEventConsumer<&C::OnPlayerOnMovePlatform>(EventId::PlayerOnMovePlatform, this);
+    events.AddEventConsumer<&C::OnPlayerOutsideMovePlatform>(EventId::PlayerOutsideMovePlatform,
+                                                             this);
 }
 
 void MainPlayerController::AfterPlayerInitialized() {
-    auto* mapInformation =
-        KelQuestionSystem::Instance().Question<MapInformation*>(QuestionId::MapInformation);
+    auto* mapInformation = KelQuestionSystem::Instance().Question(QuestionId::MapInformation);
     if (mapInformation == nullptr) {
         return;
     }
     _playerStateDto.playerPosition = mapInformation->startPlayerPosition;
-    _eventSystem->SendEvent(EventId::MovePlayer, Value(_playerStateDto.playerPosition));
+    _eventSystem->SendEvent(EventId::MovePlayer, _playerStateDto.playerPosition);
 }
 
 void MainPlayerController::TurnClockwise(float degrees) {
@@ -98,24 +93,24 @@ bool MainPlayerController::IsOutcomeReached() const {
             _curPlayerState == &_playerStateContainer->DiePlayerState());
 }
 
-Value MainPlayerController::PlayerPositionAnswer(const Value&) {
-    return Value(_playerStateDto.playerPosition);
+Vector2 MainPlayerController::PlayerPositionAnswer() {
+    return _playerStateDto.playerPosition;
 }
 
 // A level ends once: a dead player does not win afterwards, and a winner does not die.
-void MainPlayerController::OnGoToWinState(const Value&) {
+void MainPlayerController::OnGoToWinState() {
     if (_curPlayerState != &_playerStateContainer->DiePlayerState()) {
         ChangePlayerState(_playerStateContainer->WinPlayerState());
     }
 }
 
-void MainPlayerController::OnPlayerDie(const Value&) {
+void MainPlayerController::OnPlayerDie() {
     if (_curPlayerState != &_playerStateContainer->WinPlayerState()) {
         ChangePlayerState(_playerStateContainer->DiePlayerState());
     }
 }
 
-void MainPlayerController::OnViewMapOn(const Value&) {
+void MainPlayerController::OnViewMapOn() {
     if (IsNormalCurrent()) {
         ChangePlayerState(_playerStateContainer->PlayerViewMapState());
     }
@@ -124,20 +119,20 @@ void MainPlayerController::OnViewMapOn(const Value&) {
 // Leaving the map view undoes entering it, and only that: the map view is entered only from
 // the normal state, so a player that is riding, dead or has won stays as it is (a rider put
 // on foot would be carried with footsteps and stopped by walls; the dead would walk on).
-void MainPlayerController::OnViewMapOff(const Value&) {
+void MainPlayerController::OnViewMapOff() {
     if (_curPlayerState == &_playerStateContainer->PlayerViewMapState()) {
         ChangePlayerState(_playerStateContainer->NormalPlayerState());
     }
 }
 
-void MainPlayerController::OnPlayerOnMovePlatform(const Value&) {
+void MainPlayerController::OnPlayerOnMovePlatform() {
     if (IsNormalCurrent()) {
         ChangePlayerState(_playerStateContainer->PlayerOnMovePlatformState());
     }
 }
 
 // The hand-back gives the player its legs back, unless the level has ended meanwhile.
-void MainPlayerController::OnPlayerOutsideMovePlatform(const Value&) {
+void MainPlayerController::OnPlayerOutsideMovePlatform() {
     if (!IsOutcomeReached()) {
         ChangePlayerState(_playerStateContainer->NormalPlayerState());
     }

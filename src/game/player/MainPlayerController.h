@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "core/messaging/Value.h"
 #include "engine/scene/Component.h"
 #include "game/player/PlayerAnimationController.h"
 #include "game/player/PlayerStateContainer.h"
@@ -53,19 +52,19 @@ class MainPlayerController : public Component {
     bool IsNormalCurrent() const;
     // Whether the player has won or died: the level's outcome is decided for good.
     bool IsOutcomeReached() const;
-    Value PlayerPositionAnswer(const Value& arg);
+    Vector2 PlayerPositionAnswer();
 
-    void OnBottomButtonPressed(const Value&) { MoveCurrent(Direction::Bottom); }
-    void OnTopButtonPressed(const Value&) { MoveCurrent(Direction::Top); }
-    void OnLeftButtonPressed(const Value&) { MoveCurrent(Direction::Left); }
-    void OnRightButtonPressed(const Value&) { MoveCurrent(Direction::Right); }
-    void OnStopPlayer(const Value&) { MoveCurrent(Direction::None); }
-    void OnGoToWinState(const Value&);
-    void OnPlayerDie(const Value&);
-    void OnViewMapOn(const Value&);
-    void OnViewMapOff(const Value&);
-    void OnPlayerOnMovePlatform(const Value&);
-    void OnPlayerOutsideMovePlatform(const Value&);
+    void OnBottomButtonPressed() { MoveCurrent(Direction::Bottom); }
+    void OnTopButtonPressed() { MoveCurrent(Direction::Top); }
+    void OnLeftButtonPressed() { MoveCurrent(Direction::Left); }
+    void OnRightButtonPressed() { MoveCurrent(Direction::Right); }
+    void OnStopPlayer() { MoveCurrent(Direction::None); }
+    void OnGoToWinState();
+    void OnPlayerDie();
+    void OnViewMapOn();
+    void OnViewMapOff();
+    void OnPlayerOnMovePlatform();
+    void OnPlayerOutsideMovePlatform();
 
     PlayerStateDto _playerStateDto;
     std::unique_ptr<PlayerAnimationController> _playerAnimationController;

@@ -31,10 +31,10 @@ void NormalPlayerState::MoveListener(Direction direction) {
             old, _playerStateDto->beforeStopDirection, direction));
         // Every command with a direction, a repeated one too: the sound manager restarts the
         // footsteps.
-        _eventSystem->SendEvent(EventId::PlaySound, Value(SoundId::PlayerMove));
+        _eventSystem->SendEvent(EventId::PlaySound, SoundId::PlayerMove);
     } else if (old != Direction::None) {
         _playerStateDto->beforeStopDirection = old;
-        _eventSystem->SendEvent(EventId::StopSound, Value(SoundId::PlayerMove));
+        _eventSystem->SendEvent(EventId::StopSound, SoundId::PlayerMove);
     }
     _playerStateDto->moveDirection = direction;
     _playerAnimationController->ChangeAnimation(direction == Direction::None
@@ -56,14 +56,13 @@ void NormalPlayerState::Update() {
 void NormalPlayerState::OnChangePlayerPosition(Vector2 newPosition) {
     tarn::CanPlayerMoveQuestion& question =
         _moveDeltaCalculator.CanPlayerMoveQuestion(*_playerStateDto, newPosition);
-    auto* answer = _questionSystem->Question<CanPlayerMoveAnswerDto*>(QuestionId::CanPlayerMove,
-                                                                      Value(&question));
+    auto* answer = _questionSystem->Question(QuestionId::CanPlayerMove, &question);
     if (answer == nullptr || !answer->CanMove()) {
         return;
     }
     _playerStateDto->previosPosition = _playerStateDto->playerPosition;
     _playerStateDto->playerPosition = newPosition;
-    _eventSystem->SendEvent(EventId::MovePlayer, Value(_playerStateDto->playerPosition));
+    _eventSystem->SendEvent(EventId::MovePlayer, _playerStateDto->playerPosition);
 }
 
 }  // namespace tarn

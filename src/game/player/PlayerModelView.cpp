@@ -13,15 +13,12 @@ void PlayerModelView::OnCreate() {
     _picture = GetComponent<SpriteRenderer>();
     // Registered at creation, like the camera, so the start position announced on the
     // player's first frame is not missed.
-    KelEventSystem::Instance().AddEventConsumer(
-        EventId::MovePlayer, Event::Bind<&PlayerModelView::MovePlayerHandler>(this));
+    KelEventSystem::Instance().AddEventConsumer<&PlayerModelView::MovePlayerHandler>(
+        EventId::MovePlayer, this);
 }
 
-void PlayerModelView::MovePlayerHandler(const Value& arg) {
-    if (!arg.Is<Vector2>()) {
-        return;  // the camera reports bad payloads; one line in the log is enough
-    }
-    const Vector2 position = arg.As<Vector2>();
+// Other payloads are dropped: the camera reports them, and one line in the log is enough.
+void PlayerModelView::MovePlayerHandler(Vector2 position) {
     Transform& transform = GetTransform();
     transform.SetPosition({position.x, position.y, transform.GetPosition().z});
 }

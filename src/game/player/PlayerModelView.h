@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/messaging/Value.h"
+#include "engine/base/Vector2.h"
 #include "engine/scene/Component.h"
 
 namespace tarn {
@@ -20,7 +20,7 @@ class PlayerModelView : public Component {
     void OnEndOfFrame() override;
 
   private:
-    void MovePlayerHandler(const Value& arg);
+    void MovePlayerHandler(Vector2 position);
 
     SpriteRenderer* _picture = nullptr;
 };

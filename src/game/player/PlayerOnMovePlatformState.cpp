@@ -29,7 +29,7 @@ void PlayerOnMovePlatformState::Reset() {
     // The player is carried, not walking: the footsteps of the step that brought it on stop
     // here. Nothing else would stop them, since a release of the button during the ride only
     // clears the direction, and the hand-back's stop then finds nothing to stop.
-    _eventSystem->SendEvent(EventId::StopSound, Value(SoundId::PlayerMove));
+    _eventSystem->SendEvent(EventId::StopSound, SoundId::PlayerMove);
 }
 
 void PlayerOnMovePlatformState::MoveListener(Direction direction) {
@@ -57,9 +57,9 @@ void PlayerOnMovePlatformState::Update() {
         *_playerStateDto, _playerStateDto->playerPosition + step);
     // The answer does not matter: the platform carries the player through whatever refuses.
     // The question is asked for the votes' side effects.
-    _questionSystem->Question<Value>(QuestionId::CanPlayerMove, Value(&question));
+    _questionSystem->Question(QuestionId::CanPlayerMove, &question);
     _playerStateDto->playerPosition = _playerStateDto->playerPosition + step;
-    _eventSystem->SendEvent(EventId::MovePlayer, Value(_playerStateDto->playerPosition));
+    _eventSystem->SendEvent(EventId::MovePlayer, _playerStateDto->playerPosition);
 }
 
 }  // namespace tarn

@@ -17,7 +17,7 @@ void PlayerViewMapState::Reset() {
     // run).
     if (_playerStateDto->moveDirection != Direction::None) {
         _playerStateDto->beforeStopDirection = _playerStateDto->moveDirection;
-        KelEventSystem::Instance().SendEvent(EventId::StopSound, Value(SoundId::PlayerMove));
+        KelEventSystem::Instance().SendEvent(EventId::StopSound, SoundId::PlayerMove);
     }
     _playerStateDto->moveDirection = Direction::None;
 }

@@ -69,15 +69,14 @@ PrefsDTO PrefsManager::LoadStored() {
 void PrefsManager::OnCreate() {
     _live = this;
     _dto = LoadStored();
-    KelQuestionSystem::Instance().AddAnswerProducer(
-        QuestionId::Prefs, QuestionAnswer::Bind<&PrefsManager::PrefsAnswer>(this));
+    KelQuestionSystem::Instance().AddAnswerProducer<&PrefsManager::PrefsAnswer>(QuestionId::Prefs,
+                                                                                this);
     Apply(_dto);
 }
 
 void PrefsManager::OnFirstFrame() {
     // After every creation of the screen: the panels' win consumers come first (see the class).
-    KelEventSystem::Instance().AddEventConsumer(EventId::GoToWinState,
-                                                Event::Bind<&PrefsManager::OnWin>(this));
+    KelEventSystem::Instance().AddEventConsumer<&PrefsManager::OnWin>(EventId::GoToWinState, this);
 }
 
 void PrefsManager::OnDisable() {
@@ -109,11 +108,11 @@ void PrefsManager::HandleFullscreenKey() {
     }
 }
 
-Value PrefsManager::PrefsAnswer(const Value&) {
-    return Value(&_dto);
+PrefsDTO* PrefsManager::PrefsAnswer() {
+    return &_dto;
 }
 
-void PrefsManager::OnWin(const Value&) {
+void PrefsManager::OnWin() {
     IncrementCompletedLevelIfNeeded();
 }
 

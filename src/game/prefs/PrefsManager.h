@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "core/messaging/Value.h"
 #include "engine/scene/Component.h"
 #include "game/prefs/PrefsDTO.h"
 
@@ -57,8 +56,8 @@ class PrefsManager : public Component {
     void OnDestroy() override;
 
   private:
-    Value PrefsAnswer(const Value& arg);
-    void OnWin(const Value& arg);
+    PrefsDTO* PrefsAnswer();
+    void OnWin();
     void IncrementCompletedLevelIfNeeded();
     void SaveState();
 

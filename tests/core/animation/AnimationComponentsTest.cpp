@@ -264,7 +264,7 @@ TEST_F(Animations, ATransferArrivesOnTimeOnThePointAndSendsItsEventOnce) {
 
     std::vector<Vector3> arrivals;
     KelEventSystem::Instance().AddEventConsumer(
-        transfer->GetTransferEventId(), Event::FromCallable([&](const Value& v) {
+        AnyEvent(transfer->GetTransferEventId()), Event::FromCallable([&](const Value& v) {
             EXPECT_EQ(v.GetKind(), Value::Kind::None);
             arrivals.push_back(o->GetTransform().GetPosition());
         }));

@@ -34,9 +34,8 @@ class SceneTickers : public ::testing::Test {
 TEST_F(SceneTickers, EventUpdaterDeliversDelayedEventsWithTheFrameTime) {
     engine.GetScene().CreateObject("Bus")->AddComponent<KelEventUpdater>();
     int delivered = 0;
-    KelEventSystem::Instance().AddEventConsumer(
-        EventId::AllCoinsFound, Event::FromCallable([&](const Value&) { ++delivered; }));
-    KelEventSystem::Instance().SendEvent(EventId::AllCoinsFound, 0.5f, Value());
+    KelEventSystem::Instance().AddEventConsumer(EventId::AllCoinsFound, [&] { ++delivered; });
+    KelEventSystem::Instance().SendEvent(EventId::AllCoinsFound, 0.5f);
 
     engine.Tick(0.2f);  // 0.3 left
     engine.Tick(0.2f);  // 0.1 left

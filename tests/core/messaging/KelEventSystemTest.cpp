@@ -29,8 +29,8 @@ class KelEventSystemTest : public ::testing::Test {
     Recorder MakeRecorder(const std::string& name) { return Recorder{&calls, name}; }
 
     KelEventSystem& bus = KelEventSystem::Instance();
-    Guid id = Guid::NewV4();
-    Guid other = Guid::NewV4();
+    AnyEvent id{Guid::NewV4()};
+    AnyEvent other{Guid::NewV4()};
     std::vector<std::string> calls;
 };
 
@@ -77,6 +77,48 @@ TEST_F(KelEventSystemTest, ConsumersAddedDuringANotificationRunInItAndNestedSend
 
     bus.SendEvent(id, Value(1));
     EXPECT_EQ(calls, (Calls{"first", "nested:7", "added:1"}));
+}
+
+// Adds up the numbers it hears, counts bare notices and notes payloads of another kind.
+struct Tally {
+    std::vector<std::string>* calls;
+    int total = 0;
+    void Add(int n) { total += n; }
+    void Notice() { calls->push_back("notice"); }
+    void Odd(const Value& v) { calls->push_back("odd " + v.ToString()); }
+};
+
+TEST_F(KelEventSystemTest, TypedConsumersGetTheDeclaredPayloadAndOtherKindsGoAside) {
+    EventKey<int> counted{id};
+    Tally tally{&calls};
+    bus.AddEventConsumer<&Tally::Add, &Tally::Odd>(counted, &tally);
+    bus.AddEventConsumer<&Tally::Notice>(counted, &tally);  // takes nothing: ignores it
+    int heard = 0;
+    bus.AddEventConsumer(counted, [&](int n) { heard += n; });
+
+    bus.SendEvent(counted, 2);
+    bus.SendEvent(id, Value(Vector2(1, 2)));  // only an untyped send can carry another kind
+
+    EXPECT_EQ(tally.total, 2);
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(calls, (Calls{"notice", "odd " + Value(Vector2(1, 2)).ToString(), "notice"}));
+}
+
+TEST_F(KelEventSystemTest, ATypedConsumerIsEqualToItselfMadeAgainSoItCanBeRemoved) {
+    EventKey<int> counted{id};
+    Tally a{&calls}, b{&calls};
+    Event first = bus.AddEventConsumer<&Tally::Add>(counted, &a);
+    Event again = bus.AddEventConsumer<&Tally::Add>(counted, &a);
+    bus.AddEventConsumer<&Tally::Add>(counted, &b);
+    EXPECT_EQ(first, again);
+    EXPECT_FALSE((first == bus.AddEventConsumer<&Tally::Add, &Tally::Odd>(counted, &b)));
+
+    bus.SendEvent(counted, 1);
+    bus.RemoveEventConsumer(counted, first);
+    bus.Update(0.016f);
+    bus.SendEvent(counted, 10);
+    EXPECT_EQ(a.total, 12);  // both registrations, then the one left
+    EXPECT_EQ(b.total, 22);
 }
 
 TEST_F(KelEventSystemTest, RemovingAConsumerTakesEffectAtTheNextTickOneRegistrationAtATime) {
@@ -189,10 +231,10 @@ TEST_F(KelEventSystemTest, DueEventsArriveInQueueOrderWithEventsQueuedDuringTheT
 }
 
 TEST_F(KelEventSystemTest, TheTickFindsQueuedWorkAmongManyProducers) {
-    std::vector<Guid> ids(70);
-    for (Guid& g : ids) {
-        g = Guid::NewV4();
-        bus.SendEvent(g);  // producers in this order
+    std::vector<AnyEvent> ids;
+    for (int i = 0; i < 70; ++i) {
+        ids.emplace_back(Guid::NewV4());
+        bus.SendEvent(ids.back());  // producers in this order
     }
     for (int n : {3, 66, 68, 69}) {
         bus.AddEventConsumer(ids[n], Event::FromCallable([&, n](const Value&) {

@@ -22,6 +22,13 @@ struct LevelOwner {
     QuestionAnswer Producer() { return QuestionAnswer::Bind<&LevelOwner::Answer>(this); }
 };
 
+// Answers how far a point lies from the origin, and notes arguments of another kind.
+struct Ruler {
+    std::vector<std::string>* notes;
+    float Length(const Vector2& v) const { return v.Length(); }
+    void OddArgument(const Value& arg) { notes->push_back("odd " + arg.ToString()); }
+};
+
 QuestionAnswer Answering(Value answer) {
     return QuestionAnswer::FromCallable([answer](const Value&) { return answer; });
 }
@@ -36,7 +43,12 @@ class KelQuestionSystemTest : public ::testing::Test {
     }
 
     KelQuestionSystem& questions = KelQuestionSystem::Instance();
-    Guid id = Guid::NewV4();
+    AnyQuestion id{Guid::NewV4()};
+    // The same question as askers that expect a record, a vector or a number see it.
+    QuestionKey<void, Level*> levelAsked{id};
+    QuestionKey<void, Vector2> vectorAsked{id};
+    QuestionKey<Vector2, Vector2> doubling{id};
+    QuestionKey<void, int> numberAsked{id};
     std::vector<std::string> calls;
 };
 
@@ -48,7 +60,7 @@ TEST_F(KelQuestionSystemTest, WaitsRunWhenTheProducerArrivesInOrderOnceEach) {
         questions.WaitQuestion(
             id, QuestionWait::FromCallable([&, name] {
                 // The producer is in place by the time the wait runs.
-                int number = questions.Question<Level*>(id)->number;
+                int number = questions.Question(levelAsked)->number;
                 calls.push_back(std::string(name) + ":" + std::to_string(number));
             }));
     }
@@ -71,7 +83,21 @@ TEST_F(KelQuestionSystemTest, TheLastProducerWinsAndReceivesTheArgument) {
                                     return Value(arg.As<Vector2>() * 2.0f);
                                 }));
     EXPECT_TRUE(questions.CanAskQuestion(id));
-    EXPECT_EQ(questions.Question<Vector2>(id, Value(Vector2(3, 4))), Vector2(6, 8));
+    EXPECT_EQ(questions.Question(doubling, Vector2(3, 4)), Vector2(6, 8));
+}
+
+TEST_F(KelQuestionSystemTest, ATypedProducerTakesTheDeclaredArgumentAndHearsOfOthers) {
+    QuestionKey<Vector2, float> length{id};
+    Ruler ruler{&calls};
+    questions.AddAnswerProducer<&Ruler::Length, &Ruler::OddArgument>(length, &ruler);
+    EXPECT_FLOAT_EQ(questions.Question(length, Vector2(3, 4)), 5.0f);
+    // Only an untyped asker can pass another kind; the question is then answered with nothing.
+    EXPECT_TRUE(questions.Question(id, Value(7)).IsNone());
+    EXPECT_EQ(calls, (Calls{"odd 7"}));
+
+    static Level level{4};
+    questions.AddAnswerProducer(levelAsked, [] { return &level; });
+    EXPECT_EQ(questions.Question(levelAsked), &level);
 }
 
 TEST_F(KelQuestionSystemTest, AskingWithoutAProducerLogsAndRaises) {
@@ -81,7 +107,7 @@ TEST_F(KelQuestionSystemTest, AskingWithoutAProducerLogsAndRaises) {
 
     LogCapture log;
     try {
-        questions.Question<Level*>(id);
+        questions.Question(levelAsked);
         ADD_FAILURE() << "no error raised";
     } catch (const QuestionError& e) {
         EXPECT_EQ(std::string(e.what()), "Unknown question id: " + id.ToString());
@@ -121,17 +147,17 @@ TEST_F(KelQuestionSystemTest, AnswersAreReadAsTheAskerExpects) {
         questions.AddAnswerProducer(id, Answering(c.answer));
         if (c.raises) {
             if (c.asLevel) {
-                EXPECT_THROW(questions.Question<Level*>(id), TypeError);
+                EXPECT_THROW(questions.Question(levelAsked), TypeError);
             } else {
-                EXPECT_THROW(questions.Question<Vector2>(id), TypeError);
+                EXPECT_THROW(questions.Question(vectorAsked), TypeError);
             }
         } else if (c.asLevel) {
-            EXPECT_EQ(questions.Question<Level*>(id), c.answer.IsNone() ? nullptr : &level);
+            EXPECT_EQ(questions.Question(levelAsked), c.answer.IsNone() ? nullptr : &level);
         } else {
-            EXPECT_EQ(questions.Question<Vector2>(id), Vector2(1, 2));
+            EXPECT_EQ(questions.Question(vectorAsked), Vector2(1, 2));
         }
     }
-    EXPECT_EQ(questions.Question<Value>(id), Value(Vector3(1, 2, 3)));
+    EXPECT_EQ(questions.Question(id), Value(Vector3(1, 2, 3)));
 }
 
 TEST_F(KelQuestionSystemTest, AFailingWaitStopsTheRestAndKeepsTheWholeList) {
@@ -158,7 +184,7 @@ TEST_F(KelQuestionSystemTest, AFailingWaitStopsTheRestAndKeepsTheWholeList) {
 }
 
 TEST_F(KelQuestionSystemTest, WaitsMayRegisterProducersAndWaitsWhileTheyAreReleased) {
-    Guid next = Guid::NewV4();
+    AnyQuestion next{Guid::NewV4()};
     questions.WaitQuestion(
         id, QuestionWait::FromCallable([&] {
             calls.push_back("first");
@@ -173,7 +199,7 @@ TEST_F(KelQuestionSystemTest, WaitsMayRegisterProducersAndWaitsWhileTheyAreRelea
 
     questions.AddAnswerProducer(id, Answering(Value(1)));
     EXPECT_EQ(calls, (Calls{"first", "again", "second"}));
-    EXPECT_EQ(questions.Question<Value>(id), Value(2));
+    EXPECT_EQ(questions.Question(id), Value(2));
     questions.AddAnswerProducer(next, Answering(Value()));
     EXPECT_EQ(calls.back(), "next");
 }
@@ -184,7 +210,7 @@ TEST_F(KelQuestionSystemTest, AnAnswerMayReplaceItsOwnProducerWhileItRuns) {
                                     questions.Clear();
                                     return Value(static_cast<int>(state.size()));
                                 }));
-    EXPECT_EQ(questions.Question<int>(id), 64);
+    EXPECT_EQ(questions.Question(numberAsked), 64);
     EXPECT_FALSE(questions.CanAskQuestion(id));
 }
 
@@ -193,9 +219,9 @@ TEST_F(KelQuestionSystemTest, TheTraceSeesEveryQuestionAsked) {
     KelQuestionSystem::SetTrace(
         QuestionTraceHook::FromCallable([&](const QuestionTrace& t) { seen.push_back(t); }));
     questions.AddAnswerProducer(id, Answering(Value(1)));
-    questions.Question<int>(id, Value(Vector2(1, 2)));
+    questions.Question(id, Value(Vector2(1, 2)));
     LogCapture log;
-    EXPECT_THROW(questions.Question<int>(Guid::NewV4()), QuestionError);
+    EXPECT_THROW(questions.Question(AnyQuestion(Guid::NewV4())), QuestionError);
 
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].questionId, id);

@@ -82,32 +82,30 @@ namespace {
 
 struct Counter {
     int total = 0;
-    void Add(const Value& v) { total += v.As<int>(); }
+    void Add(int v) { total += v; }
 };
 
 TEST(SendAllocation, AnImmediateSendAllocatesNothingOnceItsProducerExists) {
     KelEventSystem& bus = KelEventSystem::Instance();
     bus.ClearAll();
-    Guid id = Guid::NewV4();
+    EventKey<int> id{Guid::NewV4()};
     Counter bound;
     int seen = 0;
     std::string owned(64, 'o');
-    bus.AddEventConsumer(id, Event::Bind<&Counter::Add>(&bound));
-    bus.AddEventConsumer(id, Event::FromCallable([&seen, owned](const Value&) {
-                             seen += static_cast<int>(owned.size());
-                         }));
-    bus.SendEvent(id, Value(1));  // makes the producer
+    bus.AddEventConsumer<&Counter::Add>(id, &bound);
+    bus.AddEventConsumer(id, [&seen, owned](int) { seen += static_cast<int>(owned.size()); });
+    bus.SendEvent(id, 1);  // makes the producer
 
     int n = AllocationsIn([&] {
-        bus.SendEvent(id, Value(2));
-        bus.SendEvent(id, Value(3));
+        bus.SendEvent(id, 2);
+        bus.SendEvent(id, 3);
     });
     EXPECT_EQ(n, 0);
     EXPECT_EQ(bound.total, 6);
     EXPECT_EQ(seen, 3 * 64);
 
     // A send that makes a producer does allocate: the count is not blind to the bus.
-    EXPECT_GT(AllocationsIn([&] { bus.SendEvent(Guid::NewV4(), Value(1)); }), 0);
+    EXPECT_GT(AllocationsIn([&] { bus.SendEvent(EventKey<int>(Guid::NewV4()), 1); }), 0);
     bus.ClearAll();
 }
 

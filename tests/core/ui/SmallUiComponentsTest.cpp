@@ -53,7 +53,7 @@ TEST_F(UiKit, ButtonsTellTheBusAndShowAndHideAPanelThatHidItselfOnLoad) {
 
     std::vector<Value> sent;
     KelEventSystem::Instance().AddEventConsumer(
-        EventId::PauseButtonPressed,
+        AnyEvent(EventId::PauseButtonPressed),  // to see the payload the button attaches
         Event::FromCallable([&](const Value& v) { sent.push_back(v); }));
     Click("Canvas/Pause");
     ASSERT_EQ(sent.size(), 1u);

@@ -12,14 +12,11 @@ namespace tarn {
 namespace {
 
 // A table that adds entries to the event table.
+#define TARN_TOOL_EVENT_IDS(EVENT) EVENT(ReplayStep, int)
 struct ToolEventId : EventId {
     using Base = EventId;
-    static constexpr TableId<ToolEventId> ReplayStep{0};
-    static constexpr std::array<std::string_view, 1> Names = {"ReplayStep"};
-    static const std::array<Guid, 1>& Ids() {
-        static const std::array<Guid, 1> ids = NewIdTable<1>();
-        return ids;
-    }
+    TARN_ID_TABLE(ToolEventId, TARN_TOOL_EVENT_IDS)
+    TARN_TOOL_EVENT_IDS(TARN_EVENT_ENTRY)
 };
 
 // Two entries sharing one identifier.

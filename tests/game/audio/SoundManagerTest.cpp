@@ -21,10 +21,10 @@ class Sounds : public test::MenuFixture {
         ])"));
     }
     void Play(const Guid& sound) {
-        KelEventSystem::Instance().SendEvent(EventId::PlaySound, Value(sound));
+        KelEventSystem::Instance().SendEvent(EventId::PlaySound, sound);
     }
     void Stop(const Guid& sound) {
-        KelEventSystem::Instance().SendEvent(EventId::StopSound, Value(sound));
+        KelEventSystem::Instance().SendEvent(EventId::StopSound, sound);
     }
     // What plays now, music left out unless asked for.
     std::vector<std::string> Playing(bool music = false) {
@@ -61,7 +61,7 @@ TEST_F(Sounds, FootstepsLoopUntilStoppedAndStoppingLeavesOtherClipsAlone) {
 
 TEST_F(Sounds, WhatIsNoSoundIsReportedAndPlaysNothing) {
     BuildScreen();
-    KelEventSystem::Instance().SendEvent(EventId::PlaySound, Value(3));
+    KelEventSystem::Instance().SendEvent(AnyEvent(EventId::PlaySound), Value(3));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Unknown event type 3"));
     const Guid stranger = Guid::NewV4();
     Play(stranger);

@@ -138,8 +138,9 @@ class LevelTimerTest : public LevelRecordsTest {
         engine.Tick(dt);  // frames after the win do not count
         return timer;
     }
-    static void Send(const TableId<EventId>& id, const Value& value = {}) {
-        KelEventSystem::Instance().SendEvent(id, value);
+    template <class Key, class... Payload>
+    static void Send(const Key& id, const Payload&... payload) {
+        KelEventSystem::Instance().SendEvent(id, payload...);
     }
 
     ComponentRegistry registry;

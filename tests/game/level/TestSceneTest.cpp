@@ -30,8 +30,7 @@ TEST(TestSceneTest, StartsThePlayerOnTheTestMapAmongItsOwnObjects) {
         for (int i = 0; i < 10; ++i) {
             engine.Tick(1.0f / 60);
         }
-        auto* map =
-            KelQuestionSystem::Instance().Question<MapInformation*>(QuestionId::MapInformation);
+        auto* map = KelQuestionSystem::Instance().Question(QuestionId::MapInformation);
         ASSERT_NE(map, nullptr);
         EXPECT_EQ(map->startPlayerPosition, Vector2(2, 2));
         EXPECT_EQ(engine.GetScene()

@@ -10,7 +10,7 @@ namespace {
 using Coins = MapFixture;
 
 CoinCountDto* AskCoinCount() {
-    return KelQuestionSystem::Instance().Question<CoinCountDto*>(QuestionId::CoinCount);
+    return KelQuestionSystem::Instance().Question(QuestionId::CoinCount);
 }
 
 TEST_F(Coins, CounterCountsOnlyCoinsAndAnswersItsLiveRecord) {

@@ -131,17 +131,16 @@ TEST_F(Keys, KeyContainerKeepsEveryPickupAndLogsOtherPayloads) {
     auto* keys = ui->AddComponent<KeyContainer>();
     Start();
     auto& events = KelEventSystem::Instance();
-    events.SendEvent(EventId::ObtainKey, Value(KeyType::Red));
-    events.SendEvent(EventId::ObtainKey, Value(KeyType::Blue));
-    events.SendEvent(EventId::ObtainKey, Value(KeyType::Red));
+    events.SendEvent(EventId::ObtainKey, KeyType::Red);
+    events.SendEvent(EventId::ObtainKey, KeyType::Blue);
+    events.SendEvent(EventId::ObtainKey, KeyType::Red);
     EXPECT_EQ(keys->Keys(), (std::vector<KeyType>{KeyType::Red, KeyType::Blue, KeyType::Red}));
-    EXPECT_EQ(
-        KelQuestionSystem::Instance().Question<std::vector<KeyType>*>(QuestionId::AvailableKeys),
-        &keys->Keys());
+    EXPECT_EQ(KelQuestionSystem::Instance().Question(QuestionId::AvailableKeys), &keys->Keys());
 
     LogCapture log;
-    events.SendEvent(EventId::ObtainKey, Value(7));
-    events.SendEvent(EventId::ObtainKey);
+    // Only an untyped send (a screen file's) can carry these.
+    events.SendEvent(AnyEvent(EventId::ObtainKey), Value(7));
+    events.SendEvent(AnyEvent(EventId::ObtainKey));
     ASSERT_EQ(log.Count(LogLevel::Error), 2);
     EXPECT_EQ(log.Lines()[0].text, "Unknown type 7");
     EXPECT_EQ(log.Lines()[1].text, "Unknown type ");
@@ -165,14 +164,14 @@ TEST_F(Keys, KeyBarPutsEachPickupInTheNextSlot) {
                     24.0f);
 
     auto& events = KelEventSystem::Instance();
-    events.SendEvent(EventId::ObtainKey, Value(KeyType::Yellow));
-    events.SendEvent(EventId::ObtainKey, Value(KeyType::Red));
-    events.SendEvent(EventId::ObtainKey, Value(3));  // ignored
+    events.SendEvent(EventId::ObtainKey, KeyType::Yellow);
+    events.SendEvent(EventId::ObtainKey, KeyType::Red);
+    events.SendEvent(AnyEvent(EventId::ObtainKey), Value(3));  // ignored
     EXPECT_EQ(slotX(KeyType::Yellow), Vector2(0, 0));
     EXPECT_EQ(slotX(KeyType::Red), Vector2(27, 0));
 
     // A second yellow key moves its icon on to the third slot; the first slot stays empty.
-    events.SendEvent(EventId::ObtainKey, Value(KeyType::Yellow));
+    events.SendEvent(EventId::ObtainKey, KeyType::Yellow);
     EXPECT_EQ(slotX(KeyType::Yellow), Vector2(54, 0));
     EXPECT_EQ(slotX(KeyType::Blue), Vector2(-1000, -1000));
     EXPECT_EQ(ui->ObtainedKeys(),

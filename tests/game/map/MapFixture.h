@@ -34,7 +34,8 @@ class EventJournal {
         for (std::size_t i = 0; i < ids.size(); ++i) {
             std::string name(EventId::Names[i]);
             KelEventSystem::Instance().AddEventConsumer(
-                ids[i], Event::FromCallable([this, name](const Value& v) { Record(name, v); }));
+                AnyEvent(ids[i]),
+                Event::FromCallable([this, name](const Value& v) { Record(name, v); }));
         }
     }
 

@@ -86,10 +86,10 @@ TEST_F(MapObjects, StartNumbersRegistersThenMeasuresThenInitializes) {
     // A consumer placed before the container reads the rectangles at registration time.
     std::vector<std::size_t> rectsAtRegistration;
     KelEventSystem::Instance().AddEventConsumer(
-        EventId::RegisterMapObject, Event::FromCallable([&](const Value& v) {
-            auto* o = dynamic_cast<BaseMapObject*>(v.As<IMapObject*>());
+        EventId::RegisterMapObject, [&](IMapObject* object) {
+            auto* o = dynamic_cast<BaseMapObject*>(object);
             rectsAtRegistration.push_back(o->ColliderRects().size());
-        }));
+        });
     auto* wall = Place<MapWall>("Wall", {2, 3}, {1, 2}, {0.5f, 0});
     auto* coin = Place<CoinObject>("Coin", {5, 5});
     const std::int32_t before = BaseMapObject::_mapObjectCounter;
@@ -218,7 +218,7 @@ TEST_F(MapObjects, AStepIsPutToTheObjectsItComesNearInRegistrationOrder) {
     // Gone from the registry, gone from the step.
     asked.clear();
     KelEventSystem::Instance().SendEvent(EventId::DestroyMapObject,
-                                         Value(static_cast<IMapObject*>(touching)));
+                                         static_cast<IMapObject*>(touching));
     Frame();
     EXPECT_TRUE(Ask(step.playerRect, step.moveRect));
     EXPECT_EQ(asked, (std::vector<std::string>{"near A", "everywhere", "far, but wide"}));
@@ -240,10 +240,8 @@ TEST_F(MapObjects, ContainerRemovesAnnouncedObjectsOnItsNextFrameKeepingTheOrder
     auto* b = Place<MapWall>("B", {20, 0});
     auto* c = Place<MapWall>("C", {30, 0});
     Start();
-    KelEventSystem::Instance().SendEvent(EventId::DestroyMapObject,
-                                         Value(static_cast<IMapObject*>(b)));
-    KelEventSystem::Instance().SendEvent(EventId::DestroyMapObject,
-                                         Value(static_cast<IMapObject*>(b)));
+    KelEventSystem::Instance().SendEvent(EventId::DestroyMapObject, b);
+    KelEventSystem::Instance().SendEvent(EventId::DestroyMapObject, b);
     EXPECT_EQ(container->MapObjects().size(), 3u);
     Frame();
     EXPECT_EQ(container->MapObjects(), (std::vector<IMapObject*>{a, c}));
@@ -257,15 +255,13 @@ TEST_F(MapObjects, TheRegistryKeepsSceneOrderWhateverOrderObjectsStartIn) {
     }
     // Looking at the registry after each registration places the newcomer among the objects
     // already placed, not only behind them.
-    KelEventSystem::Instance().AddEventConsumer(
-        EventId::RegisterMapObject,
-        Event::FromCallable([this](const Value&) { (void)container->MapObjects(); }));
+    KelEventSystem::Instance().AddEventConsumer(EventId::RegisterMapObject,
+                                                [this] { (void)container->MapObjects(); });
     engine->SetShuffle(true, 3);
     std::vector<std::string> started;
     KelEventSystem::Instance().AddEventConsumer(
-        EventId::RegisterMapObject, Event::FromCallable([&](const Value& v) {
-            started.push_back(v.As<IMapObject*>()->GetSceneObject()->GetName());
-        }));
+        EventId::RegisterMapObject,
+        [&](IMapObject* object) { started.push_back(object->GetSceneObject()->GetName()); });
     Start();
     ASSERT_FALSE(std::is_sorted(started.begin(), started.end())) << "the shuffle changed nothing";
     EXPECT_EQ(container->MapObjects(), walls);
@@ -281,8 +277,9 @@ TEST_F(MapObjects, ContainerLogsPayloadsThatAreNotMapObjects) {
     Place<MapWall>("Wall", {0, 0});
     Start();
     LogCapture log;
-    KelEventSystem::Instance().SendEvent(EventId::RegisterMapObject, Value(3));
-    KelEventSystem::Instance().SendEvent(EventId::DestroyMapObject);
+    // Only an untyped send (a screen file's) can carry these.
+    KelEventSystem::Instance().SendEvent(AnyEvent(EventId::RegisterMapObject), Value(3));
+    KelEventSystem::Instance().SendEvent(AnyEvent(EventId::DestroyMapObject));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Unknown type: 3"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Unknown type: none"));
     Frame();
@@ -293,14 +290,13 @@ TEST_F(MapObjects, ASecondRegistrationUnderTheSameNumberIsRefused) {
     auto* wall = Place<MapWall>("Wall", {0, 0});
     Start();
     EXPECT_THROW(KelEventSystem::Instance().SendEvent(EventId::RegisterMapObject,
-                                                      Value(static_cast<IMapObject*>(wall))),
+                                                      static_cast<IMapObject*>(wall)),
                  DuplicateMapObjectError);
     EXPECT_EQ(container->MapObjects().size(), 1u);
 }
 
 TEST_F(MapObjects, ContainerAnswersTheQuestionFromItsCreation) {
-    EXPECT_EQ(KelQuestionSystem::Instance().Question<MapObjectContainer*>(
-                  QuestionId::SceneObjectMapContainer),
+    EXPECT_EQ(KelQuestionSystem::Instance().Question(QuestionId::SceneObjectMapContainer),
               container);
 }
 

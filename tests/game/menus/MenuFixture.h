@@ -95,9 +95,7 @@ class MenuFixture : public ::testing::Test {
         SetCurrentPrefsStore(store);
     }
     // The record the running screen's preferences manager hands out.
-    PrefsDTO& Prefs() {
-        return *KelQuestionSystem::Instance().Question<PrefsDTO*>(QuestionId::Prefs);
-    }
+    PrefsDTO& Prefs() { return *KelQuestionSystem::Instance().Question(QuestionId::Prefs); }
 
     // The store as the program left it last time.
     void Store(std::string_view key, std::int32_t value) { store->SetInt(key, value); }

@@ -204,8 +204,7 @@ TEST_F(MenuScreens, TheSoundSwitchTurnsOverAndIsStoredWhenTheScreenEnds) {
     // The click is heard before the sound goes off.
     float volumeAtClick = -1;
     KelEventSystem::Instance().AddEventConsumer(
-        EventId::PlaySound,
-        Event::FromCallable([&](const Value&) { volumeAtClick = AudioListener::GetVolume(); }));
+        EventId::PlaySound, [&] { volumeAtClick = AudioListener::GetVolume(); });
     Tap("Canvas/Sound");
     EXPECT_EQ(volumeAtClick, 1.0f);
     EXPECT_EQ(AudioListener::GetVolume(), 0.0f);

@@ -38,7 +38,10 @@ class PlayPanels : public test::MenuFixture {
                 {"type": "Button"}, {"type": "PauseMenuButton"} ] } ] }
         ])"));
     }
-    void Send(const Guid& id) { KelEventSystem::Instance().SendEvent(id); }
+    template <class Key>
+    void Send(const Key& id) {
+        KelEventSystem::Instance().SendEvent(id);
+    }
 };
 
 TEST_F(PlayPanels, TheWinPanelComesOnTheFirstFrameAfterOneSecondWithTheNextLevelOrTheEnd) {

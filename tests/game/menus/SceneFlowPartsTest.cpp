@@ -14,9 +14,8 @@ TEST_F(SceneFlowParts, LoadScreenEmptiesTheBusesAtOnceButKeepsWaits) {
     Build(nlohmann::json::parse(R"([ { "name": "Systems", "components": [
         {"type": "KelEventUpdater"}, {"type": "PrefsManager"} ] } ])"));
     int delivered = 0;
-    KelEventSystem::Instance().AddEventConsumer(
-        EventId::PlayerDie, Event::FromCallable([&](const Value&) { ++delivered; }));
-    KelEventSystem::Instance().SendEvent(EventId::PlayerDie, 0.1f, Value());
+    KelEventSystem::Instance().AddEventConsumer(EventId::PlayerDie, [&] { ++delivered; });
+    KelEventSystem::Instance().SendEvent(EventId::PlayerDie, 0.1f);
     int waited = 0;
     KelQuestionSystem::Instance().WaitQuestion(QuestionId::MapInformation,
                                                QuestionWait::FromCallable([&] { ++waited; }));

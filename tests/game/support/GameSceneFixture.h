@@ -97,10 +97,7 @@ class StandInMapObject : public IMapObject {
     MapObjectKind GetKind() const override { return MapObjectKind::Obstacle; }
 
     // Announces itself to the container, as the real kinds do on their first frame.
-    void Register() {
-        KelEventSystem::Instance().SendEvent(EventId::RegisterMapObject,
-                                             Value(static_cast<IMapObject*>(this)));
-    }
+    void Register() { KelEventSystem::Instance().SendEvent(EventId::RegisterMapObject, this); }
 
   private:
     std::int32_t _id;
@@ -152,15 +149,15 @@ class GameSceneFixture : public ::testing::Test {
             Frame(dt);
         }
     }
-    void Send(const Guid& id, const Value& value = Value()) {
-        KelEventSystem::Instance().SendEvent(id, value);
+    template <class Key, class... Payload>
+    void Send(const Key& id, const Payload&... payload) {
+        KelEventSystem::Instance().SendEvent(id, payload...);
     }
 
     // Answers MapInformation with `map`, as the map initializer does when the screen loads.
     void AnswerMapInformation() {
-        KelQuestionSystem::Instance().AddAnswerProducer(
-            QuestionId::MapInformation,
-            QuestionAnswer::FromCallable([this](const Value&) { return Value(&map); }));
+        KelQuestionSystem::Instance().AddAnswerProducer(QuestionId::MapInformation,
+                                                        [this] { return &map; });
     }
 
     ComponentRegistry registry;

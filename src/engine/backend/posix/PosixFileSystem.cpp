@@ -15,9 +15,6 @@
 
 namespace tarn {
 
-FileError::FileError(std::filesystem::path path, std::error_code code, const std::string& what)
-    : std::runtime_error(what), _path(std::move(path)), _code(code) {}
-
 namespace {
 
 [[noreturn]] void Fail(const std::filesystem::path& file, int error, const char* action,
