@@ -20,7 +20,9 @@ NullBackend::~NullBackend() {
 }
 
 void NullBackend::Install() {
-    if (!_installed || Backend::GetInstalled().renderer != &renderer) {
+    // What was there before the first installation comes back at the end, whatever was
+    // installed over this backend for a while (and may be gone by then) in between.
+    if (!_installed) {
         _previous = Backend::GetInstalled();
     }
     Backend::Install(&renderer, &audio, &input, &platform);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/messaging/EventId.h"
+#include "game/level/model/MapInformation.h"
 #include "game/menus/MenuFixture.h"
 #include "game/menus/SceneUtils.h"
 #include "game/prefs/PrefsDTO.h"
@@ -27,6 +28,11 @@ TEST_F(SceneFlowParts, LoadScreenEmptiesTheBusesAtOnceButKeepsWaits) {
     EXPECT_EQ(engine->CurrentScreenName(), "ChooseLevelScene");
     EXPECT_EQ(delivered, 0) << "the delayed event of the old screen never comes";
     EXPECT_EQ(waited, 0);
+    // The wait comes when the new screen answers, while its counter is still here to count.
+    static MapInformation map;
+    KelQuestionSystem::Instance().AddAnswerProducer(QuestionId::MapInformation,
+                                                    [] { return &map; });
+    EXPECT_EQ(waited, 1);
 }
 
 TEST_F(SceneFlowParts, TheSettingsRecordStartsFreshAndCarriesOverThroughTheStore) {
