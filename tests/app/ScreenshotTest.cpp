@@ -2,6 +2,8 @@
 // names where a picture cannot or must not be written.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -34,13 +36,22 @@ class ScreenshotTest : public ::testing::Test {
         }
     }
     // A windowed run of level 1 for ten frames; its exit code and everything it said.
+    // The game's own exit code is printed after the run and read back: xvfb-run's may be its
+    // own (it fails now and then to clean up its folder when several run at once).
     CommandRun Shoot(const std::string& file, const std::string& window) {
-        return RunCommand(
-            "xvfb-run -a -s '-screen 0 1600x1200x24' env SDL_AUDIODRIVER=dummy " +
+        const std::string game =
             std::string(kRenderer) + TARN_GAME_BINARY + " --level 1 --frames 10 --window " +
             window + " --data-dir " + (temp.Path() / "data").string() +
-            " --assets " TARN_ASSET_DIR " --screenshot '" + file + "' --screenshot-frame 60 2>&1");
+            " --assets " TARN_ASSET_DIR " --screenshot '" + file + "' --screenshot-frame 60 2>&1";
+        CommandRun run = RunCommand(
+            "xvfb-run -a -s '-screen 0 1600x1200x24' env SDL_AUDIODRIVER=dummy sh -c \"" + game +
+            "; echo " + kExitMark + "\\$?\" 2>&1");
+        const auto at = run.out.rfind(kExitMark);
+        run.exitCode =
+            at == std::string::npos ? -1 : std::atoi(run.out.c_str() + at + std::strlen(kExitMark));
+        return run;
     }
+    static constexpr const char* kExitMark = "game exit code: ";
     TempFolder temp;
 };
 
