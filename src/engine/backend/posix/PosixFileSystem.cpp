@@ -13,6 +13,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "engine/base/InstalledService.h"
+
 namespace tarn {
 
 namespace {
@@ -379,21 +381,12 @@ void PosixFileSystem::MoveAside(const std::filesystem::path& file,
 
 // ---- the file system in use ----
 
-namespace {
-IFileSystem*& Installed() {
-    static IFileSystem* installed = nullptr;
-    return installed;
-}
-}  // namespace
-
 IFileSystem& CurrentFileSystem() {
-    static PosixFileSystem posix;
-    IFileSystem* installed = Installed();
-    return installed != nullptr ? *installed : posix;
+    return InstalledService<IFileSystem, PosixFileSystem>::Current();
 }
 
 void InstallFileSystem(IFileSystem* fileSystem) {
-    Installed() = fileSystem;
+    InstalledService<IFileSystem, PosixFileSystem>::Install(fileSystem);
 }
 
 }  // namespace tarn

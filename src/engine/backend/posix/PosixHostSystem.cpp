@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/base/InstalledService.h"
+
 namespace tarn {
 
 std::optional<std::string> PosixHostSystem::Environment(std::string_view name) const {
@@ -30,21 +32,12 @@ std::string PosixHostSystem::Locale() const {
     return {};
 }
 
-namespace {
-IHostSystem*& Installed() {
-    static IHostSystem* installed = nullptr;
-    return installed;
-}
-}  // namespace
-
 IHostSystem& CurrentHostSystem() {
-    static PosixHostSystem posix;
-    IHostSystem* installed = Installed();
-    return installed != nullptr ? *installed : posix;
+    return InstalledService<IHostSystem, PosixHostSystem>::Current();
 }
 
 void InstallHostSystem(IHostSystem* host) {
-    Installed() = host;
+    InstalledService<IHostSystem, PosixHostSystem>::Install(host);
 }
 
 }  // namespace tarn
