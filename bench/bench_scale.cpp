@@ -3,7 +3,8 @@
 // Generated square rooms of 1,000 to 100,000 map objects (walls round the edge, floor tiles
 // inside, a coin on every seventh tile), played headless through the real play screen:
 // - loading: the session started on the level and its first frame run (every object built,
-//   created, registered and measured), beside parsing the same file with nlohmann-json alone;
+//   created, registered and measured), beside parsing the same file with nlohmann-json alone
+//   and beside the game's own reading of it into the level's model;
 // - frames: one frame with the player standing, and one with the player walking right and
 //   left across the room, each with the frame's drawing recorded (every picture the camera
 //   sees worked out, as a window draws it) and with the drawing dropped (as the headless
@@ -119,13 +120,25 @@ void BM_Load(benchmark::State& state) {
     }
 }
 
-void BM_ParseOnly(benchmark::State& state) {
-    std::ifstream in(RoomLevel(static_cast<int>(state.range(0))), std::ios::binary);
+std::string RoomText(int objects) {
+    std::ifstream in(RoomLevel(objects), std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    const std::string content = text.str();
+    return text.str();
+}
+
+void BM_ParseOnly(benchmark::State& state) {
+    const std::string content = RoomText(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         benchmark::DoNotOptimize(nlohmann::json::parse(content));
+    }
+}
+
+// The game's own reading of the same text into the level's model, nothing built.
+void BM_ReadLevelOnly(benchmark::State& state) {
+    const std::string content = RoomText(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(LevelFile::Parse(content));
     }
 }
 
@@ -201,6 +214,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_Load)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ParseOnly)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLevelOnly)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 void SizesDrawnAndNot(benchmark::internal::Benchmark* b) {
     for (int drawn : {1, 0}) {
         for (int objects : {1'000, 10'000, 50'000, 100'000}) {

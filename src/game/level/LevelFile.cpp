@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -55,273 +56,365 @@ struct Place {
     }
 };
 
-// The parsed file. Numbers keep their text, so that they become 32-bit floats in a single
-// rounding step rather than through a double.
-struct Node {
-    enum class Kind : std::uint8_t { Null, Boolean, Integer, Float, String, Array, Object };
-
-    Kind kind = Kind::Null;
-    bool boolean = false;
-    std::string text;               // a string's value, or a number as written
-    std::vector<Node> items;        // array elements, or object member values
-    std::vector<std::string> keys;  // object member names, beside `items`
+// A value that does not fit the model, found while reading. It is kept rather than thrown
+// until the whole text is known to be JSON (a fault of the text comes first), and until the
+// object holding it is read to its end: a key given twice counts only the second time.
+struct Fault {
+    std::string place;
+    std::string problem;
 };
+using MaybeFault = std::optional<Fault>;
 
-std::string Describe(const Node& n) {
-    switch (n.kind) {
-        case Node::Kind::Null:
-            return "null";
-        case Node::Kind::Boolean:
-            return n.boolean ? "true" : "false";
-        case Node::Kind::Integer:
-        case Node::Kind::Float:
-            return "the number " + Excerpt(n.text);
-        case Node::Kind::String:
-            return "a string";
-        case Node::Kind::Array:
-            return "an array";
-        case Node::Kind::Object:
-            return "an object";
+// The first fault in the order given: an object's members are checked in the model's order,
+// whatever order the file has them in.
+MaybeFault First(std::initializer_list<MaybeFault*> faults) {
+    for (MaybeFault* fault : faults) {
+        if (*fault) {
+            return std::move(*fault);
+        }
     }
-    return "something else";
+    return std::nullopt;
 }
 
-// Builds the tree from the reader's events. The reader refuses nesting deeper than a level can
-// need (MaxDepth): the tree is freed recursively, and nothing deeper has any meaning here.
-class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
-  public:
-    bool null() override { return Add(Node{}); }
-    bool boolean(bool val) override {
-        Node n;
-        n.kind = Node::Kind::Boolean;
-        n.boolean = val;
-        return Add(std::move(n));
+// A number text of the JSON grammar as the nearest 32-bit float, when a single exact
+// operation gives it: up to 2^24 in the digits and a power of ten up to 10^10, both exact in
+// a float, so their product or quotient is rounded once. Most numbers in a level (positions
+// and sizes of a few digits) take this way; the rest go to the full reader.
+bool ReadSimpleFloat(std::string_view text, float& out) {
+    constexpr std::uint64_t maxDigits = std::uint64_t(1) << 24;
+    constexpr float powers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    std::size_t i = 0;
+    const bool negative = text[0] == '-';
+    if (negative) {
+        ++i;
     }
-    bool number_integer(number_integer_t val) override {
-        return AddNumber(Node::Kind::Integer, std::to_string(val));
-    }
-    bool number_unsigned(number_unsigned_t val) override {
-        return AddNumber(Node::Kind::Integer, std::to_string(val));
-    }
-    bool number_float(number_float_t, const string_t& s) override {
-        // The parser writes the decimal point of the C locale; the grammar is already checked,
-        // so anything that is not a digit, a sign or an exponent mark is that point.
-        std::string text = s;
-        for (char& c : text) {
-            const bool keep =
-                (c >= '0' && c <= '9') || c == '-' || c == '+' || c == 'e' || c == 'E';
-            if (!keep) {
-                c = '.';
-            }
+    std::uint64_t digits = 0;
+    int exponent = 0;
+    bool afterPoint = false;
+    for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
+        if (text[i] == '.') {
+            afterPoint = true;
+            continue;
         }
-        return AddNumber(Node::Kind::Float, std::move(text));
+        if (digits > maxDigits) {
+            return false;
+        }
+        digits = digits * 10 + static_cast<unsigned>(text[i] - '0');
+        exponent -= afterPoint ? 1 : 0;
     }
-    bool string(string_t& val) override {
-        Node n;
-        n.kind = Node::Kind::String;
-        n.text = std::move(val);
-        return Add(std::move(n));
+    if (i < text.size()) {
+        int written = 0;
+        const char* from = text.data() + i + 1;
+        from += *from == '+' ? 1 : 0;
+        const auto [ptr, ec] = std::from_chars(from, text.data() + text.size(), written);
+        if (ec != std::errc() || written < -100 || written > 100) {
+            return false;
+        }
+        exponent += written;
     }
-    bool binary(binary_t&) override { return false; }  // JSON text has none
-    bool start_object(std::size_t) override { return Open(Node::Kind::Object); }
-    bool key(string_t& val) override {
-        _open.back().keys.push_back(std::move(val));
-        return true;
+    while (digits != 0 && digits % 10 == 0 && exponent < 0) {
+        digits /= 10;
+        ++exponent;
     }
-    bool end_object() override { return Close(); }
-    bool start_array(std::size_t) override { return Open(Node::Kind::Array); }
-    bool end_array() override { return Close(); }
-
-    // Faults are reported by the shared reader, which stands in front of this builder.
-    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override {
+    if (digits > maxDigits || exponent < -10 || exponent > 10) {
         return false;
     }
+    float value = static_cast<float>(digits);
+    value = exponent < 0 ? value / powers[-exponent] : value * powers[exponent];
+    out = negative ? -value : value;
+    return true;
+}
 
-    const Node& Root() const { return _root; }
-
-  private:
-    bool AddNumber(Node::Kind kind, std::string text) {
-        Node n;
-        n.kind = kind;
-        n.text = std::move(text);
-        return Add(std::move(n));
-    }
-    bool Add(Node n) {
-        if (_open.empty()) {
-            _root = std::move(n);
-        } else {
-            _open.back().items.push_back(std::move(n));
-        }
-        return true;
-    }
-    bool Open(Node::Kind kind) {
-        Node n;
-        n.kind = kind;
-        if (kind == Node::Kind::Object) {
-            // A level's objects have a handful of members (a map object six, a vector two): one
-            // allocation each for the names and the values instead of one per doubling.
-            n.keys.reserve(kObjectMembers);
-            n.items.reserve(kObjectMembers);
-        }
-        _open.push_back(std::move(n));
-        return true;
-    }
-    static constexpr std::size_t kObjectMembers = 8;
-    bool Close() {
-        Node n = std::move(_open.back());
-        _open.pop_back();
-        return Add(std::move(n));
-    }
-    std::vector<Node> _open;
-    Node _root;
-};
-
-// Turns the tree into the model, naming the place of the first value that does not fit.
+// Reads the level straight from the text into the model, naming the place of the first value
+// that does not fit.
 class Reader {
-  public:
-    explicit Reader(std::string_view source) : _source(source) {}
+    using Kind = JsonCursor::Kind;
 
-    MapInformation ReadLevel(const Node& root) const {
+  public:
+    Reader(std::string_view text, std::string_view source)
+        : _cursor(text, source, LevelFile::MaxDepth), _source(source) {}
+
+    MapInformation ReadLevel() {
         const Place top;
-        if (root.kind != Node::Kind::Object) {
-            Fail(top, "expected a JSON object at the top, got " + Describe(root));
-        }
         MapInformation info;
-        info.mapCenter = ReadVector2(Find(root, "mapCenter"), top.Key("mapCenter"));
-        info.size = ReadVector2(Find(root, "size"), top.Key("size"));
-        info.startPlayerPosition =
-            ReadVector2(Find(root, "startPlayerPosition"), top.Key("startPlayerPosition"));
-        if (const Node* list = Find(root, "_mapObjectInformations")) {
-            const Place listAt = top.Key("_mapObjectInformations");
-            Require(*list, Node::Kind::Array, listAt, "an array");
-            if (list->items.size() > LevelFile::MaxEntries) {
-                Fail(listAt, std::to_string(list->items.size()) + " entries, more than the " +
-                                 std::to_string(LevelFile::MaxEntries) + " a level may have");
-            }
-            std::vector<MapObjectInformation> entries;
-            entries.reserve(list->items.size());
-            for (std::size_t i = 0; i < list->items.size(); ++i) {
-                entries.push_back(ReadEntry(list->items[i], listAt.Index(i)));
-            }
-            info.SetMapObjectInformations(std::move(entries));
+        if (_cursor.Peek() != Kind::Object) {
+            MaybeFault fault = Mismatch(top, "a JSON object at the top");
+            _cursor.Finish();
+            Throw(*fault);
         }
+        MaybeFault center, size, start, list;
+        std::vector<MapObjectInformation> entries;
+        _cursor.BeginObject();
+        std::string_view key;
+        while (_cursor.NextMember(key)) {
+            if (key == "mapCenter") {
+                center = ReadVector2(top.Key("mapCenter"), info.mapCenter);
+            } else if (key == "size") {
+                size = ReadVector2(top.Key("size"), info.size);
+            } else if (key == "startPlayerPosition") {
+                start = ReadVector2(top.Key("startPlayerPosition"), info.startPlayerPosition);
+            } else if (key == "_mapObjectInformations") {
+                list = ReadEntries(top.Key("_mapObjectInformations"), entries);
+            } else {
+                _cursor.Skip();
+            }
+        }
+        _cursor.Finish();
+        if (MaybeFault fault = First({&center, &size, &start, &list})) {
+            Throw(*fault);
+        }
+        info.SetMapObjectInformations(std::move(entries));
         return info;
     }
 
   private:
-    [[noreturn]] void Fail(const Place& at, std::string problem) const {
-        throw MapFormatError(std::string(_source), at.Format(), std::move(problem));
+    [[noreturn]] void Throw(const Fault& fault) const {
+        throw MapFormatError(std::string(_source), fault.place, fault.problem);
     }
 
-    void Require(const Node& n, Node::Kind kind, const Place& at, const char* what) const {
-        if (n.kind != kind) {
-            Fail(at, std::string("expected ") + what + ", got " + Describe(n));
+    static Fault At(const Place& at, std::string problem) {
+        return Fault{at.Format(), std::move(problem)};
+    }
+
+    // The next value, taken and described as a fault: "expected a string, got an array".
+    Fault Mismatch(const Place& at, const char* expected) {
+        std::string got;
+        switch (_cursor.Peek()) {
+            case Kind::Null:
+                _cursor.ReadNull();
+                got = "null";
+                break;
+            case Kind::Boolean:
+                got = _cursor.ReadBoolean() ? "true" : "false";
+                break;
+            case Kind::Number:
+                got = "the number " + Excerpt(_cursor.ReadNumber().text);
+                break;
+            case Kind::String:
+                _cursor.Skip();
+                got = "a string";
+                break;
+            case Kind::Array:
+                _cursor.Skip();
+                got = "an array";
+                break;
+            case Kind::Object:
+                _cursor.Skip();
+                got = "an object";
+                break;
         }
+        return At(at, std::string("expected ") + expected + ", got " + got);
     }
 
-    // The member's value; null counts as missing. With a key given twice the last one counts.
-    static const Node* Find(const Node& object, std::string_view key) {
-        for (std::size_t i = object.keys.size(); i-- > 0;) {
-            if (object.keys[i] == key) {
-                const Node& value = object.items[i];
-                return value.kind == Node::Kind::Null ? nullptr : &value;
+    // Null stands for a missing value: the field keeps its default. True when the value was
+    // null and has been taken.
+    bool TakeNull() {
+        if (_cursor.Peek() != Kind::Null) {
+            return false;
+        }
+        _cursor.ReadNull();
+        return true;
+    }
+
+    MaybeFault ReadEntries(const Place& at, std::vector<MapObjectInformation>& entries) {
+        entries.clear();
+        if (TakeNull()) {
+            return std::nullopt;
+        }
+        if (_cursor.Peek() != Kind::Array) {
+            return Mismatch(at, "an array");
+        }
+        // Past a fault, or past the most a level may have, the rest is only checked and
+        // counted.
+        MaybeFault fault;
+        std::size_t count = 0;
+        _cursor.BeginArray();
+        while (_cursor.NextElement()) {
+            if (fault || count >= LevelFile::MaxEntries) {
+                _cursor.Skip();
+            } else {
+                fault = ReadEntry(at.Index(count), entries.emplace_back());
+            }
+            ++count;
+        }
+        if (count > LevelFile::MaxEntries) {
+            entries.clear();
+            return At(at, std::to_string(count) + " entries, more than the " +
+                              std::to_string(LevelFile::MaxEntries) + " a level may have");
+        }
+        return fault;
+    }
+
+    MaybeFault ReadEntry(const Place& at, MapObjectInformation& entry) {
+        if (_cursor.Peek() != Kind::Object) {
+            return Mismatch(at, "an object");
+        }
+        MaybeFault position, size, rotation, path, state, colliders;
+        _cursor.BeginObject();
+        std::string_view key;
+        while (_cursor.NextMember(key)) {
+            if (key == "position") {
+                position = ReadVector2(at.Key("position"), entry.position);
+            } else if (key == "size") {
+                size = ReadVector2(at.Key("size"), entry.size);
+            } else if (key == "rotation") {
+                rotation = ReadVector3(at.Key("rotation"), entry.rotation);
+            } else if (key == "prefabPath") {
+                path = ReadText(at.Key("prefabPath"), entry.prefabPath);
+            } else if (key == "state") {
+                state = ReadInt32(at.Key("state"), entry.state);
+            } else if (key == "colliders") {
+                colliders = ReadColliders(at.Key("colliders"), entry.colliders);
+            } else {
+                _cursor.Skip();
             }
         }
-        return nullptr;
-    }
-
-    MapObjectInformation ReadEntry(const Node& n, const Place& at) const {
-        Require(n, Node::Kind::Object, at, "an object");
-        MapObjectInformation entry;
-        entry.position = ReadVector2(Find(n, "position"), at.Key("position"));
-        entry.size = ReadVector2(Find(n, "size"), at.Key("size"));
-        entry.rotation = ReadVector3(Find(n, "rotation"), at.Key("rotation"));
-        if (const Node* path = Find(n, "prefabPath")) {
-            Require(*path, Node::Kind::String, at.Key("prefabPath"), "a string");
-            entry.prefabPath = path->text;
-        }
-        if (const Node* state = Find(n, "state")) {
-            entry.state = ReadInt32(*state, at.Key("state"));
-        }
-        if (const Node* list = Find(n, "colliders")) {
-            const Place listAt = at.Key("colliders");
-            Require(*list, Node::Kind::Array, listAt, "an array");
-            entry.colliders.reserve(list->items.size());
-            for (std::size_t i = 0; i < list->items.size(); ++i) {
-                const Place colliderAt = listAt.Index(i);
-                const Node& c = list->items[i];
-                Require(c, Node::Kind::Object, colliderAt, "an object");
-                entry.colliders.emplace_back(
-                    ReadVector2(Find(c, "offset"), colliderAt.Key("offset")),
-                    ReadVector2(Find(c, "size"), colliderAt.Key("size")));
-            }
+        if (MaybeFault fault = First({&position, &size, &rotation, &path, &state, &colliders})) {
+            return fault;
         }
         if (entry.IsRotateBlock() && !IsRotatePlatformType(entry.state)) {
-            Fail(at.Key("state"),
-                 std::to_string(entry.state) + " is not a rotating block type (0 to 5)");
+            return At(at.Key("state"),
+                      std::to_string(entry.state) + " is not a rotating block type (0 to 5)");
         }
-        return entry;
+        return std::nullopt;
     }
 
-    Vector2 ReadVector2(const Node* n, const Place& at) const {
-        if (n == nullptr) {
-            return {};
+    MaybeFault ReadColliders(const Place& at, std::vector<Map2DCollider>& colliders) {
+        colliders.clear();
+        if (TakeNull()) {
+            return std::nullopt;
         }
-        Require(*n, Node::Kind::Object, at, "an object with x and y");
-        return {FloatMember(*n, "x", at), FloatMember(*n, "y", at)};
+        if (_cursor.Peek() != Kind::Array) {
+            return Mismatch(at, "an array");
+        }
+        MaybeFault fault;
+        std::size_t index = 0;
+        _cursor.BeginArray();
+        while (_cursor.NextElement()) {
+            const Place colliderAt = at.Index(index++);
+            if (fault) {
+                _cursor.Skip();
+            } else if (_cursor.Peek() != Kind::Object) {
+                fault = Mismatch(colliderAt, "an object");
+            } else {
+                Map2DCollider& collider = colliders.emplace_back();
+                MaybeFault offset, size;
+                _cursor.BeginObject();
+                std::string_view key;
+                while (_cursor.NextMember(key)) {
+                    if (key == "offset") {
+                        offset = ReadVector2(colliderAt.Key("offset"), collider.offset);
+                    } else if (key == "size") {
+                        size = ReadVector2(colliderAt.Key("size"), collider.size);
+                    } else {
+                        _cursor.Skip();
+                    }
+                }
+                fault = First({&offset, &size});
+            }
+        }
+        return fault;
     }
 
-    Vector3 ReadVector3(const Node* n, const Place& at) const {
-        if (n == nullptr) {
-            return {};
-        }
-        Require(*n, Node::Kind::Object, at, "an object with x, y and z");
-        return {FloatMember(*n, "x", at), FloatMember(*n, "y", at), FloatMember(*n, "z", at)};
+    MaybeFault ReadVector2(const Place& at, Vector2& out) {
+        Vector3 v;
+        MaybeFault fault = ReadVector(at, v, false);
+        out = {v.x, v.y};
+        return fault;
     }
 
-    float FloatMember(const Node& object, std::string_view key, const Place& at) const {
-        const Node* n = Find(object, key);
-        return n != nullptr ? ReadFloat(*n, at.Key(key)) : 0.0f;
+    MaybeFault ReadVector3(const Place& at, Vector3& out) { return ReadVector(at, out, true); }
+
+    MaybeFault ReadVector(const Place& at, Vector3& out, bool withZ) {
+        out = {};
+        if (TakeNull()) {
+            return std::nullopt;
+        }
+        if (_cursor.Peek() != Kind::Object) {
+            return Mismatch(at, withZ ? "an object with x, y and z" : "an object with x and y");
+        }
+        MaybeFault x, y, z;
+        _cursor.BeginObject();
+        std::string_view key;
+        while (_cursor.NextMember(key)) {
+            if (key == "x") {
+                x = ReadFloat(at.Key("x"), out.x);
+            } else if (key == "y") {
+                y = ReadFloat(at.Key("y"), out.y);
+            } else if (key == "z" && withZ) {
+                z = ReadFloat(at.Key("z"), out.z);
+            } else {
+                _cursor.Skip();
+            }
+        }
+        return First({&x, &y, &z});
     }
 
-    float ReadFloat(const Node& n, const Place& at) const {
-        if (n.kind != Node::Kind::Integer && n.kind != Node::Kind::Float) {
-            Fail(at, "expected a number, got " + Describe(n));
+    MaybeFault ReadFloat(const Place& at, float& out) {
+        out = 0.0f;
+        if (TakeNull()) {
+            return std::nullopt;
         }
-        float value = 0.0f;
-        const number::ReadResult read = number::Read(n.text, value);
+        if (_cursor.Peek() != Kind::Number) {
+            return Mismatch(at, "a number");
+        }
+        const std::string_view text = _cursor.ReadNumber().text;
+        if (ReadSimpleFloat(text, out)) {
+            return std::nullopt;
+        }
+        const number::ReadResult read = number::Read(text, out);
         // Out of a float's range: a value too small to tell from 0 is 0, anything else is
         // refused rather than turned into an infinity.
         if (read == number::ReadResult::Ok ||
-            (read == number::ReadResult::OutOfRange && value == 0)) {
-            return value;
+            (read == number::ReadResult::OutOfRange && out == 0)) {
+            return std::nullopt;
         }
-        Fail(at, Excerpt(n.text) + " is out of range for a 32-bit float");
+        return At(at, Excerpt(text) + " is out of range for a 32-bit float");
     }
 
-    std::int32_t ReadInt32(const Node& n, const Place& at) const {
-        const char* begin = n.text.data();
-        const char* end = begin + n.text.size();
-        if (n.kind == Node::Kind::Integer) {
-            std::int32_t value = 0;
-            auto [ptr, ec] = std::from_chars(begin, end, value);
+    MaybeFault ReadInt32(const Place& at, std::int32_t& out) {
+        out = 0;
+        if (TakeNull()) {
+            return std::nullopt;
+        }
+        if (_cursor.Peek() != Kind::Number) {
+            return Mismatch(at, "a whole 32-bit number");
+        }
+        const JsonCursor::Number number = _cursor.ReadNumber();
+        const char* begin = number.text.data();
+        const char* end = begin + number.text.size();
+        if (number.whole) {
+            auto [ptr, ec] = std::from_chars(begin, end, out);
             if (ec == std::errc() && ptr == end) {
-                return value;
+                return std::nullopt;
             }
-            Fail(at, Excerpt(n.text) + " is out of range for a 32-bit integer");
+            return At(at, Excerpt(number.text) + " is out of range for a 32-bit integer");
         }
-        if (n.kind == Node::Kind::Float) {
-            // "2.0" and "2e0" are whole numbers too.
-            double value = 0.0;
-            if (number::Read(n.text, value) == number::ReadResult::Ok &&
-                std::trunc(value) == value && value >= std::numeric_limits<std::int32_t>::min() &&
-                value <= std::numeric_limits<std::int32_t>::max()) {
-                return static_cast<std::int32_t>(value);
-            }
+        // "2.0" and "2e0" are whole numbers too.
+        double value = 0.0;
+        if (number::Read(number.text, value) == number::ReadResult::Ok &&
+            std::trunc(value) == value && value >= std::numeric_limits<std::int32_t>::min() &&
+            value <= std::numeric_limits<std::int32_t>::max()) {
+            out = static_cast<std::int32_t>(value);
+            return std::nullopt;
         }
-        Fail(at, "expected a whole 32-bit number, got " + Describe(n));
+        return At(at, "expected a whole 32-bit number, got the number " + Excerpt(number.text));
     }
 
+    MaybeFault ReadText(const Place& at, std::string& out) {
+        out.clear();
+        if (TakeNull()) {
+            return std::nullopt;
+        }
+        if (_cursor.Peek() != Kind::String) {
+            return Mismatch(at, "a string");
+        }
+        out = _cursor.ReadString();
+        return std::nullopt;
+    }
+
+    JsonCursor _cursor;
     std::string_view _source;
 };
 
@@ -421,13 +514,11 @@ class Writer {
 }  // namespace
 
 MapInformation LevelFile::Parse(std::string_view text, std::string_view source) {
-    TreeBuilder builder;
     try {
-        ReadJsonEvents<nlohmann::json>(text, builder, source, MaxDepth);
+        return Reader(text, source).ReadLevel();
     } catch (const JsonTextError& e) {
         throw MapFormatError(std::string(source), e.Place(), e.Problem());
     }
-    return Reader(source).ReadLevel(builder.Root());
 }
 
 std::string LevelFile::ReadText(const std::filesystem::path& file) {

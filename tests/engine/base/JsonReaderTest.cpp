@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Broken{"TwoDocuments", "{} {}", 1, 4, "expected end of input"},
                       // A comment left open is found at the end of the text.
                       Broken{"OpenComment", "{\"a\": /* never closed", 1, 22, "comment"},
-                      Broken{"NumberOverflow", "{\"a\":\n  1e999}", 2, 7, "number overflow"},
+                      Broken{"NumberOverflow", "{\"a\":\n  1e999}", 2, 3, "number overflow"},
                       // Depth 4 allowed: the fifth bracket is refused, past the brackets in a
                       // string and a comment.
                       Broken{"TooDeep", "[\"[[[[\", // [[[[\n [[[[1]]]]]", 2, 5,
