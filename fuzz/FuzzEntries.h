@@ -54,6 +54,9 @@ void FileStorageEntry(std::string_view input);
 void ReplayEntry(std::string_view input);
 // A localization file loaded for the game's six languages, and looked up.
 void LocalizationEntry(std::string_view input);
+// Any JSON text read as every data file is, beside nlohmann-json's parser with comments
+// allowed: both refuse it, or both read the same document.
+void JsonTextEntry(std::string_view input);
 
 // What playing one level file on the played-level entry's kept session showed: whether the
 // play started and why not, the outcome, the buses' trace and the log of the play, and every

@@ -12,7 +12,7 @@ constexpr std::array kTargets = {
     Target{"level_file", &LevelFileEntry},      Target{"level_text", &LevelTextEntry},
     Target{"prefs_text", &PrefsTextEntry},      Target{"prefs_file", &PrefsFileEntry},
     Target{"file_storage", &FileStorageEntry},  Target{"replay", &ReplayEntry},
-    Target{"localization", &LocalizationEntry},
+    Target{"localization", &LocalizationEntry}, Target{"json_text", &JsonTextEntry},
 };
 
 void RemoveScratch() {

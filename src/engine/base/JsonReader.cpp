@@ -372,7 +372,8 @@ std::string_view JsonCursor::ReadStringAt() {
                                          " has no high surrogate (\\uD800 to \\uDBFF) before it");
                     }
                     if (code >= 0xD800 && code <= 0xDBFF) {
-                        const int low = _text.substr(_at, 2) == "\\u" ? HexQuad(_text, _at + 2) : -1;
+                        const int low =
+                            _text.substr(_at, 2) == "\\u" ? HexQuad(_text, _at + 2) : -1;
                         if (low < 0xDC00 || low > 0xDFFF) {
                             Fail(escape, "the high surrogate \\u" + Hex(code, 4) +
                                              " is not followed by a low surrogate (\\uDC00 to "

@@ -82,8 +82,7 @@ MaybeFault First(std::initializer_list<MaybeFault*> faults) {
 // and sizes of a few digits) take this way; the rest go to the full reader.
 bool ReadSimpleFloat(std::string_view text, float& out) {
     constexpr std::uint64_t maxDigits = std::uint64_t(1) << 24;
-    constexpr float powers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    constexpr float powers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
     std::size_t i = 0;
     const bool negative = text[0] == '-';
     if (negative) {

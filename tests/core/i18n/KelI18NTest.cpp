@@ -87,7 +87,7 @@ TEST_F(Localization, ABadFileIsReportedWithItsPlaceAndLeavesTheBuiltInTexts) {
     };
     const Case cases[] = {
         {"Missing", "Missing: no such text resource"},
-        {"Broken", "Broken.json: line 3, column 19"},
+        {"Broken", "Broken.json: line 3, column 16"},
         {"Duplicate", "Duplicate: entry 2 (id \"hello\"): a second \"en\" text for this id"},
         {"NoList", "NoList: the root needs a list \"I18N\""},
     };

@@ -1,6 +1,7 @@
 // Every data file is read by one reader with one set of rules and one kind of error report.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -23,6 +24,98 @@ TEST(JsonReader, BuildsTheSameDocumentAsThePlainParser) {
     // A key given twice: the last one counts, in its first place for the ordered document.
     const auto ordered = ReadJson<nlohmann::ordered_json>(R"({"z": 1, "a": 2, "z": 3})");
     EXPECT_EQ(ordered.dump(), R"({"z":3,"a":2})");
+}
+
+// Standard JSON (with comments) as the plain parser reads it: the same texts refused, and for
+// the others the same document, numbers of the same kind included.
+TEST(JsonReader, AcceptsAndRefusesWhatThePlainParserDoes) {
+    struct Case {
+        std::string text;
+        bool valid;
+    };
+    const Case cases[] = {
+        // Strings: escapes, surrogate pairs, raw UTF-8 of every length, DEL, an escaped NUL.
+        {R"(["\u00e9\ud83d\ude00\"\\\/\b\f\n\r\t", "\u0000", "\u001F"])", true},
+        {"\"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\xf4\x8f\xbf\xbf\x7f\"", true},
+        {"\"\x01\"", false},
+        {"\"a\tb\"", false},
+        {R"("\q")", false},
+        {R"("\u12")", false},
+        {R"("\u12G4")", false},
+        {R"("\ud800")", false},
+        {R"("\ud800\u0041")", false},
+        {R"("\udc00\ud800")", false},
+        {"\"\xff\"", false},
+        {"\"\xc0\xaf\"", false},          // overlong '/'
+        {"\"\xed\xa0\x80\"", false},      // a surrogate written in UTF-8
+        {"\"\xf4\x90\x80\x80\"", false},  // past U+10FFFF
+        {"\"\xe2\x82\"", false},          // cut short
+        {"\"abc", false},
+        // Numbers: integers of both signs to 64 bits, then doubles; under- and overflow.
+        {"[-0, -0.0, 0e0, 1E+2, 2.5e-3, 1e-400, -9223372036854775808, 18446744073709551615]", true},
+        {"[18446744073709551616, -9223372036854775809, 123456789012345678901234567890]", true},
+        {"[1.7976931348623157e308, 4.9e-324, 0.000001e310]", true},
+        {"01", false},
+        {"-", false},
+        {"-a", false},
+        {"1.", false},
+        {".5", false},
+        {"1e", false},
+        {"1e+", false},
+        {"+1", false},
+        {"0x10", false},
+        {"NaN", false},
+        {"-Infinity", false},
+        {"1e400", false},
+        {"-1.8e308", false},
+        {"[1" + std::string(400, '0') + "]", false},
+        // Structure, white space, comments, a byte order mark.
+        {"\xEF\xBB\xBF{}", true},
+        {"\xEF\xBB{}", false},
+        {" \t\r\n[1,/* two */2// three\r,3]  // end", true},
+        {"/**/[]/**/", true},
+        {R"({"a":1,"a":[2],"b":{"a":null}})", true},
+        {"[1,]", false},
+        {R"({"a":1,})", false},
+        {"{,}", false},
+        {"[,1]", false},
+        {R"({"a"})", false},
+        {R"({"a" 1})", false},
+        {"{a:1}", false},
+        {"'a'", false},
+        {"[1 2]", false},
+        {"{} x", false},
+        {"[tru]", false},
+        {"nul", false},
+        {"truex", false},
+        {"/", false},
+        {"/x 1", false},
+        {"1 /* open", false},
+        {"", false},
+        {"  ", false},
+        {"// nothing", false},
+        {"[", false},
+        {R"({"a":)", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::optional<nlohmann::json> plain;
+        try {
+            plain = nlohmann::json::parse(c.text, nullptr, true, /*ignore_comments=*/true);
+        } catch (const nlohmann::json::exception&) {  // a syntax error or a number overflow
+        }
+        EXPECT_EQ(plain.has_value(), c.valid);
+        try {
+            const nlohmann::json ours = ReadJson(c.text);
+            EXPECT_TRUE(c.valid) << "accepted";
+            if (plain) {
+                EXPECT_EQ(ours.dump(), plain->dump());
+                EXPECT_EQ(ours, *plain);
+            }
+        } catch (const JsonTextError& e) {
+            EXPECT_FALSE(c.valid) << e.what();
+        }
+    }
 }
 
 struct Broken {

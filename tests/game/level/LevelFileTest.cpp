@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -244,6 +245,63 @@ TEST(LevelFile, RefusesValuesOfTheWrongKindAndNamesThePlace) {
             EXPECT_EQ(e.Place(), c.place) << c.text;
             EXPECT_EQ(e.Problem(), c.problem) << c.text;
         }
+    }
+}
+
+// The level is read straight from the text, yet what is reported does not depend on where
+// in the file the faults stand: a fault of the text before any value that does not fit, the
+// first field in the model's order, and a twin key's second value instead of its first.
+TEST(LevelFile, ReportsTheSameFaultWhateverTheOrderOfTheFile) {
+    struct Case {
+        std::string text;
+        std::string place;
+    };
+    const Case cases[] = {
+        {R"({"mapCenter":"bad","size":{"x":1,}})", "line 1, column 34"},
+        {R"({"_mapObjectInformations":[7],"junk":[1 2]})", "line 1, column 41"},
+        {R"({"_mapObjectInformations":[{},{"size":5},{"state":true}],"size":{"y":"1"}})", "size.y"},
+        {R"({"_mapObjectInformations":[{"colliders":[{"size":[],"offset":{"x":"0"}}]}]})",
+         "_mapObjectInformations[0].colliders[0].offset.x"},
+        {R"({"mapCenter":{"x":"1"},"mapCenter":{"x":1},"size":null,"size":{"y":{}}})", "size.y"},
+    };
+    for (const Case& c : cases) {
+        try {
+            LevelFile::Parse(c.text);
+            ADD_FAILURE() << "accepted " << c.text;
+        } catch (const MapFormatError& e) {
+            EXPECT_EQ(e.Place(), c.place) << e.what();
+        }
+    }
+    const MapInformation twin = LevelFile::Parse(
+        R"({"mapCenter":[],"mapCenter":{"x":"1","x":3},"_mapObjectInformations":[{"state":"4",)"
+        R"("state":null,"colliders":5,"colliders":[{"size":{"x":2}}]}]})");
+    EXPECT_EQ(twin.mapCenter, Vector2(3, 0));
+    ASSERT_EQ(twin.MapObjectInformations().size(), 1u);
+    EXPECT_EQ(twin.MapObjectInformations()[0].state, 0);
+    EXPECT_EQ(twin.MapObjectInformations()[0].colliders,
+              std::vector<Map2DCollider>{Map2DCollider({0, 0}, {2, 0})});
+}
+
+// Every float reads as its text's nearest value, whichever way the reader takes: short
+// decimals, long ones, exponents, values at the edges of the range.
+TEST(LevelFile, ReadsEveryNumberToItsNearestFloat) {
+    std::mt19937 random(7);
+    std::vector<std::string> texts = {"0",          "-0",           "-0.0",
+                                      "0.1",        "16777216",     "16777217",
+                                      "1677721.7",  "1e10",         "1e11",
+                                      "1e-10",      "1e-11",        "123.4567e-3",
+                                      "0.33333334", "3.4028235e38", "1.17549435e-38",
+                                      "1e-46",      "7.006492e-46", "2.5000000000000000001",
+                                      "100000000.0"};
+    std::uniform_int_distribution<int> digits(0, 99'999'999);
+    std::uniform_int_distribution<int> power(-14, 14);
+    for (int i = 0; i < 2000; ++i) {
+        texts.push_back(std::to_string(digits(random) - 50'000'000) + "e" +
+                        std::to_string(power(random)));
+    }
+    for (const std::string& text : texts) {
+        const MapInformation info = LevelFile::Parse(R"({"mapCenter":{"x":)" + text + "}}");
+        EXPECT_EQ(Bits(info.mapCenter.x), Bits(std::strtof(text.c_str(), nullptr))) << text;
     }
 }
 

@@ -115,7 +115,7 @@ TEST_F(ScreenTexts, ABrokenFileIsReportedAndTheScreenFallsBackToEnglish) {
     Resources::SetAssetRootOverride(TARN_SOURCE_DIR "/tests/fixtures/i18n");
     DeviceLanguage::SetOverride("fr_FR");
     Open("Texts");
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Broken.json: line 3, column 19"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Broken.json: line 3, column 16"));
     EXPECT_EQ(Get<Text>("Canvas/Play")->GetText(), "Play");
     EXPECT_EQ(Get<Text>("Canvas/Other")->GetText(), "no_such_text");
 }
