@@ -22,6 +22,12 @@ void JsonTextEntry(std::string_view input) {
             return;
         }
     }
+    // A NUL byte is never JSON, but the plain parser takes one outside strings for the end of
+    // its input and accepts what stands before.
+    if (input.find('\0') != std::string_view::npos) {
+        Expect(!ours, "a text with a NUL byte was read");
+        return;
+    }
     std::optional<nlohmann::json> plain;
     try {
         plain = nlohmann::json::parse(input, nullptr, true, /*ignore_comments=*/true);

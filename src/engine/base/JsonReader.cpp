@@ -139,7 +139,7 @@ void JsonCursor::FailExpected(const char* expected) const {
     Fail(_at, std::string("expected ") + expected + ", got " + Found());
 }
 
-void JsonCursor::SkipBlanks() {
+void JsonCursor::SkipBlanksAndComments() {
     while (_at < _text.size()) {
         const char c = _text[_at];
         if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {

@@ -80,7 +80,18 @@ class JsonCursor {
     [[noreturn]] void Fail(std::size_t offset, const std::string& problem) const;
 
   private:
-    void SkipBlanks();
+    // Most data files are written without blanks between values: the first check decides.
+    void SkipBlanks() {
+        constexpr std::uint64_t blanks =
+            (1ull << ' ') | (1ull << '\t') | (1ull << '\n') | (1ull << '\r') | (1ull << '/');
+        if (_at < _text.size()) {
+            const auto c = static_cast<unsigned char>(_text[_at]);
+            if (c <= '/' && ((blanks >> c) & 1u) != 0) {
+                SkipBlanksAndComments();
+            }
+        }
+    }
+    void SkipBlanksAndComments();
     void SkipComment();
     std::string_view ReadStringAt();
     void ReadLiteral(std::string_view word);

@@ -20,8 +20,8 @@ State& RunState() {
 }  // namespace
 
 void PlayerLevelRun::Start(const std::string& fileName) {
-    const PlayerLevel summary = PlayerLevels::Read(fileName);
-    RunState().level = Level{fileName, summary.recordKey};
+    // The play screen reads the level; here only its record key is needed.
+    RunState().level = Level{fileName, PlayerLevels::RecordKeyOf(fileName)};
     MapInitializer::SetLevelFileOverride(PlayerLevels::PathOf(fileName));
 }
 

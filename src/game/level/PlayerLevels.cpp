@@ -68,6 +68,14 @@ std::string PlayerLevels::RecordKey(std::string_view fileName, std::string_view 
     return std::string(fileName) + "#" + digest;
 }
 
+std::string PlayerLevels::RecordKeyOf(const std::string& fileName) {
+    try {
+        return RecordKey(fileName, ReadLevelText(PathOf(fileName)));
+    } catch (const std::exception&) {
+        return {};  // a MapFormatError or a file the system refuses: the level cannot be played
+    }
+}
+
 PlayerLevel PlayerLevels::Read(const std::string& fileName) {
     PlayerLevel level;
     level.fileName = fileName;

@@ -60,6 +60,9 @@ class PlayerLevels {
     // A player level's records go by its file name and a digest of its content, so the best
     // time of a level that is changed (or replaced by another of the same name) starts again.
     static std::string RecordKey(std::string_view fileName, std::string_view content);
+    // The record key of the file of the data folder as it is now, without reading the level
+    // in it (the play screen does that); empty when the file cannot be read.
+    static std::string RecordKeyOf(const std::string& fileName);
 };
 
 }  // namespace tarn

@@ -153,6 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Broken{"MissingValue", "{\"a\": 1,\n \"b\": }", 2, 7, "expected"},
                       Broken{"Empty", "", 1, 1, "unexpected end of input"},
                       Broken{"TwoDocuments", "{} {}", 1, 4, "expected end of input"},
+                      // A NUL byte does not end the text.
+                      Broken{"NulAfterTheDocument", std::string("{}\0{", 4), 1, 3,
+                             "expected end of input, got the byte 0x00"},
                       // A comment left open is found at the end of the text.
                       Broken{"OpenComment", "{\"a\": /* never closed", 1, 22, "comment"},
                       Broken{"NumberOverflow", "{\"a\":\n  1e999}", 2, 3, "number overflow"},
