@@ -4,8 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "engine/base/NumberText.h"
 
@@ -514,22 +516,24 @@ void JsonCursor::Finish() {
 
 namespace {
 
+// A whole number as an integer of the document, when it fits one.
+template <class Json, class Integer>
+std::optional<Json> WholeValue(std::string_view text) {
+    Integer value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() ? std::optional<Json>(Json(value)) : std::nullopt;
+}
+
 template <class Json>
 Json NumberValue(JsonCursor::Number number) {
-    const char* begin = number.text.data();
-    const char* end = begin + number.text.size();
+    // Whole numbers that fit 64 bits stay exact; larger ones become doubles.
     if (number.whole) {
-        // Whole numbers that fit 64 bits stay exact; larger ones become doubles.
-        if (number.text.front() == '-') {
-            typename Json::number_integer_t value = 0;
-            if (auto [ptr, ec] = std::from_chars(begin, end, value); ec == std::errc()) {
-                return Json(value);
-            }
-        } else {
-            typename Json::number_unsigned_t value = 0;
-            if (auto [ptr, ec] = std::from_chars(begin, end, value); ec == std::errc()) {
-                return Json(value);
-            }
+        std::optional<Json> whole =
+            number.text.front() == '-'
+                ? WholeValue<Json, typename Json::number_integer_t>(number.text)
+                : WholeValue<Json, typename Json::number_unsigned_t>(number.text);
+        if (whole) {
+            return std::move(*whole);
         }
     }
     double value = 0.0;

@@ -129,6 +129,7 @@ bool ReadSimpleFloat(std::string_view text, float& out) {
 // that does not fit.
 class Reader {
     using Kind = JsonCursor::Kind;
+    static constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
 
   public:
     Reader(std::string_view text, std::string_view source)
@@ -154,7 +155,8 @@ class Reader {
             } else if (key == "startPlayerPosition") {
                 start = ReadVector2(top.Key("startPlayerPosition"), info.startPlayerPosition);
             } else if (key == "_mapObjectInformations") {
-                list = ReadEntries(top.Key("_mapObjectInformations"), entries);
+                list = ReadList(top.Key("_mapObjectInformations"), entries, LevelFile::MaxEntries,
+                                &Reader::ReadEntry);
             } else {
                 _cursor.Skip();
             }
@@ -216,31 +218,32 @@ class Reader {
         return true;
     }
 
-    MaybeFault ReadEntries(const Place& at, std::vector<MapObjectInformation>& entries) {
-        entries.clear();
+    // A list whose elements `read` takes in turn; null leaves it empty. Past a fault, or past
+    // `limit` elements, the rest is only checked and counted.
+    template <class T, class Read>
+    MaybeFault ReadList(const Place& at, std::vector<T>& list, std::size_t limit, Read read) {
+        list.clear();
         if (TakeNull()) {
             return std::nullopt;
         }
         if (_cursor.Peek() != Kind::Array) {
             return Mismatch(at, "an array");
         }
-        // Past a fault, or past the most a level may have, the rest is only checked and
-        // counted.
         MaybeFault fault;
         std::size_t count = 0;
         _cursor.BeginArray();
         while (_cursor.NextElement()) {
-            if (fault || count >= LevelFile::MaxEntries) {
+            if (fault || count >= limit) {
                 _cursor.Skip();
             } else {
-                fault = ReadEntry(at.Index(count), entries.emplace_back());
+                fault = (this->*read)(at.Index(count), list.emplace_back());
             }
             ++count;
         }
-        if (count > LevelFile::MaxEntries) {
-            entries.clear();
+        if (count > limit) {
+            list.clear();
             return At(at, std::to_string(count) + " entries, more than the " +
-                              std::to_string(LevelFile::MaxEntries) + " a level may have");
+                              std::to_string(limit) + " a level may have");
         }
         return fault;
     }
@@ -264,7 +267,8 @@ class Reader {
             } else if (key == "state") {
                 state = ReadInt32(at.Key("state"), entry.state);
             } else if (key == "colliders") {
-                colliders = ReadColliders(at.Key("colliders"), entry.colliders);
+                colliders =
+                    ReadList(at.Key("colliders"), entry.colliders, kNoLimit, &Reader::ReadCollider);
             } else {
                 _cursor.Skip();
             }
@@ -279,41 +283,23 @@ class Reader {
         return std::nullopt;
     }
 
-    MaybeFault ReadColliders(const Place& at, std::vector<Map2DCollider>& colliders) {
-        colliders.clear();
-        if (TakeNull()) {
-            return std::nullopt;
+    MaybeFault ReadCollider(const Place& at, Map2DCollider& collider) {
+        if (_cursor.Peek() != Kind::Object) {
+            return Mismatch(at, "an object");
         }
-        if (_cursor.Peek() != Kind::Array) {
-            return Mismatch(at, "an array");
-        }
-        MaybeFault fault;
-        std::size_t index = 0;
-        _cursor.BeginArray();
-        while (_cursor.NextElement()) {
-            const Place colliderAt = at.Index(index++);
-            if (fault) {
-                _cursor.Skip();
-            } else if (_cursor.Peek() != Kind::Object) {
-                fault = Mismatch(colliderAt, "an object");
+        MaybeFault offset, size;
+        _cursor.BeginObject();
+        std::string_view key;
+        while (_cursor.NextMember(key)) {
+            if (key == "offset") {
+                offset = ReadVector2(at.Key("offset"), collider.offset);
+            } else if (key == "size") {
+                size = ReadVector2(at.Key("size"), collider.size);
             } else {
-                Map2DCollider& collider = colliders.emplace_back();
-                MaybeFault offset, size;
-                _cursor.BeginObject();
-                std::string_view key;
-                while (_cursor.NextMember(key)) {
-                    if (key == "offset") {
-                        offset = ReadVector2(colliderAt.Key("offset"), collider.offset);
-                    } else if (key == "size") {
-                        size = ReadVector2(colliderAt.Key("size"), collider.size);
-                    } else {
-                        _cursor.Skip();
-                    }
-                }
-                fault = First({&offset, &size});
+                _cursor.Skip();
             }
         }
-        return fault;
+        return First({&offset, &size});
     }
 
     MaybeFault ReadVector2(const Place& at, Vector2& out) {

@@ -18,8 +18,9 @@ namespace tarn {
 // list), and when a key appears twice the last one counts. Everything else that does not fit
 // is rejected with a MapFormatError naming the place, because a half-read level is worse
 // than no level:
-// - text that is not JSON as every data file is read (ReadJson: `//` and `/* */` comments
-//   are allowed), or whose top is not an object; the place is the line and column;
+// - text that is not JSON as every data file is read (JsonCursor: `//` and `/* */` comments
+//   are allowed), or whose top is not an object; the place is the line and column. Such a
+//   fault comes before any value that does not fit, wherever the two stand in the file;
 // - nesting deeper than MaxDepth anywhere in the file, even under an unknown key (the line
 //   and column of the bracket that goes too deep);
 // - a known key holding the wrong kind of value: a vector that is not an object, a component
@@ -28,6 +29,8 @@ namespace tarn {
 // - a number that does not fit a 32-bit float (tiny ones become 0), or a state that is not a
 //   whole 32-bit number;
 // - a rotating block whose state is not a RotatePlatformType.
+// When several values do not fit, the one reported is the first in the model's order (the
+// keys above, an entry's keys below, list elements by index), not in the file's.
 // Numbers are converted from their text straight to 32-bit floats, so every written value
 // reads back bit for bit.
 //
