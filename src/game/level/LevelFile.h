@@ -30,7 +30,7 @@ namespace tarn {
 //   whole 32-bit number;
 // - a rotating block whose state is not a RotatePlatformType.
 // When several values do not fit, the one reported is the first in the model's order (the
-// keys above, an entry's keys below, list elements by index), not in the file's.
+// order in which writing emits the keys, below; list elements by index), not in the file's.
 // Numbers are converted from their text straight to 32-bit floats, so every written value
 // reads back bit for bit.
 //
