@@ -74,12 +74,9 @@ class JsonCursor {
     // Checks that nothing but white space and comments is left.
     void Finish();
 
-    // The offset of the next byte to read (after white space and comments once Peek ran).
-    std::size_t Offset() const { return _at; }
+  private:
     // A fault of the text at `offset`.
     [[noreturn]] void Fail(std::size_t offset, const std::string& problem) const;
-
-  private:
     // Most data files are written without blanks between values: the first check decides.
     void SkipBlanks() {
         constexpr std::uint64_t blanks =
