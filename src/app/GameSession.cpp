@@ -72,7 +72,9 @@ GameSession::GameSession(RunOptions options, bool headless) : _options(std::move
     GameSetup::ResetProcessState();
     GameSetup::ApplyOptions(_options);
     GameSetup::RegisterComponents(_registry);
-    _engine = std::make_unique<Engine>(_registry);
+    _engine = std::make_shared<Engine>(_registry);
+    _trace.SetClock(&_engine->GetTime());
+    GameSetup::UseRunClock(_options, _engine);
     Random::Seed(_seed);
     if (_options.shuffle) {
         _engine->SetShuffle(true, *_options.shuffle);
@@ -118,7 +120,7 @@ bool GameSession::Restart() {
     KelEventSystem::Instance().ClearAll();
     KelQuestionSystem::Instance().Clear();
     JobExecutor::Instance().Clear();
-    Time::Reset();
+    _engine->GetTime().Reset();
     Random::Seed(_seed);
     _result = RunResult();
     _outcomeFrame.reset();
@@ -144,7 +146,7 @@ void GameSession::Watch(const Guid& eventId, const Value& value) {
     if (eventId == EventId::GoToWinState || eventId == EventId::PlayerDie) {
         if (!_outcomeFrame) {
             _result.outcome = eventId == EventId::GoToWinState ? RunOutcome::Won : RunOutcome::Died;
-            _result.frame = Time::FrameCount();
+            _result.frame = _engine->GetTime().FrameCount();
             _outcomeFrame = _result.frame;
         }
     } else if (eventId == EventId::DestroyMapObject) {

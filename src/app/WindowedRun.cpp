@@ -78,7 +78,7 @@ int RunWindowed(GameSession& session) {
     backend->Run(
         [&session](float dt) {
             session.Frame(dt);
-            PrefsManager::HandleFullscreenKey();
+            PrefsManager::HandleFullscreenKey(session.GetEngine().GetInput());
             session.Trace().Flush();
         },
         [&session] {

@@ -13,10 +13,7 @@
 namespace tarn {
 
 Engine::Engine(const ComponentRegistry& registry)
-    : _registry(&registry), _scene(std::make_unique<Scene>(this, &registry)) {
-    Time::Reset();
-    Input::Reset();
-}
+    : _registry(&registry), _scene(std::make_unique<Scene>(this, &registry)) {}
 
 Engine::~Engine() {
     Shutdown();
@@ -127,14 +124,14 @@ void Engine::Tick(float deltaTime) {
     if (_shutDown) {
         return;
     }
-    Time::BeginFrame(deltaTime);
+    _scene->GetTime().BeginFrame(deltaTime);
     _scene->RunFirstFrames();
 
     _events.clear();
     if (_inputSource != nullptr) {
         _inputSource->Poll(_events);
     }
-    Input::BeginFrame(_events);
+    _scene->GetInput().BeginFrame(_events);
     auto handlers = _inputHandlers;
     for (IInputHandler* handler : handlers) {
         try {

@@ -63,7 +63,7 @@ void ViewMapInput::OnFrame() {
     if (_curState != ViewMapInputState::On) {
         return;
     }
-    const float s = CameraSpeed * Time::DeltaTime();
+    const float s = CameraSpeed * GetTime().DeltaTime();
     Vector3 d{0, 0, 0};
     switch (_curDirection) {
         case Direction::Top:

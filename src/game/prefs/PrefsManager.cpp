@@ -102,8 +102,8 @@ void PrefsManager::ToggleFullscreen() {
     }
 }
 
-void PrefsManager::HandleFullscreenKey() {
-    if (Input::GetKeyDown(KeyCode::Fullscreen)) {
+void PrefsManager::HandleFullscreenKey(const Input& input) {
+    if (input.GetKeyDown(KeyCode::Fullscreen)) {
         ToggleFullscreen();
     }
 }

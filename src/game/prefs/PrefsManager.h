@@ -46,8 +46,8 @@ class PrefsManager : public Component {
     // settings panel's switch does, in the screen's record when the screen has a manager and
     // straight in the store otherwise.
     static void ToggleFullscreen();
-    // Every frame of a window: the fullscreen key, when it went down in this frame.
-    static void HandleFullscreenKey();
+    // Every frame of a window: the fullscreen key, when it went down in the engine's frame.
+    static void HandleFullscreenKey(const Input& input);
 
   protected:
     void OnCreate() override;

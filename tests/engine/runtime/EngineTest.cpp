@@ -21,8 +21,8 @@ class BackKeyWatcher : public Component {
 
   protected:
     void OnFrame() override {
-        if (Input::GetKeyDown(KeyCode::Escape)) {
-            downFrames.push_back(Time::FrameCount());
+        if (GetInput().GetKeyDown(KeyCode::Escape)) {
+            downFrames.push_back(GetTime().FrameCount());
         }
         Journal::Add("Watcher", "OnFrame");
     }

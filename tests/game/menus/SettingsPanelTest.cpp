@@ -107,7 +107,7 @@ TEST_F(SettingsPanelTest, TheFullscreenKeyAndTheSettingsSwitchAreOneSetting) {
     auto pressFullscreenKey = [this] {
         backend.input.PushKeyPress(KeyCode::Fullscreen);
         Frame();
-        PrefsManager::HandleFullscreenKey();
+        PrefsManager::HandleFullscreenKey(engine->GetInput());
     };
     Open("MainMenu");
     pressFullscreenKey();
