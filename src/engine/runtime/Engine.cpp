@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/Backend.h"
 #include "engine/resources/ObjectTree.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Presentation.h"
@@ -13,7 +14,12 @@
 namespace tarn {
 
 Engine::Engine(const ComponentRegistry& registry)
-    : _registry(&registry), _scene(std::make_unique<Scene>(this, &registry)) {}
+    : _registry(&registry), _scene(std::make_unique<Scene>(this, &registry)) {
+    // An engine made under a window starts at its size.
+    if (IRenderer* window = Backend::GetInstalled().renderer) {
+        _scene->GetScreen().SetSize(window->TargetWidth(), window->TargetHeight());
+    }
+}
 
 Engine::~Engine() {
     Shutdown();

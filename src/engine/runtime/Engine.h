@@ -48,6 +48,11 @@ class Engine {
     const Time& GetTime() const { return _scene->GetTime(); }
     // The keys and pointers of the engine's current frame.
     const Input& GetInput() const { return _scene->GetInput(); }
+    // The size of the engine's window: taken from the backend installed when the engine is
+    // made, then kept up to date by the backend that runs it (see SdlBackend::SetScreen) and
+    // by its frame drawer.
+    Screen& GetScreen() { return _scene->GetScreen(); }
+    const Screen& GetScreen() const { return _scene->GetScreen(); }
 
     // --- templates ---
     // Builds the template at `templatePath` as a child of `parent` (nullptr: top level) at

@@ -21,6 +21,10 @@ const Input& Component::GetInput() const {
     return GetScene()->GetInput();
 }
 
+const Screen& Component::GetScreen() const {
+    return GetScene()->GetScreen();
+}
+
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) {
         return;
