@@ -7,6 +7,7 @@
 #include "core/messaging/EventId.h"
 #include "core/messaging/KelEventSystem.h"
 #include "core/messaging/KelQuestionSystem.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Backend.h"
 #include "engine/resources/Resources.h"
@@ -19,6 +20,7 @@
 #include "game/level/LevelRecords.h"
 #include "game/level/MapInitializer.h"
 #include "game/map/CoinObject.h"
+#include "game/prefs/PrefsManager.h"
 #include "game/replay/ReplayInput.h"
 #include "game/replay/ReplayRecorder.h"
 
@@ -75,6 +77,8 @@ GameSession::GameSession(RunOptions options, bool headless) : _options(std::move
     _engine = std::make_shared<Engine>(_registry);
     _trace.SetClock(&_engine->GetTime());
     GameSetup::UseRunClock(_options, _engine);
+    // The stored sound switch holds from the first frame, whatever screen comes first.
+    PrefsManager::ApplyStoredSound(AudioListener::Of(_engine->GetScene()));
     Random::Seed(_seed);
     if (_options.shuffle) {
         _engine->SetShuffle(true, *_options.shuffle);

@@ -20,7 +20,7 @@ class GameSetup {
     static void RegisterComponents(ComponentRegistry& registry);
 
     // Applies the options that reach past one run: the data folder (and the preference file
-    // in it, whose sound switch takes effect at once), the asset root, the language, the level
+    // in it, whose language choice takes effect at once), the asset root, the language, the level
     // to play (a catalogue level or a level file), or with --editor the level to edit. Options
     // left out leave things as they are, except that a run without --level-file plays no
     // level file and one without --lang takes the system's language.

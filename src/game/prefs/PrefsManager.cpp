@@ -19,30 +19,40 @@
 
 namespace tarn {
 
-void PrefsManager::ApplySound(bool soundEnabled) {
-    AudioListener::SetVolume(soundEnabled ? 1.0f : 0.0f);
-}
-
-void PrefsManager::ApplyStoredSoundPreference() {
-    Apply(LoadStored());
-}
-
-void PrefsManager::Apply(const PrefsDTO& dto) {
-    ApplySound(dto.soundEnabled);
-    AudioListener::SetKindVolume(ChannelKind::Effect, float(dto.effectsVolume) / 100.0f);
-    AudioListener::SetKindVolume(ChannelKind::Music, float(dto.musicVolume) / 100.0f);
-    // The player's choice comes before the device's language (and --lang, which stands for
-    // the device's).
-    KelI18N::SetLanguage(dto.language);
-}
-
 namespace {
 
 std::int32_t Percent(std::string_view key) {
     return std::clamp(PrefsStorage::GetIntValue(key, 100), 0, 100);
 }
 
+void ApplyVolumes(bool soundEnabled, std::int32_t effects, std::int32_t music,
+                  AudioListener& listener) {
+    PrefsManager::ApplySound(soundEnabled, listener);
+    listener.SetKindVolume(ChannelKind::Effect, float(effects) / 100.0f);
+    listener.SetKindVolume(ChannelKind::Music, float(music) / 100.0f);
+}
+
 }  // namespace
+
+void PrefsManager::ApplySound(bool soundEnabled, AudioListener& listener) {
+    listener.SetVolume(soundEnabled ? 1.0f : 0.0f);
+}
+
+void PrefsManager::ApplyStoredSound(AudioListener& listener) {
+    ApplyVolumes(PrefsStorage::GetBoolValue(SoundState, true), Percent(EffectsVolume),
+                 Percent(MusicVolume), listener);
+}
+
+void PrefsManager::ApplyStoredLanguage() {
+    KelI18N::SetLanguage(PrefsStorage::GetStringValue(Language, ""));
+}
+
+void PrefsManager::Apply(const PrefsDTO& dto, AudioListener& listener) {
+    ApplyVolumes(dto.soundEnabled, dto.effectsVolume, dto.musicVolume, listener);
+    // The player's choice comes before the device's language (and --lang, which stands for
+    // the device's).
+    KelI18N::SetLanguage(dto.language);
+}
 
 PrefsDTO PrefsManager::LoadStored() {
     const bool soundEnabled = PrefsStorage::GetBoolValue(SoundState, true);
@@ -71,7 +81,7 @@ void PrefsManager::OnCreate() {
     _dto = LoadStored();
     KelQuestionSystem::Instance().AddAnswerProducer<&PrefsManager::PrefsAnswer>(QuestionId::Prefs,
                                                                                 this);
-    Apply(_dto);
+    Apply(_dto, AudioListener::Of(*GetScene()));
 }
 
 void PrefsManager::OnFirstFrame() {
