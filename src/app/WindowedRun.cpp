@@ -79,7 +79,7 @@ int RunWindowed(GameSession& session) {
     backend->Run(
         [&session](float dt) {
             session.Frame(dt);
-            PrefsManager::HandleFullscreenKey(session.GetEngine().GetInput());
+            PrefsManager::HandleFullscreenKey(session.GetEngine().GetScene());
             session.Trace().Flush();
         },
         [&session] {

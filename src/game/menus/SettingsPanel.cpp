@@ -147,7 +147,7 @@ void SettingsPanel::MusicDown() {
 void SettingsPanel::ToggleFullscreen() {
     menus::PlayClickSound();
     // One switch with the fullscreen key: it turns the window over and keeps the choice.
-    PrefsManager::ToggleFullscreen();
+    PrefsManager::ToggleFullscreen(*GetScene());
     if (PrefsDTO* prefs = menus::AskPrefs()) {
         Changed(*prefs);
     }

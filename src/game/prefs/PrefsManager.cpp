@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Backend.h"
+#include "engine/scene/Scene.h"
 #include "game/level/CurrentGameState.h"
 #include "game/level/LevelIdToPath.h"
 #include "game/level/MapInitializer.h"
@@ -20,6 +21,11 @@
 namespace tarn {
 
 namespace {
+
+// The running screen's manager, for the fullscreen key.
+struct LiveManager {
+    PrefsManager* manager = nullptr;
+};
 
 std::int32_t Percent(std::string_view key) {
     return std::clamp(PrefsStorage::GetIntValue(key, 100), 0, 100);
@@ -77,7 +83,7 @@ PrefsDTO PrefsManager::LoadStored() {
 }
 
 void PrefsManager::OnCreate() {
-    _live = this;
+    GetScene()->Shared<LiveManager>().manager = this;
     _dto = LoadStored();
     KelQuestionSystem::Instance().AddAnswerProducer<&PrefsManager::PrefsAnswer>(QuestionId::Prefs,
                                                                                 this);
@@ -95,26 +101,27 @@ void PrefsManager::OnDisable() {
 
 void PrefsManager::OnDestroy() {
     SaveState();
-    if (_live == this) {
-        _live = nullptr;
+    PrefsManager*& live = GetScene()->Shared<LiveManager>().manager;
+    if (live == this) {
+        live = nullptr;
     }
 }
 
-void PrefsManager::ToggleFullscreen() {
+void PrefsManager::ToggleFullscreen(Scene& scene) {
     const bool on = !Backend::Platform().IsFullscreen();
     Backend::Platform().SetFullscreen(on);
-    if (_live != nullptr) {
-        _live->_dto.fullscreen = on;
-        _live->SaveState();
+    if (PrefsManager* live = scene.Shared<LiveManager>().manager) {
+        live->_dto.fullscreen = on;
+        live->SaveState();
     } else {
         PrefsStorage::SaveBoolValue(Fullscreen, on, false);
         PrefsStorage::SavePrefs();
     }
 }
 
-void PrefsManager::HandleFullscreenKey(const Input& input) {
-    if (input.GetKeyDown(KeyCode::Fullscreen)) {
-        ToggleFullscreen();
+void PrefsManager::HandleFullscreenKey(Scene& scene) {
+    if (scene.GetInput().GetKeyDown(KeyCode::Fullscreen)) {
+        ToggleFullscreen(scene);
     }
 }
 

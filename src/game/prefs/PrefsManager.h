@@ -47,11 +47,11 @@ class PrefsManager : public Component {
     // The stored settings (as a new manager would load them).
     static PrefsDTO LoadStored();
     // The fullscreen key (F11, Alt+Return): switches the window and keeps the choice as the
-    // settings panel's switch does, in the screen's record when the screen has a manager and
-    // straight in the store otherwise.
-    static void ToggleFullscreen();
-    // Every frame of a window: the fullscreen key, when it went down in the engine's frame.
-    static void HandleFullscreenKey(const Input& input);
+    // settings panel's switch does, in the record of the scene's running manager when it has
+    // one and straight in the store otherwise.
+    static void ToggleFullscreen(Scene& scene);
+    // Every frame of a window: the fullscreen key, when it went down in the scene's frame.
+    static void HandleFullscreenKey(Scene& scene);
 
   protected:
     void OnCreate() override;
@@ -66,7 +66,6 @@ class PrefsManager : public Component {
     void SaveState();
 
     PrefsDTO _dto;
-    static inline PrefsManager* _live = nullptr;  // the running screen's manager
 };
 
 }  // namespace tarn

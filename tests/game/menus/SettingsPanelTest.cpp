@@ -107,7 +107,7 @@ TEST_F(SettingsPanelTest, TheFullscreenKeyAndTheSettingsSwitchAreOneSetting) {
     auto pressFullscreenKey = [this] {
         backend.input.PushKeyPress(KeyCode::Fullscreen);
         Frame();
-        PrefsManager::HandleFullscreenKey(engine->GetInput());
+        PrefsManager::HandleFullscreenKey(engine->GetScene());
     };
     Open("MainMenu");
     pressFullscreenKey();
