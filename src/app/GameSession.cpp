@@ -7,6 +7,7 @@
 #include "core/messaging/EventId.h"
 #include "core/messaging/KelEventSystem.h"
 #include "core/messaging/KelQuestionSystem.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Backend.h"
 #include "engine/resources/Resources.h"
@@ -19,6 +20,7 @@
 #include "game/level/LevelRecords.h"
 #include "game/level/MapInitializer.h"
 #include "game/map/CoinObject.h"
+#include "game/prefs/PrefsManager.h"
 #include "game/replay/ReplayInput.h"
 #include "game/replay/ReplayRecorder.h"
 
@@ -72,7 +74,11 @@ GameSession::GameSession(RunOptions options, bool headless) : _options(std::move
     GameSetup::ResetProcessState();
     GameSetup::ApplyOptions(_options);
     GameSetup::RegisterComponents(_registry);
-    _engine = std::make_unique<Engine>(_registry);
+    _engine = std::make_shared<Engine>(_registry);
+    _trace.SetClock(&_engine->GetTime());
+    GameSetup::UseRunClock(_options, _engine);
+    // The stored sound switch holds from the first frame, whatever screen comes first.
+    PrefsManager::ApplyStoredSound(AudioListener::Of(_engine->GetScene()));
     Random::Seed(_seed);
     if (_options.shuffle) {
         _engine->SetShuffle(true, *_options.shuffle);
@@ -118,7 +124,7 @@ bool GameSession::Restart() {
     KelEventSystem::Instance().ClearAll();
     KelQuestionSystem::Instance().Clear();
     JobExecutor::Instance().Clear();
-    Time::Reset();
+    _engine->GetTime().Reset();
     Random::Seed(_seed);
     _result = RunResult();
     _outcomeFrame.reset();
@@ -144,7 +150,7 @@ void GameSession::Watch(const Guid& eventId, const Value& value) {
     if (eventId == EventId::GoToWinState || eventId == EventId::PlayerDie) {
         if (!_outcomeFrame) {
             _result.outcome = eventId == EventId::GoToWinState ? RunOutcome::Won : RunOutcome::Died;
-            _result.frame = Time::FrameCount();
+            _result.frame = _engine->GetTime().FrameCount();
             _outcomeFrame = _result.frame;
         }
     } else if (eventId == EventId::DestroyMapObject) {

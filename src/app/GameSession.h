@@ -106,7 +106,7 @@ class GameSession {
     std::uint64_t _seed = 0;
     ComponentRegistry _registry;
     BusTrace _trace;
-    std::unique_ptr<Engine> _engine;
+    std::shared_ptr<Engine> _engine;  // shared with the run's wall clock (see UseRunClock)
     std::unique_ptr<Presentation> _presentation;
     std::unique_ptr<ReplayInput> _replayInput;
     std::unique_ptr<ReplayRecorder> _recorder;

@@ -8,9 +8,9 @@
 #include "core/messaging/KelEventSystem.h"
 #include "core/messaging/KelQuestionSystem.h"
 #include "engine/resources/Resources.h"
+#include "engine/runtime/Engine.h"
 #include "engine/services/Clock.h"
 #include "engine/services/DataFolder.h"
-#include "engine/services/Time.h"
 #include "game/editor/LevelEditor.h"
 #include "game/level/CurrentGameState.h"
 #include "game/level/MapInitializer.h"
@@ -37,17 +37,6 @@ void GameSetup::ApplyOptions(const RunOptions& options) {
         Resources::SetAssetRootOverride(*options.assets);
     }
     MenuStartUp::Prepare(options.lang);
-    if (options.headless || options.replay || options.record) {
-        // The adverts' half minute is counted on the run's own clock, so that a replay meets
-        // the same advert at the same frame as the run it was recorded from.
-        const Clock::TimePoint start = std::chrono::system_clock::now();
-        Clock::SetSource([start] {
-            return start + std::chrono::duration_cast<Clock::TimePoint::duration>(
-                               std::chrono::duration<double>(Time::RealTimeSinceStartup()));
-        });
-    } else {
-        Clock::SetSource(nullptr);
-    }
     if (options.level) {
         CurrentGameState::SetCurrentLevelId(*options.level);
     }
@@ -92,6 +81,25 @@ std::string GameSetup::FirstScreen(const RunOptions& options) {
         return kPlayScreen;
     }
     return kMainMenu;
+}
+
+void GameSetup::UseRunClock(const RunOptions& options, std::weak_ptr<const Engine> engine) {
+    if (!options.headless && !options.replay && !options.record) {
+        Clock::SetSource(nullptr);
+        return;
+    }
+    // The adverts' half minute is counted on the run's own clock, so that a replay meets the
+    // same advert at the same frame as the run it was recorded from.
+    const Clock::TimePoint start = std::chrono::system_clock::now();
+    Clock::SetSource([start, engine = std::move(engine)] {
+        const std::shared_ptr<const Engine> running = engine.lock();
+        if (!running) {
+            return std::chrono::system_clock::now();
+        }
+        return start +
+               std::chrono::duration_cast<Clock::TimePoint::duration>(
+                   std::chrono::duration<double>(running->GetTime().RealTimeSinceStartup()));
+    });
 }
 
 void GameSetup::ResetProcessState() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,7 @@
 namespace tarn {
 
 class ComponentRegistry;
+class Engine;
 
 // What the program sets up before the first screen, shared by the program and the tests.
 class GameSetup {
@@ -18,12 +20,15 @@ class GameSetup {
     static void RegisterComponents(ComponentRegistry& registry);
 
     // Applies the options that reach past one run: the data folder (and the preference file
-    // in it, whose sound switch takes effect at once), the asset root, the language, the level
+    // in it, whose language choice takes effect at once), the asset root, the language, the level
     // to play (a catalogue level or a level file), or with --editor the level to edit. Options
     // left out leave things as they are, except that a run without --level-file plays no
-    // level file and one without --lang takes the system's language. Runs that are headless,
-    // replayed or recorded count the adverts' time on their own frames.
+    // level file and one without --lang takes the system's language.
     static void ApplyOptions(const RunOptions& options);
+    // Runs that are headless, replayed or recorded count the adverts' time on their own frames:
+    // the wall clock follows `engine`'s real time while the engine lives. Other runs use the
+    // system clock.
+    static void UseRunClock(const RunOptions& options, std::weak_ptr<const Engine> engine);
 
     // Seconds per frame of a fixed-step run: --fixed-dt, else the replay's frame time, else
     // 1/60 s.

@@ -24,6 +24,7 @@ constexpr int kExitNotSaved = 3;
 
 int RunHeadless(GameSession& session) {
     NullBackend backend;
+    backend.SetScreen(&session.GetEngine().GetScreen());
     // Nobody looks at what a headless run draws.
     backend.renderer.SetRecording(false);
     if (!session.Start()) {

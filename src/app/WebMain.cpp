@@ -66,12 +66,14 @@ std::vector<std::string> MainMenuArgs(const std::vector<std::string>& args) {
 bool StartSession(const std::vector<std::string>& args) {
     run.keys.reset();
     if (run.session) {
+        run.backend->SetScreen(nullptr);
         run.session->Finish();
         run.session.reset();
     }
     try {
         RunOptions options = RunOptions::Parse(args);
         run.session = std::make_unique<GameSession>(options, /*headless=*/false);
+        run.backend->SetScreen(&run.session->GetEngine().GetScreen());
     } catch (const std::exception& e) {
         Fail(e.what());
         return false;

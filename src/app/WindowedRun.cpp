@@ -63,6 +63,7 @@ int RunWindowed(GameSession& session) {
         Log::Warning("No window (" + error + "); running headless");
         return -1;
     }
+    backend->SetScreen(&session.GetEngine().GetScreen());
     // The log tells which screens a player saw (the window tests follow them there).
     const int screenLog = session.GetEngine().AddScreenBuildHook(
         [](const std::string& screen) { Log::Message("Screen: " + screen); });
@@ -78,7 +79,7 @@ int RunWindowed(GameSession& session) {
     backend->Run(
         [&session](float dt) {
             session.Frame(dt);
-            PrefsManager::HandleFullscreenKey();
+            PrefsManager::HandleFullscreenKey(session.GetEngine().GetScene());
             session.Trace().Flush();
         },
         [&session] {

@@ -225,10 +225,10 @@ TEST_F(MenuFlow, TheStoredSoundSwitchHoldsFromTheFirstFrameWhateverTheFirstScree
         if (!startOnMenu) {
             options.level = 3;
         }
-        AudioListener::SetVolume(1.0f);
         std::vector<float> volumes;
-        Run(options, {}, 3,
-            [&](GameSession&, std::int64_t) { volumes.push_back(AudioListener::GetVolume()); });
+        Run(options, {}, 3, [&](GameSession& session, std::int64_t) {
+            volumes.push_back(AudioListener::Of(session.GetEngine().GetScene()).GetVolume());
+        });
         EXPECT_EQ(volumes, (std::vector<float>{0, 0, 0}));
     }
 }

@@ -19,7 +19,7 @@ void BlinkImageAnimation::OnEnable() {
 }
 
 void BlinkImageAnimation::OnFrame() {
-    _timer += Time::DeltaTime();
+    _timer += GetTime().DeltaTime();
     if (_timer > BlinkTime) {
         _curValue = !_curValue;
         if (_image != nullptr) {

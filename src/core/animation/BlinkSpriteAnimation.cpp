@@ -10,7 +10,7 @@ void BlinkSpriteAnimation::OnFirstFrame() {
 }
 
 void BlinkSpriteAnimation::OnFrame() {
-    _timer += Time::DeltaTime();
+    _timer += GetTime().DeltaTime();
     if (_timer > BlinkTime) {
         _curValue = !_curValue;
         if (_spriteView != nullptr) {

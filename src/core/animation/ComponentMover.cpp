@@ -10,7 +10,7 @@ void ComponentMover::OnFirstFrame() {
 }
 
 void ComponentMover::OnFrame() {
-    float dt = Time::DeltaTime();
+    float dt = GetTime().DeltaTime();
     // The speed grows first, so the very first step already carries this frame's gain.
     _curSpeed = _curSpeed + Accelerate * dt;
     Transform& t = GetTransform();

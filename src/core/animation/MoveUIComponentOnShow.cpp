@@ -42,7 +42,7 @@ void MoveUIComponentOnShow::OnEnable() {
 }
 
 void MoveUIComponentOnShow::OnFrame() {
-    _curTimer += Time::DeltaTime();
+    _curTimer += GetTime().DeltaTime();
     if (_layoutRect != nullptr && _curTimer > StartTimeDelta) {
         _layoutRect->anchoredPosition =
             tween::Lerp(_startPos, _endPos, tween::Progress(_curTimer - StartTimeDelta, MoveTime));

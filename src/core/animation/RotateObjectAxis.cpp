@@ -33,7 +33,7 @@ void RotateObjectAxis::OnFirstFrame() {
 }
 
 void RotateObjectAxis::OnFrame() {
-    Spin(GetTransform(), _startAngle, RotateAxis, Spead * Time::DeltaTime());
+    Spin(GetTransform(), _startAngle, RotateAxis, Spead * GetTime().DeltaTime());
 }
 
 void RotateObjectAxisY::OnFirstFrame() {
@@ -41,7 +41,7 @@ void RotateObjectAxisY::OnFirstFrame() {
 }
 
 void RotateObjectAxisY::OnFrame() {
-    Spin(GetTransform(), _startAngle, RotateAxisEnum::Y, Spead * Time::DeltaTime());
+    Spin(GetTransform(), _startAngle, RotateAxisEnum::Y, Spead * GetTime().DeltaTime());
 }
 
 }  // namespace tarn

@@ -12,14 +12,14 @@ void ScaleOnShow::OnEnable() {
     GetTransform().SetLocalScale({FromScale, FromScale, FromScale});
     _scaleTimer = 0.0f;
     _isStarted = true;
-    _enableTime = Time::RealTimeSinceStartup();
+    _enableTime = GetTime().RealTimeSinceStartup();
 }
 
 void ScaleOnShow::OnFrame() {
     if (!_isStarted) {
         return;
     }
-    float e = static_cast<float>(Time::RealTimeSinceStartup() - _enableTime) - StartScaleTime;
+    float e = static_cast<float>(GetTime().RealTimeSinceStartup() - _enableTime) - StartScaleTime;
     _scaleTimer = e;
     float k = std::max(tween::Progress(e, ScaleTime), 0.0f);
     if (k > 1.0f) {

@@ -12,7 +12,7 @@ void ScalePulseAnimation::OnFirstFrame() {
 }
 
 void ScalePulseAnimation::OnFrame() {
-    _curTime += Time::DeltaTime() * _curDirection;
+    _curTime += GetTime().DeltaTime() * _curDirection;
     if (_curTime > ScaleTime) {
         _curTime = ScaleTime;
         _curDirection = -_curDirection;

@@ -25,7 +25,7 @@ void TransferToPoint::OnFrame() {
     if (!_transferStarted) {
         return;
     }
-    _curTransferTime += Time::DeltaTime();
+    _curTransferTime += GetTime().DeltaTime();
     float k = std::min(tween::Progress(_curTransferTime, _transferTime), 1.0f);
     GetTransform().SetPosition(tween::Lerp(_startPoint, _transferPoint, k));
     if (_curTransferTime >= _transferTime) {

@@ -14,7 +14,7 @@ void TransparentPulse<View>::OnFirstFrame() {
 
 template <class View>
 void TransparentPulse<View>::OnFrame() {
-    _curTimer += Time::DeltaTime();
+    _curTimer += GetTime().DeltaTime();
     float from = _curDir > 0.0f ? StartValue : EndValue;
     float to = _curDir > 0.0f ? EndValue : StartValue;
     float progress = tween::Progress(_curTimer, AnimationTime);

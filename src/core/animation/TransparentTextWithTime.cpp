@@ -11,7 +11,7 @@ void TransparentTextWithTime::OnFirstFrame() {
 }
 
 void TransparentTextWithTime::OnFrame() {
-    _timer += Time::DeltaTime();
+    _timer += GetTime().DeltaTime();
     float a =
         tween::Lerp(StartTransparent, EndTransparent, tween::Progress(_timer, TransparentTime));
     if (_text != nullptr) {

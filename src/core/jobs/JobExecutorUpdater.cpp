@@ -10,7 +10,7 @@ void JobExecutorUpdater::OnFirstFrame() {
 }
 
 void JobExecutorUpdater::OnFrame() {
-    _jobExecutor->Update(Time::DeltaTime());
+    _jobExecutor->Update(GetTime().DeltaTime());
 }
 
 void JobExecutorUpdater::OnDestroy() {

@@ -6,7 +6,7 @@
 namespace tarn {
 
 void KelEventUpdater::OnFrame() {
-    KelEventSystem::Instance().Update(Time::DeltaTime());
+    KelEventSystem::Instance().Update(GetTime().DeltaTime());
 }
 
 }  // namespace tarn

@@ -210,7 +210,7 @@ void MySnapRect::OnFrame() {
     if (!_isMoving || _container == nullptr) {
         return;
     }
-    float t = std::min(DecelerationRate * Time::DeltaTime(), 1.0f);
+    float t = std::min(DecelerationRate * GetTime().DeltaTime(), 1.0f);
     Vector2 position = tween::Lerp(_container->anchoredPosition, _moveTo, t);
     _container->anchoredPosition = position;
     if (SquaredDistance(position, _moveTo) < 0.25f) {
@@ -234,7 +234,7 @@ void MySnapRect::OnDrag(const PointerEventData&) {
     }
     if (!_dragging) {
         _dragging = true;
-        _timeStamp = static_cast<float>(Time::RealTimeSinceStartup());
+        _timeStamp = static_cast<float>(GetTime().RealTimeSinceStartup());
         _startPosition = _container->anchoredPosition;
     } else if (_showPageSelection) {
         SetPageSelection(GetNearestPage());
@@ -247,7 +247,7 @@ void MySnapRect::OnEndDrag(const PointerEventData&) {
     }
     Vector2 now = _container->anchoredPosition;
     float d = _horizontal ? _startPosition.x - now.x : now.y - _startPosition.y;
-    float elapsed = static_cast<float>(Time::RealTimeSinceStartup()) - _timeStamp;
+    float elapsed = static_cast<float>(GetTime().RealTimeSinceStartup()) - _timeStamp;
     float distance = std::abs(d);
     int target;
     if (elapsed < FastSwipeThresholdTime &&

@@ -29,7 +29,7 @@ void UIToPointByEventMover::OnFrame() {
         _isStarted = false;
         return;
     }
-    float dt = Time::DeltaTime();
+    float dt = GetTime().DeltaTime();
     _direction = toTarget / toTarget.Length();
     Velocity += Accelerate * dt;
     _layoutRect->anchoredPosition = p + _direction * (Velocity * dt);

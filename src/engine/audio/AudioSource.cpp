@@ -3,23 +3,9 @@
 #include <algorithm>
 
 #include "engine/platform/Backend.h"
+#include "engine/scene/Scene.h"
 
 namespace tarn {
-
-namespace {
-
-float& MasterVolume() {
-    static float volume = 1.0f;
-    return volume;
-}
-
-float& KindVolume(ChannelKind kind) {
-    static float effects = 1.0f;
-    static float music = 1.0f;
-    return kind == ChannelKind::Music ? music : effects;
-}
-
-}  // namespace
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
     _clip = std::move(clip);
@@ -73,8 +59,8 @@ void AudioSource::ApplyVolume() {
     if (_channel == kNoChannel || _generation != Backend::Generation()) {
         return;
     }
-    const float kind =
-        AudioListener::GetKindVolume(music ? ChannelKind::Music : ChannelKind::Effect);
+    const float kind = AudioListener::Of(*GetScene())
+                           .GetKindVolume(music ? ChannelKind::Music : ChannelKind::Effect);
     Backend::Audio().SetChannelVolume(_channel, std::clamp(volume, 0.0f, 1.0f) * kind);
 }
 
@@ -89,27 +75,27 @@ bool AudioSource::IsPlaying() const {
            Backend::Audio().IsPlaying(_channel);
 }
 
-float AudioListener::GetVolume() {
-    return MasterVolume();
+AudioListener& AudioListener::Of(Scene& scene) {
+    return scene.Shared<AudioListener>();
 }
 
 void AudioListener::SetVolume(float volume) {
-    MasterVolume() = std::clamp(volume, 0.0f, 1.0f);
-    Backend::Audio().SetMasterVolume(MasterVolume());
+    _volume = std::clamp(volume, 0.0f, 1.0f);
+    Backend::Audio().SetMasterVolume(_volume);
 }
 
-float AudioListener::GetKindVolume(ChannelKind kind) {
-    return KindVolume(kind);
+float AudioListener::GetKindVolume(ChannelKind kind) const {
+    return kind == ChannelKind::Music ? _music : _effects;
 }
 
 void AudioListener::SetKindVolume(ChannelKind kind, float volume) {
-    KindVolume(kind) = std::clamp(volume, 0.0f, 1.0f);
+    (kind == ChannelKind::Music ? _music : _effects) = std::clamp(volume, 0.0f, 1.0f);
 }
 
-void UpdateAudio(float realDeltaSeconds) {
+void UpdateAudio(const AudioListener& listener, float realDeltaSeconds) {
     IAudioDevice& device = Backend::Audio();
-    if (device.MasterVolume() != MasterVolume()) {
-        device.SetMasterVolume(MasterVolume());
+    if (device.MasterVolume() != listener.GetVolume()) {
+        device.SetMasterVolume(listener.GetVolume());
     }
     device.Update(realDeltaSeconds);
 }

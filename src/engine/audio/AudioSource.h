@@ -46,18 +46,27 @@ class AudioSource : public Component {
     unsigned _generation = 0;
 };
 
-// The listener's ear: the master volume of all sound, 0 to 1, and a volume for each kind of
-// sound (effects, music) that scales the sources of that kind as they start.
+// An engine's ear: the master volume of all sound, 0 to 1, and a volume for each kind of
+// sound (effects, music) that scales the sources of that kind as they start. Each engine has
+// one, kept with its scene.
 class AudioListener {
   public:
-    static float GetVolume();
-    static void SetVolume(float volume);
-    static float GetKindVolume(ChannelKind kind);
-    static void SetKindVolume(ChannelKind kind, float volume);
+    static AudioListener& Of(Scene& scene);
+
+    float GetVolume() const { return _volume; }
+    // Reaches the device at once.
+    void SetVolume(float volume);
+    float GetKindVolume(ChannelKind kind) const;
+    void SetKindVolume(ChannelKind kind, float volume);
+
+  private:
+    float _volume = 1.0f;
+    float _effects = 1.0f;
+    float _music = 1.0f;
 };
 
 // Once per frame (the engine calls it at the end of the frame): lets the device keep time and
-// keeps the master volume on it.
-void UpdateAudio(float realDeltaSeconds);
+// keeps the listener's master volume on it.
+void UpdateAudio(const AudioListener& listener, float realDeltaSeconds);
 
 }  // namespace tarn

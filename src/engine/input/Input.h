@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -111,17 +112,27 @@ class IInputHandler {
     virtual void HandleInput(const std::vector<InputEvent>& events) = 0;
 };
 
-// The keys and pointers as of the current frame, for components that poll.
+// An engine's keys and pointers as of its current frame, for components that poll (through
+// Component::GetInput()).
 class Input {
   public:
-    static bool GetKeyDown(KeyCode key);  // went down during this frame
-    static bool GetKey(KeyCode key);      // held
-    static Vector2 PointerPosition();     // last known position of pointer 0
-    static const std::vector<InputEvent>& FrameEvents();
+    bool GetKeyDown(KeyCode key) const;                   // went down during this frame
+    bool GetKey(KeyCode key) const;                       // held
+    Vector2 PointerPosition() const { return _pointer; }  // last known position of pointer 0
+    const std::vector<InputEvent>& FrameEvents() const { return _events; }
 
     // Called by the engine once per frame with that frame's events.
-    static void BeginFrame(const std::vector<InputEvent>& events);
-    static void Reset();
+    void BeginFrame(const std::vector<InputEvent>& events);
+
+  private:
+    static constexpr std::size_t kKeyCount = static_cast<std::size_t>(KeyCode::Fullscreen) + 1;
+    static std::size_t Index(KeyCode key);
+
+    std::array<bool, kKeyCount> _held{};
+    std::array<bool, kKeyCount> _down{};
+    std::array<bool, kKeyCount> _up{};
+    Vector2 _pointer;
+    std::vector<InputEvent> _events;
 };
 
 }  // namespace tarn

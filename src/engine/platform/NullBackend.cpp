@@ -1,7 +1,5 @@
 #include "engine/platform/NullBackend.h"
 
-#include "engine/services/Screen.h"
-
 namespace tarn {
 
 NullBackend::NullBackend(int width, int height, bool install) : renderer(width, height) {
@@ -13,9 +11,6 @@ NullBackend::NullBackend(int width, int height, bool install) : renderer(width, 
 NullBackend::~NullBackend() {
     if (_installed && Backend::GetInstalled().renderer == &renderer) {
         Backend::Install(_previous);
-        if (_previous.renderer != nullptr) {
-            Screen::SetSize(_previous.renderer->TargetWidth(), _previous.renderer->TargetHeight());
-        }
     }
 }
 
@@ -27,13 +22,17 @@ void NullBackend::Install() {
     }
     Backend::Install(&renderer, &audio, &input, &platform);
     _installed = true;
-    Screen::SetSize(renderer.TargetWidth(), renderer.TargetHeight());
 }
 
 void NullBackend::Resize(int width, int height) {
     renderer.SetTargetSize(width, height);
-    if (Backend::GetInstalled().renderer == &renderer) {
-        Screen::SetSize(width, height);
+    SetScreen(_screen);
+}
+
+void NullBackend::SetScreen(Screen* screen) {
+    _screen = screen;
+    if (_screen != nullptr) {
+        _screen->SetSize(renderer.TargetWidth(), renderer.TargetHeight());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/backend/null/NullPlatformServices.h"
 #include "engine/backend/null/NullRenderer.h"
 #include "engine/platform/Backend.h"
+#include "engine/services/Screen.h"
 
 namespace tarn {
 
@@ -24,8 +25,11 @@ class NullBackend {
     NullBackend& operator=(const NullBackend&) = delete;
 
     void Install();
-    // Changes the drawing target's size, and the screen's while this backend is installed.
+    // Changes the drawing target's size, and that of the screen following it.
     void Resize(int width, int height);
+    // The engine's screen that takes this backend's size, at once and on every Resize (not
+    // owned; null for none).
+    void SetScreen(Screen* screen);
 
     NullRenderer renderer;
     NullAudioDevice audio;
@@ -35,6 +39,7 @@ class NullBackend {
   private:
     bool _installed = false;
     Backend::Installed _previous;
+    Screen* _screen = nullptr;
 };
 
 }  // namespace tarn

@@ -71,10 +71,9 @@ struct AnimationClocks {
     std::uint64_t frame = 0;
     bool ticking = false;
 
-    void Tick() {
+    void Tick(float dt) {
         std::erase_if(clocks,
                       [](const std::unique_ptr<AnimationClock>& c) { return c->members == 0; });
-        const float dt = Time::DeltaTime();
         for (const std::unique_ptr<AnimationClock>& c : clocks) {
             if (c->startedAt != frame) {
                 c->time += dt;  // the very addition each machine would have made
@@ -149,7 +148,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnEndOfFrame() {
-    Advance(Time::DeltaTime());
+    Advance(GetTime().DeltaTime());
     TryToRest();
 }
 
@@ -196,10 +195,10 @@ void Animator::TryToRest() {
     AnimationClocks& clocks = scene.Shared<AnimationClocks>();
     if (!clocks.ticking) {
         clocks.ticking = true;
-        scene.AddEndOfFrameWork([&clocks] { clocks.Tick(); });
+        scene.AddEndOfFrameWork([&clocks, &scene] { clocks.Tick(scene.GetTime().DeltaTime()); });
     }
     // A clock made earlier has not been advanced for this frame yet.
-    const float dt = Time::DeltaTime();
+    const float dt = GetTime().DeltaTime();
     const float time = _machine.StateTime();
     for (const std::unique_ptr<AnimationClock>& c : clocks.clocks) {
         const float after = c->startedAt == clocks.frame ? c->time : c->time + dt;

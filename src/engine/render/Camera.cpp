@@ -60,8 +60,8 @@ void Camera::OnDisable() {
 }
 
 Rect Camera::PixelRect() const {
-    float w = float(Screen::Width());
-    float h = float(Screen::Height());
+    float w = float(GetScreen().Width());
+    float h = float(GetScreen().Height());
     return {rect.x * w, rect.y * h, rect.width * w, rect.height * h};
 }
 

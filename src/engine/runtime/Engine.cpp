@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/Backend.h"
 #include "engine/resources/ObjectTree.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Presentation.h"
@@ -14,8 +15,10 @@ namespace tarn {
 
 Engine::Engine(const ComponentRegistry& registry)
     : _registry(&registry), _scene(std::make_unique<Scene>(this, &registry)) {
-    Time::Reset();
-    Input::Reset();
+    // An engine made under a window starts at its size.
+    if (IRenderer* window = Backend::GetInstalled().renderer) {
+        _scene->GetScreen().SetSize(window->TargetWidth(), window->TargetHeight());
+    }
 }
 
 Engine::~Engine() {
@@ -127,14 +130,14 @@ void Engine::Tick(float deltaTime) {
     if (_shutDown) {
         return;
     }
-    Time::BeginFrame(deltaTime);
+    _scene->GetTime().BeginFrame(deltaTime);
     _scene->RunFirstFrames();
 
     _events.clear();
     if (_inputSource != nullptr) {
         _inputSource->Poll(_events);
     }
-    Input::BeginFrame(_events);
+    _scene->GetInput().BeginFrame(_events);
     auto handlers = _inputHandlers;
     for (IInputHandler* handler : handlers) {
         try {

@@ -43,6 +43,16 @@ class Engine {
     Engine& operator=(const Engine&) = delete;
 
     Scene& GetScene() { return *_scene; }
+    // The engine's frame clock (its scene keeps it, for the components).
+    Time& GetTime() { return _scene->GetTime(); }
+    const Time& GetTime() const { return _scene->GetTime(); }
+    // The keys and pointers of the engine's current frame.
+    const Input& GetInput() const { return _scene->GetInput(); }
+    // The size of the engine's window: taken from the backend installed when the engine is
+    // made, then kept up to date by the backend that runs it (see SdlBackend::SetScreen) and
+    // by its frame drawer.
+    Screen& GetScreen() { return _scene->GetScreen(); }
+    const Screen& GetScreen() const { return _scene->GetScreen(); }
 
     // --- templates ---
     // Builds the template at `templatePath` as a child of `parent` (nullptr: top level) at
@@ -68,7 +78,7 @@ class Engine {
     void RemoveScreenBuildHook(int id);
 
     // --- loop ---
-    // One frame of `deltaTime` seconds (scaled by Time's scale for game time; unscaled
+    // One frame of `deltaTime` seconds (scaled by the clock's time scale for game time; unscaled
     // real time advances by deltaTime).
     void Tick(float deltaTime);
     // Asks the application to end after this frame.

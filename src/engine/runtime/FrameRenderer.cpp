@@ -73,8 +73,9 @@ bool FrameRenderer::Project(const CameraView& view, const SpriteRenderer& sprite
 
 void FrameRenderer::DrawFrame() {
     IRenderer& renderer = Backend::Renderer();
-    if (Screen::Width() != renderer.TargetWidth() || Screen::Height() != renderer.TargetHeight()) {
-        Screen::SetSize(renderer.TargetWidth(), renderer.TargetHeight());
+    Screen& screen = _scene.GetScreen();
+    if (screen.Width() != renderer.TargetWidth() || screen.Height() != renderer.TargetHeight()) {
+        screen.SetSize(renderer.TargetWidth(), renderer.TargetHeight());
     }
     renderer.BeginFrame(Color::Black());
     if (!renderer.KeepsDraws()) {

@@ -6,7 +6,7 @@
 namespace tarn {
 
 void ScriptedInput::Poll(std::vector<InputEvent>& out) {
-    std::int64_t frame = Time::FrameCount();
+    std::int64_t frame = _clock.FrameCount();
     // Events for frames already gone are delivered late rather than lost.
     while (!_events.empty() && _events.begin()->first <= frame) {
         auto& list = _events.begin()->second;
@@ -16,7 +16,7 @@ void ScriptedInput::Poll(std::vector<InputEvent>& out) {
 }
 
 HeadlessRunner::HeadlessRunner(const ComponentRegistry& registry, HeadlessOptions options)
-    : _options(options), _engine(std::make_unique<Engine>(registry)) {
+    : _options(options), _engine(std::make_unique<Engine>(registry)), _input(_engine->GetTime()) {
     if (_options.seed) {
         Random::Seed(*_options.seed);
     }

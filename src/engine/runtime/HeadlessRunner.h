@@ -12,14 +12,17 @@
 
 namespace tarn {
 
-// Input for headless runs: events queued for given frame numbers (Time::FrameCount()).
+// Input for headless runs: events queued for given frame numbers of an engine's clock
+// (Time::FrameCount()).
 class ScriptedInput : public IInputSource {
   public:
+    explicit ScriptedInput(const Time& clock) : _clock(clock) {}
     void Queue(std::int64_t frame, InputEvent event) { _events[frame].push_back(event); }
     void Poll(std::vector<InputEvent>& out) override;
     bool Empty() const { return _events.empty(); }
 
   private:
+    const Time& _clock;
     std::map<std::int64_t, std::vector<InputEvent>> _events;
 };
 
@@ -58,8 +61,8 @@ class HeadlessRunner {
 
   private:
     HeadlessOptions _options;
-    ScriptedInput _input;
     std::unique_ptr<Engine> _engine;
+    ScriptedInput _input;
 };
 
 }  // namespace tarn

@@ -243,7 +243,9 @@ Presentation::Presentation(Engine& engine)
     _engine.SetFrameDrawer(&_drawer);
     _engine.AddInputHandler(&_events);
     _screenHook = _engine.AddScreenBuildHook([this](const std::string&) { _events.Reset(); });
-    _frameHook = _engine.AddEndOfFrameHook([] { UpdateAudio(Time::UnscaledDeltaTime()); });
+    _frameHook = _engine.AddEndOfFrameHook([this] {
+        UpdateAudio(AudioListener::Of(_engine.GetScene()), _engine.GetTime().UnscaledDeltaTime());
+    });
 }
 
 Presentation::~Presentation() {

@@ -13,6 +13,18 @@ Scene* Component::GetScene() const {
     return _gameObject != nullptr ? _gameObject->GetScene() : nullptr;
 }
 
+const Time& Component::GetTime() const {
+    return GetScene()->GetTime();
+}
+
+const Input& Component::GetInput() const {
+    return GetScene()->GetInput();
+}
+
+const Screen& Component::GetScreen() const {
+    return GetScene()->GetScreen();
+}
+
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) {
         return;

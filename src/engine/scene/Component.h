@@ -11,6 +11,9 @@ namespace tarn {
 class GameObject;
 class Transform;
 class Scene;
+class Input;
+class Screen;
+class Time;
 
 // A behaviour attached to a scene object. The engine calls, in this order over a component's
 // life:
@@ -35,6 +38,11 @@ class Component {
     GameObject* GetGameObject() const { return _gameObject; }
     Transform& GetTransform() const;
     Scene* GetScene() const;
+    // The frame clock, the frame's keys and pointers and the window size of the component's
+    // engine (through its scene).
+    const Time& GetTime() const;
+    const Input& GetInput() const;
+    const Screen& GetScreen() const;
 
     // The component's own switch, apart from its object's active flag.
     bool IsEnabled() const { return _enabled; }

@@ -10,8 +10,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/services/Screen.h"
+#include "engine/services/Time.h"
 
 namespace tarn {
 
@@ -30,6 +33,16 @@ class Scene {
     Scene& operator=(const Scene&) = delete;
 
     Engine* GetEngine() const { return _engine; }
+
+    // The engine's frame clock, the keys and pointers of its frame and the size of its window,
+    // kept with its scene so that every component of the engine reads the same ones and
+    // another engine's frames leave them alone.
+    Time& GetTime() { return _time; }
+    const Time& GetTime() const { return _time; }
+    Input& GetInput() { return _input; }
+    const Input& GetInput() const { return _input; }
+    Screen& GetScreen() { return _screen; }
+    const Screen& GetScreen() const { return _screen; }
 
     // What one kind of component keeps for the whole scene rather than for itself (the enabled
     // cameras, the sprites' drawing order, the text field being edited): made empty on first
@@ -123,6 +136,9 @@ class Scene {
 
     Engine* _engine;
     const ComponentRegistry* _registry;
+    Time _time;
+    Input _input;
+    Screen _screen;
     // Before the objects, so that it outlives them: their last callbacks still reach it.
     std::unordered_map<std::type_index, std::shared_ptr<void>> _shared;
     std::vector<std::unique_ptr<GameObject>> _roots;

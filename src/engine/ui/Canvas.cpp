@@ -22,13 +22,13 @@ float Canvas::ScaleFactor() const {
     if (scaleMode == CanvasScaleMode::ConstantPixelSize) {
         return scaleFactor > 0 ? scaleFactor : 1.0f;
     }
-    return CanvasScaleFor({float(Screen::Width()), float(Screen::Height())}, referenceResolution,
-                          matchWidthOrHeight);
+    return CanvasScaleFor({float(GetScreen().Width()), float(GetScreen().Height())},
+                          referenceResolution, matchWidthOrHeight);
 }
 
 Rect Canvas::GetCanvasRect() const {
     float s = ScaleFactor();
-    return {0.0f, 0.0f, float(Screen::Width()) / s, float(Screen::Height()) / s};
+    return {0.0f, 0.0f, float(GetScreen().Width()) / s, float(GetScreen().Height()) / s};
 }
 
 bool Canvas::IsRootCanvas() const {

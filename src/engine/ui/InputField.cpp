@@ -120,7 +120,7 @@ void InputField::Focus() {
     _focused = true;
     focused = this;
     _caret = Length(text);
-    _focusTime = Time::RealTimeSinceStartup();
+    _focusTime = GetTime().RealTimeSinceStartup();
     Backend::Platform().SetTextInputActive(true);
 }
 
@@ -216,7 +216,7 @@ void InputField::DrawCaret(IRenderer& renderer) {
     if (!_focused || display == nullptr || !display->IsActiveAndEnabled()) {
         return;
     }
-    double since = Time::RealTimeSinceStartup() - _focusTime;
+    double since = GetTime().RealTimeSinceStartup() - _focusTime;
     if (std::fmod(since, 1.0) >= 0.5) {
         return;
     }

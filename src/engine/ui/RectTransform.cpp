@@ -29,8 +29,8 @@ Above FindAbove(const GameObject* object) {
     return {};
 }
 
-Rect ScreenArea() {
-    return {0.0f, 0.0f, float(Screen::Width()), float(Screen::Height())};
+Rect ScreenArea(const Screen& screen) {
+    return {0.0f, 0.0f, float(screen.Width()), float(screen.Height())};
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ Rect RectTransform::GetParentArea() const {
     if (above.canvas) {
         return above.canvas->GetCanvasRect();
     }
-    return ScreenArea();
+    return ScreenArea(GetScreen());
 }
 
 Rect RectTransform::GetRect() const {
@@ -95,7 +95,7 @@ LayoutFrame RectTransform::GetCanvasFrame() const {
     } else if (above.canvas) {
         area = above.canvas->GetCanvasRect();
     } else {
-        area = ScreenArea();
+        area = ScreenArea(GetScreen());
     }
     Vector2 pivotAt = GetPlacement().PivotIn(area);
     Vector3 s = GetTransform().GetLocalScale();

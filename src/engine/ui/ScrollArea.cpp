@@ -274,7 +274,7 @@ void ScrollArea::OnDisable() {
 }
 
 void ScrollArea::OnEndOfFrame() {
-    Step(Time::UnscaledDeltaTime());
+    Step(GetTime().UnscaledDeltaTime());
 }
 
 }  // namespace tarn

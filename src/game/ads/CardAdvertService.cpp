@@ -79,7 +79,7 @@ void AdvertCard::Close() {
 }
 
 void AdvertCard::OnFrame() {
-    if (Input::GetKeyDown(KeyCode::Escape) && !GetGameObject()->IsDestroyPending()) {
+    if (GetInput().GetKeyDown(KeyCode::Escape) && !GetGameObject()->IsDestroyPending()) {
         Close();
     }
 }

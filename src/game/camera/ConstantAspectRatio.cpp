@@ -28,14 +28,14 @@ void ConstantAspectRatio::OnFirstFrame() {
 }
 
 void ConstantAspectRatio::OnFrame() {
-    if (_started && (Screen::Width() != _width || Screen::Height() != _height)) {
+    if (_started && (GetScreen().Width() != _width || GetScreen().Height() != _height)) {
         Fit();
     }
 }
 
 void ConstantAspectRatio::Fit() {
-    _width = Screen::Width();
-    _height = Screen::Height();
+    _width = GetScreen().Width();
+    _height = GetScreen().Height();
     if (auto* camera = GetComponent<Camera>(); camera != nullptr && _width > 0 && _height > 0) {
         camera->rect = ViewportFor(_width, _height, _authored);
     }

@@ -39,7 +39,7 @@ void LevelEditorInput::OnFrame() {
     if (Editor == nullptr) {
         return;
     }
-    for (const InputEvent& e : Input::FrameEvents()) {
+    for (const InputEvent& e : GetInput().FrameEvents()) {
         switch (e.type) {
             case InputEventType::PointerDown:
                 PointerDown(e);
@@ -152,46 +152,46 @@ void LevelEditorInput::Keys() {
         _typedLastFrame = true;
         return;  // the keys are typing a name
     }
-    if (Input::GetKeyDown(KeyCode::Escape) && !typedBefore) {
+    if (GetInput().GetKeyDown(KeyCode::Escape) && !typedBefore) {
         Editor->Leave();
         return;
     }
-    if (Input::GetKey(KeyCode::Control)) {
+    if (GetInput().GetKey(KeyCode::Control)) {
         // Ctrl+Z takes the last change back, Ctrl+Y puts it in again.
-        if (Input::GetKeyDown(KeyCode::Z)) {
+        if (GetInput().GetKeyDown(KeyCode::Z)) {
             Editor->Undo();
         }
-        if (Input::GetKeyDown(KeyCode::Y)) {
+        if (GetInput().GetKeyDown(KeyCode::Y)) {
             Editor->Redo();
         }
         return;
     }
-    if (Input::GetKeyDown(KeyCode::R)) {
+    if (GetInput().GetKeyDown(KeyCode::R)) {
         Editor->TurnSelected();
     }
-    if (Input::GetKeyDown(KeyCode::T)) {
+    if (GetInput().GetKeyDown(KeyCode::T)) {
         Editor->CycleSelectedType();
     }
-    if (Input::GetKeyDown(KeyCode::Delete)) {
+    if (GetInput().GetKeyDown(KeyCode::Delete)) {
         Editor->DeleteSelected();
     }
-    if (Input::GetKeyDown(KeyCode::F)) {
+    if (GetInput().GetKeyDown(KeyCode::F)) {
         Editor->FitMapSize();
     }
-    if (Input::GetKeyDown(KeyCode::Plus)) {
+    if (GetInput().GetKeyDown(KeyCode::Plus)) {
         Editor->Zoom(1.0f / ZoomStep);
     }
-    if (Input::GetKeyDown(KeyCode::Minus)) {
+    if (GetInput().GetKeyDown(KeyCode::Minus)) {
         Editor->Zoom(ZoomStep);
     }
     Vector2 pan;
-    pan.x += Input::GetKey(KeyCode::Right) ? 1.0f : 0.0f;
-    pan.x -= Input::GetKey(KeyCode::Left) ? 1.0f : 0.0f;
-    pan.y += Input::GetKey(KeyCode::Up) ? 1.0f : 0.0f;
-    pan.y -= Input::GetKey(KeyCode::Down) ? 1.0f : 0.0f;
+    pan.x += GetInput().GetKey(KeyCode::Right) ? 1.0f : 0.0f;
+    pan.x -= GetInput().GetKey(KeyCode::Left) ? 1.0f : 0.0f;
+    pan.y += GetInput().GetKey(KeyCode::Up) ? 1.0f : 0.0f;
+    pan.y -= GetInput().GetKey(KeyCode::Down) ? 1.0f : 0.0f;
     if ((pan.x != 0.0f || pan.y != 0.0f) && Editor->EditorCamera != nullptr) {
         const float speed = 2.0f * Editor->EditorCamera->orthographicSize * KeyPanSpeed;
-        Editor->Pan(pan * (speed * Time::UnscaledDeltaTime()));
+        Editor->Pan(pan * (speed * GetTime().UnscaledDeltaTime()));
     }
 }
 

@@ -8,7 +8,7 @@ namespace tarn {
 
 void TouchControlsView::OnFrame() {
     bool shown = _shown;
-    for (const InputEvent& e : Input::FrameEvents()) {
+    for (const InputEvent& e : GetInput().FrameEvents()) {
         if (e.type == InputEventType::KeyDown) {
             shown = false;
         } else if (e.type == InputEventType::PointerDown && e.pointerId < kFirstPointerOfKeys) {

@@ -63,7 +63,7 @@ void ViewMapInput::OnFrame() {
     if (_curState != ViewMapInputState::On) {
         return;
     }
-    const float s = CameraSpeed * Time::DeltaTime();
+    const float s = CameraSpeed * GetTime().DeltaTime();
     Vector3 d{0, 0, 0};
     switch (_curDirection) {
         case Direction::Top:
@@ -113,7 +113,8 @@ bool ViewMapInput::CanMove(Direction direction) const {
     const float x = position.x;
     const float y = position.y;
     const float h = 0.5f * MainCamera->orthographicSize;
-    const float w = h * static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+    const float w =
+        h * static_cast<float>(GetScreen().Width()) / static_cast<float>(GetScreen().Height());
     const Rect map = _mapInformation->MapRect();
     const float keep = 1.0f - MaxOffset;
     // Each sum is taken left to right in single precision, one term at a time, so that the

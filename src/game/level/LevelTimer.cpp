@@ -38,7 +38,7 @@ void LevelTimer::OnEndOfFrame() {
 
 void LevelTimer::CountFrame() {
     ++_frames;
-    _seconds += Time::DeltaTime();
+    _seconds += GetTime().DeltaTime();
 }
 
 void LevelTimer::OnWin() {

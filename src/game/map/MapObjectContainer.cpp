@@ -56,7 +56,7 @@ void MapObjectContainer::RegisterMapObjectHandler(IMapObject* object) {
         throw DuplicateMapObjectError("A map object with number " + std::to_string(id) +
                                       " is already registered");
     }
-    _unsettled.emplace_back(Time::FrameCount(), object);
+    _unsettled.emplace_back(GetTime().FrameCount(), object);
 }
 
 void MapObjectContainer::Settle() const {

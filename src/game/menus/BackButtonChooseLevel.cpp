@@ -9,7 +9,7 @@ namespace tarn {
 
 void BackButtonChooseLevel::OnFrame() {
     // A panel or an advert card over the screen takes the back key itself.
-    if (Input::GetKeyDown(KeyCode::Escape) && (Panel == nullptr || !Panel->IsOpen()) &&
+    if (GetInput().GetKeyDown(KeyCode::Escape) && (Panel == nullptr || !Panel->IsOpen()) &&
         !AdvertCard::IsShown()) {
         GoBack();
     }

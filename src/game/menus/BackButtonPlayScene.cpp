@@ -19,13 +19,13 @@ bool CanPress(const Button* button) {
 }  // namespace
 
 void BackButtonPlayScene::OnFrame() {
-    if (Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::P)) {
+    if (GetInput().GetKeyDown(KeyCode::Escape) || GetInput().GetKeyDown(KeyCode::P)) {
         TogglePause();
     }
-    if (Input::GetKeyDown(KeyCode::M) && CanPress(MapViewButton)) {
+    if (GetInput().GetKeyDown(KeyCode::M) && CanPress(MapViewButton)) {
         MapViewButton->Click();
     }
-    if (Input::GetKeyDown(KeyCode::R) && Restart != nullptr) {
+    if (GetInput().GetKeyDown(KeyCode::R) && Restart != nullptr) {
         Restart->RestartLevel();
     }
 }

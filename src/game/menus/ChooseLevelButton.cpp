@@ -69,7 +69,7 @@ void ChooseLevelButton::OnFrame() {
         return;
     }
     // In real time, whatever the pace of the game.
-    _shakeLeft = std::max(0.0f, _shakeLeft - Time::UnscaledDeltaTime());
+    _shakeLeft = std::max(0.0f, _shakeLeft - GetTime().UnscaledDeltaTime());
     const float done = 1.0f - _shakeLeft / ShakeSeconds;
     const float swing =
         std::sin(done * kShakeSwings * 2.0f * std::numbers::pi_v<float>) * (1.0f - done);

@@ -43,7 +43,7 @@ void LevelNameLabel::OnFrame() {
     if (!_isShown) {
         return;
     }
-    const float t = _elapsedTime + Time::DeltaTime();
+    const float t = _elapsedTime + GetTime().DeltaTime();
     _elapsedTime = t;
     if (!_displayTimePassed) {
         if (t > DisplayTime) {

@@ -56,7 +56,7 @@ void MainMenuButtons::OnFrame() {
     if (_noteLeft <= 0.0f) {
         return;
     }
-    _noteLeft -= Time::UnscaledDeltaTime();
+    _noteLeft -= GetTime().UnscaledDeltaTime();
     if (_noteLeft <= 0.0f && ShareNote != nullptr) {
         ShareNote->GetGameObject()->SetActive(false);
     }

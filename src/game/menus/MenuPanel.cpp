@@ -10,7 +10,7 @@ namespace tarn {
 void MenuPanel::Open() {
     menus::PlayClickSound();
     GetGameObject()->SetActive(true);
-    _openedFrame = Time::FrameCount();
+    _openedFrame = GetTime().FrameCount();
 }
 
 void MenuPanel::Close() {
@@ -32,14 +32,15 @@ bool MenuPanel::IsOpen() const {
 
 void MenuPanel::OnEndOfFrame() {
     // (The back key that opened it, from a panel below, does not close it again.)
-    if (_openedFrame != Time::FrameCount() && IsOpen() && Input::GetKeyDown(KeyCode::Escape)) {
+    if (_openedFrame != GetTime().FrameCount() && IsOpen() &&
+        GetInput().GetKeyDown(KeyCode::Escape)) {
         Close();
     }
 }
 
 void HelpKey::OnFrame() {
     if (Help != nullptr &&
-        (Input::GetKeyDown(KeyCode::F1) || Input::GetKeyDown(KeyCode::Question))) {
+        (GetInput().GetKeyDown(KeyCode::F1) || GetInput().GetKeyDown(KeyCode::Question))) {
         Help->Toggle();
     }
 }

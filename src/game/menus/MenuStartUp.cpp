@@ -17,7 +17,7 @@ void MenuStartUp::Prepare(const std::optional<std::string>& language) {
     SetCurrentPrefsStore(std::move(store));
     DeviceLanguage::SetOverride(language ? LanguageLocale(*language) : std::string());
     KelI18N::SetBuiltInTexts(GameTexts::English());
-    PrefsManager::ApplyStoredSoundPreference();
+    PrefsManager::ApplyStoredLanguage();
 }
 
 std::string MenuStartUp::LanguageLocale(const std::string& language) {

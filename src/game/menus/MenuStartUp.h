@@ -11,8 +11,8 @@ class MenuStartUp {
     // Opens the preference file of the data folder as the game's store, takes `language` (a
     // code such as "de" or a locale such as "fr_FR.UTF-8") as the device's language when one
     // is given, builds in the English texts for a localization file that cannot be read, and
-    // sets the master volume from the stored sound switch, so the switch holds from the first
-    // frame whichever screen the run starts on.
+    // takes the stored language choice. (The stored sound switch is put on the run's engine
+    // when it is made: PrefsManager::ApplyStoredSound.)
     static void Prepare(const std::optional<std::string>& language);
 
     // The locale a --lang value stands for. It may be a code or locale as the desktop gives

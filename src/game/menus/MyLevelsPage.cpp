@@ -226,7 +226,7 @@ void LevelFileDrop::OnFrame() {
     bool dropped = false;
     std::string notice;
     bool error = false;
-    for (const InputEvent& e : Input::FrameEvents()) {
+    for (const InputEvent& e : GetInput().FrameEvents()) {
         if (e.type != InputEventType::FileDrop) {
             continue;
         }

@@ -85,7 +85,7 @@ void SettingsPanel::Show() {
 }
 
 void SettingsPanel::Changed(PrefsDTO& prefs) {
-    PrefsManager::Apply(prefs);
+    PrefsManager::Apply(prefs, AudioListener::Of(*GetScene()));
     // Sounds that are playing (the music) take the new volume now, not at their next start.
     if (Engine* engine = GetScene()->GetEngine()) {
         for (GameObject* root : engine->GetScene().GetRootObjects()) {
@@ -147,7 +147,7 @@ void SettingsPanel::MusicDown() {
 void SettingsPanel::ToggleFullscreen() {
     menus::PlayClickSound();
     // One switch with the fullscreen key: it turns the window over and keeps the choice.
-    PrefsManager::ToggleFullscreen();
+    PrefsManager::ToggleFullscreen(*GetScene());
     if (PrefsDTO* prefs = menus::AskPrefs()) {
         Changed(*prefs);
     }

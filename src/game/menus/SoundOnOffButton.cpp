@@ -1,5 +1,6 @@
 #include "game/menus/SoundOnOffButton.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/menus/MenuSupport.h"
@@ -39,7 +40,7 @@ void SoundOnOffButton::Apply(bool soundEnabled) {
     if (image != nullptr) {
         image->SetSprite(soundEnabled ? SoundOnSprite : SoundOffSprite);
     }
-    PrefsManager::ApplySound(soundEnabled);
+    PrefsManager::ApplySound(soundEnabled, AudioListener::Of(*GetScene()));
 }
 
 }  // namespace tarn

@@ -43,7 +43,8 @@ void NormalPlayerState::MoveListener(Direction direction) {
 }
 
 void NormalPlayerState::Update() {
-    const float length = _mainPlayerController->PlayerSpeed * Time::DeltaTime();
+    const float length =
+        _mainPlayerController->PlayerSpeed * _mainPlayerController->GetTime().DeltaTime();
     const Direction direction = _playerStateDto->moveDirection;
     if (direction == Direction::None) {
         // A player standing still asks nothing, so nothing on the map reacts to it.

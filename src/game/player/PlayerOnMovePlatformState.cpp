@@ -49,7 +49,8 @@ void PlayerOnMovePlatformState::Update() {
         _goToIdleState = true;
     }
     const Vector2 step = MoveDeltaCalculator::StepVector(
-        _playerStateDto->moveDirection, _mainPlayerController->PlayerSpeed * Time::DeltaTime());
+        _playerStateDto->moveDirection,
+        _mainPlayerController->PlayerSpeed * _mainPlayerController->GetTime().DeltaTime());
     if (step.x * step.x + step.y * step.y < 1e-10f) {
         return;
     }

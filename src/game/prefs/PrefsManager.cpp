@@ -13,36 +13,52 @@
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Backend.h"
+#include "engine/scene/Scene.h"
 #include "game/level/CurrentGameState.h"
 #include "game/level/LevelIdToPath.h"
 #include "game/level/MapInitializer.h"
 
 namespace tarn {
 
-void PrefsManager::ApplySound(bool soundEnabled) {
-    AudioListener::SetVolume(soundEnabled ? 1.0f : 0.0f);
-}
-
-void PrefsManager::ApplyStoredSoundPreference() {
-    Apply(LoadStored());
-}
-
-void PrefsManager::Apply(const PrefsDTO& dto) {
-    ApplySound(dto.soundEnabled);
-    AudioListener::SetKindVolume(ChannelKind::Effect, float(dto.effectsVolume) / 100.0f);
-    AudioListener::SetKindVolume(ChannelKind::Music, float(dto.musicVolume) / 100.0f);
-    // The player's choice comes before the device's language (and --lang, which stands for
-    // the device's).
-    KelI18N::SetLanguage(dto.language);
-}
-
 namespace {
+
+// The running screen's manager, for the fullscreen key.
+struct LiveManager {
+    PrefsManager* manager = nullptr;
+};
 
 std::int32_t Percent(std::string_view key) {
     return std::clamp(PrefsStorage::GetIntValue(key, 100), 0, 100);
 }
 
+void ApplyVolumes(bool soundEnabled, std::int32_t effects, std::int32_t music,
+                  AudioListener& listener) {
+    PrefsManager::ApplySound(soundEnabled, listener);
+    listener.SetKindVolume(ChannelKind::Effect, float(effects) / 100.0f);
+    listener.SetKindVolume(ChannelKind::Music, float(music) / 100.0f);
+}
+
 }  // namespace
+
+void PrefsManager::ApplySound(bool soundEnabled, AudioListener& listener) {
+    listener.SetVolume(soundEnabled ? 1.0f : 0.0f);
+}
+
+void PrefsManager::ApplyStoredSound(AudioListener& listener) {
+    ApplyVolumes(PrefsStorage::GetBoolValue(SoundState, true), Percent(EffectsVolume),
+                 Percent(MusicVolume), listener);
+}
+
+void PrefsManager::ApplyStoredLanguage() {
+    KelI18N::SetLanguage(PrefsStorage::GetStringValue(Language, ""));
+}
+
+void PrefsManager::Apply(const PrefsDTO& dto, AudioListener& listener) {
+    ApplyVolumes(dto.soundEnabled, dto.effectsVolume, dto.musicVolume, listener);
+    // The player's choice comes before the device's language (and --lang, which stands for
+    // the device's).
+    KelI18N::SetLanguage(dto.language);
+}
 
 PrefsDTO PrefsManager::LoadStored() {
     const bool soundEnabled = PrefsStorage::GetBoolValue(SoundState, true);
@@ -67,11 +83,11 @@ PrefsDTO PrefsManager::LoadStored() {
 }
 
 void PrefsManager::OnCreate() {
-    _live = this;
+    GetScene()->Shared<LiveManager>().manager = this;
     _dto = LoadStored();
     KelQuestionSystem::Instance().AddAnswerProducer<&PrefsManager::PrefsAnswer>(QuestionId::Prefs,
                                                                                 this);
-    Apply(_dto);
+    Apply(_dto, AudioListener::Of(*GetScene()));
 }
 
 void PrefsManager::OnFirstFrame() {
@@ -85,26 +101,27 @@ void PrefsManager::OnDisable() {
 
 void PrefsManager::OnDestroy() {
     SaveState();
-    if (_live == this) {
-        _live = nullptr;
+    PrefsManager*& live = GetScene()->Shared<LiveManager>().manager;
+    if (live == this) {
+        live = nullptr;
     }
 }
 
-void PrefsManager::ToggleFullscreen() {
+void PrefsManager::ToggleFullscreen(Scene& scene) {
     const bool on = !Backend::Platform().IsFullscreen();
     Backend::Platform().SetFullscreen(on);
-    if (_live != nullptr) {
-        _live->_dto.fullscreen = on;
-        _live->SaveState();
+    if (PrefsManager* live = scene.Shared<LiveManager>().manager) {
+        live->_dto.fullscreen = on;
+        live->SaveState();
     } else {
         PrefsStorage::SaveBoolValue(Fullscreen, on, false);
         PrefsStorage::SavePrefs();
     }
 }
 
-void PrefsManager::HandleFullscreenKey() {
-    if (Input::GetKeyDown(KeyCode::Fullscreen)) {
-        ToggleFullscreen();
+void PrefsManager::HandleFullscreenKey(Scene& scene) {
+    if (scene.GetInput().GetKeyDown(KeyCode::Fullscreen)) {
+        ToggleFullscreen(scene);
     }
 }
 

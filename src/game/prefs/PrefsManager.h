@@ -7,6 +7,8 @@
 
 namespace tarn {
 
+class AudioListener;
+
 // Holds the screen's copy of the player's settings. It loads the record from the preference
 // store when it is created, answers `Prefs` with that one record, raises the progress when a
 // level is won and writes the record back when the screen ends.
@@ -33,21 +35,23 @@ class PrefsManager : public Component {
     // The record loaded from the store (what askers of `Prefs` get).
     PrefsDTO& Dto() { return _dto; }
 
-    // Sets the master volume from the stored sound switch: the program calls it at start-up,
-    // and every manager does when it is created, so the switch holds whatever screen comes
-    // first.
-    static void ApplyStoredSoundPreference();
-    static void ApplySound(bool soundEnabled);
+    // Sets an engine's volumes from the stored sound switch and volumes: the program does it
+    // for its engine at start-up, and every manager does when it is created, so the switch
+    // holds whatever screen comes first.
+    static void ApplyStoredSound(AudioListener& listener);
+    // The stored language choice, at program start.
+    static void ApplyStoredLanguage();
+    static void ApplySound(bool soundEnabled, AudioListener& listener);
     // Puts the record's sound switch, volumes and language into effect at once.
-    static void Apply(const PrefsDTO& dto);
+    static void Apply(const PrefsDTO& dto, AudioListener& listener);
     // The stored settings (as a new manager would load them).
     static PrefsDTO LoadStored();
     // The fullscreen key (F11, Alt+Return): switches the window and keeps the choice as the
-    // settings panel's switch does, in the screen's record when the screen has a manager and
-    // straight in the store otherwise.
-    static void ToggleFullscreen();
-    // Every frame of a window: the fullscreen key, when it went down in this frame.
-    static void HandleFullscreenKey();
+    // settings panel's switch does, in the record of the scene's running manager when it has
+    // one and straight in the store otherwise.
+    static void ToggleFullscreen(Scene& scene);
+    // Every frame of a window: the fullscreen key, when it went down in the scene's frame.
+    static void HandleFullscreenKey(Scene& scene);
 
   protected:
     void OnCreate() override;
@@ -62,7 +66,6 @@ class PrefsManager : public Component {
     void SaveState();
 
     PrefsDTO _dto;
-    static inline PrefsManager* _live = nullptr;  // the running screen's manager
 };
 
 }  // namespace tarn

@@ -101,7 +101,7 @@ void BusTrace::OnEvent(const EventTrace& trace) {
         return;
     }
     nlohmann::ordered_json line;
-    line["frame"] = Time::FrameCount();
+    line["frame"] = Frame();
     switch (trace.kind) {
         case EventTraceKind::Sent:
             line["kind"] = "event";
@@ -126,7 +126,7 @@ void BusTrace::OnQuestion(const QuestionTrace& trace) {
         return;
     }
     nlohmann::ordered_json line;
-    line["frame"] = Time::FrameCount();
+    line["frame"] = Frame();
     line["kind"] = "question";
     line["name"] = QuestionName(trace.questionId);
     line["payload"] = PayloadText(trace.argument);

@@ -9,6 +9,7 @@
 #include "core/messaging/ContextEventProducer.h"
 #include "core/messaging/KelQuestionSystem.h"
 #include "engine/backend/FileSystem.h"
+#include "engine/services/Time.h"
 
 namespace tarn {
 
@@ -46,6 +47,9 @@ class BusTrace {
     // Called for every event as its consumers are about to run (immediate sends and
     // deliveries of delayed ones).
     void Watch(EventWatcher watcher) { _watchers.push_back(std::move(watcher)); }
+    // The clock whose frame numbers the lines carry (the traced engine's; not owned, null for
+    // frame 0).
+    void SetClock(const Time* clock) { _clock = clock; }
 
     // The text a payload is traced with.
     static std::string PayloadText(const Value& value);
@@ -58,7 +62,9 @@ class BusTrace {
     void Emit(std::string line);
 
     void Check(bool written);
+    std::int64_t Frame() const { return _clock != nullptr ? _clock->FrameCount() : 0; }
 
+    const Time* _clock = nullptr;
     std::unique_ptr<IOutputFile> _file;
     std::string _fileName;
     std::string _pending;  // lines not yet handed to the file

@@ -32,7 +32,7 @@ bool ReplayInput::Locate(const ReplayStep& step, Vector2& at) const {
 }
 
 void ReplayInput::Poll(std::vector<InputEvent>& out) {
-    const std::int64_t frame = Time::FrameCount();
+    const std::int64_t frame = _engine.GetTime().FrameCount();
     while (_next < _replay.steps.size() && _replay.steps[_next].frame <= frame) {
         const ReplayStep& step = _replay.steps[_next++];
         Vector2 at;

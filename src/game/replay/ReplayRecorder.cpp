@@ -23,7 +23,7 @@ ReplayRecorder::~ReplayRecorder() {
 }
 
 void ReplayRecorder::HandleInput(const std::vector<InputEvent>& events) {
-    const std::int64_t frame = Time::FrameCount();
+    const std::int64_t frame = _engine.GetTime().FrameCount();
     auto note = [&](ReplayAction action, const GameObject& object) {
         _replay.steps.push_back({frame, action, PlayControls::NameOf(object)});
     };

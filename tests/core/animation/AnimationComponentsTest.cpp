@@ -165,7 +165,7 @@ TEST_F(Animations, SpinsTurnSteadilyAboutTheChosenAxis) {
 }
 
 TEST_F(Animations, ScaleOnShowGrowsOverRealTimeEvenWhileGameTimeStandsStill) {
-    Time::SetTimeScale(0.0f);
+    engine.GetTime().SetTimeScale(0.0f);
     GameObject* o = MakeWidget(canvas, "Panel", {0, 0}, {100, 100});
     Add<ScaleOnShow>(o, [](auto&) {});  // defaults: 0 to 1 in 0.3 s
     EXPECT_EQ(o->GetTransform().GetLocalScale(), Vector3(0, 0, 0));

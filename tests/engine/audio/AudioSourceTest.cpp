@@ -12,7 +12,7 @@ using test::PresentationFixture;
 
 class Audio : public PresentationFixture {
   protected:
-    ~Audio() override { AudioListener::SetVolume(1.0f); }
+    AudioListener& Listener() { return AudioListener::Of(engine.GetScene()); }
 
     AudioSource* MakeSource(const std::string& clip, bool music = false) {
         auto* s = Make("Source")->AddComponent<AudioSource>();
@@ -52,11 +52,11 @@ TEST_F(Audio, ASourcePlaysItsClipUntilTheClipEndsOrItIsStopped) {
 
 TEST_F(Audio, TheMasterVolumeReachesTheDeviceAndMissingClipsPlayNothing) {
     AudioSource* source = MakeSource("Sound/test-beep");
-    AudioListener::SetVolume(0.0f);
+    Listener().SetVolume(0.0f);
     EXPECT_FLOAT_EQ(backend.audio.MasterVolume(), 0.0f);
     source->Play();
     EXPECT_TRUE(source->IsPlaying()) << "sound goes on underneath at volume 0";
-    AudioListener::SetVolume(1.0f);
+    Listener().SetVolume(1.0f);
     EXPECT_FLOAT_EQ(backend.audio.MasterVolume(), 1.0f);
 
     backend.audio.SetMissingFilesLoad(false);
@@ -72,7 +72,7 @@ TEST_F(Audio, TheMasterVolumeReachesTheDeviceAndMissingClipsPlayNothing) {
 
 TEST_F(Audio, ASecondBackendGetsTheVolumeAndTheClipsAgain) {
     AudioSource* source = MakeSource("Sound/test-beep", true);
-    AudioListener::SetVolume(0.5f);
+    Listener().SetVolume(0.5f);
     {
         NullBackend other;
         Frame();

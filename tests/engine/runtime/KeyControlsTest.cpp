@@ -56,7 +56,8 @@ TEST_F(KeyControlsTest, AHeldKeyHoldsItsControlDownLikeAFinger) {
     Frame();
     EXPECT_EQ(seen, (std::vector<std::string>{"press Up"}));
     EXPECT_TRUE(up->GetComponent<PressReleaseButton>()->IsPressed());
-    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Up)) << "the key itself still reaches the engine";
+    EXPECT_TRUE(engine.GetInput().GetKeyDown(KeyCode::Up))
+        << "the key itself still reaches the engine";
 
     Key(KeyCode::Up, true);  // the keyboard repeats while the key is held
     Frame();

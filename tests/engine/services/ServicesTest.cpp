@@ -132,14 +132,14 @@ TEST_F(Services, HeadlessFramesHaveTheFixedFrameTime) {
     HeadlessOptions options;
     options.frameTime = 0.25f;
     HeadlessRunner runner(registry, options);
-    Time::SetTimeScale(0.5f);
+    Time& clock = runner.GetEngine().GetTime();
+    clock.SetTimeScale(0.5f);
     runner.RunFrames(4);
-    EXPECT_EQ(Time::FrameCount(), 4);
-    EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.25f);
-    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.125f);
-    EXPECT_DOUBLE_EQ(Time::RealTimeSinceStartup(), 1.0);
-    EXPECT_DOUBLE_EQ(Time::TimeSinceStartup(), 0.5);
-    Time::SetTimeScale(1);
+    EXPECT_EQ(clock.FrameCount(), 4);
+    EXPECT_FLOAT_EQ(clock.UnscaledDeltaTime(), 0.25f);
+    EXPECT_FLOAT_EQ(clock.DeltaTime(), 0.125f);
+    EXPECT_DOUBLE_EQ(clock.RealTimeSinceStartup(), 1.0);
+    EXPECT_DOUBLE_EQ(clock.TimeSinceStartup(), 0.5);
 }
 
 }  // namespace

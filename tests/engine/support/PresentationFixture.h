@@ -19,13 +19,14 @@
 namespace tarn::test {
 
 // A headless engine with drawing, UI and sound hooked in, on a 1280 x 800 null backend whose
-// input is the engine's. Objects made with Make() are live at once.
+// input and size are the engine's. Objects made with Make() are live at once.
 class PresentationFixture : public ::testing::Test {
   protected:
     PresentationFixture() {
         Resources::SetAssetRootOverride(TARN_SOURCE_DIR "/tests/engine/fixtures");
         RegisterEngineComponents(registry);
         engine.SetInputSource(&backend.input);
+        backend.SetScreen(&engine.GetScreen());
         SpriteLibrary::Clear();
     }
     ~PresentationFixture() override {

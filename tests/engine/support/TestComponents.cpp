@@ -11,8 +11,12 @@ std::vector<JournalEntry>& Journal::Entries() {
     return entries;
 }
 
-void Journal::Add(const std::string& object, const std::string& callback) {
-    Entries().push_back({object, callback, Time::FrameCount()});
+void Journal::Add(const std::string& object, const std::string& callback, std::int64_t frame) {
+    Entries().push_back({object, callback, frame});
+}
+
+void Journal::Add(const Component& component, const std::string& callback) {
+    Add(component.GetGameObject()->GetName(), callback, component.GetTime().FrameCount());
 }
 
 int Journal::IndexOf(const std::string& object, const std::string& callback) {
@@ -45,43 +49,43 @@ std::vector<std::string> Journal::ObjectsWith(const std::string& callback, std::
 
 void LifecycleProbe::OnCreate() {
     partnerSeenAtCreate = Partner != nullptr;
-    Journal::Add(GetGameObject()->GetName(), "OnCreate");
+    Journal::Add(*this, "OnCreate");
 }
 void LifecycleProbe::OnEnable() {
-    Journal::Add(GetGameObject()->GetName(), "OnEnable");
+    Journal::Add(*this, "OnEnable");
 }
 void LifecycleProbe::OnFirstFrame() {
-    Journal::Add(GetGameObject()->GetName(), "OnFirstFrame");
+    Journal::Add(*this, "OnFirstFrame");
 }
 void LifecycleProbe::OnFrame() {
-    Journal::Add(GetGameObject()->GetName(), "OnFrame");
+    Journal::Add(*this, "OnFrame");
 }
 void LifecycleProbe::OnEndOfFrame() {
-    Journal::Add(GetGameObject()->GetName(), "OnEndOfFrame");
+    Journal::Add(*this, "OnEndOfFrame");
 }
 void LifecycleProbe::OnDisable() {
-    Journal::Add(GetGameObject()->GetName(), "OnDisable");
+    Journal::Add(*this, "OnDisable");
 }
 void LifecycleProbe::OnDestroy() {
-    Journal::Add(GetGameObject()->GetName(), "OnDestroy");
+    Journal::Add(*this, "OnDestroy");
 }
 
 void Spawner::OnFirstFrame() {
-    if (During == "OnFirstFrame" && Time::FrameCount() >= AtFrame) {
+    if (During == "OnFirstFrame" && GetTime().FrameCount() >= AtFrame) {
         Spawn("OnFirstFrame");
     }
 }
 
 void Spawner::OnFrame() {
-    if (During == "OnFrame" && Time::FrameCount() >= AtFrame && spawned == nullptr) {
+    if (During == "OnFrame" && GetTime().FrameCount() >= AtFrame && spawned == nullptr) {
         Spawn("OnFrame");
     }
 }
 
 void Spawner::Spawn(const char* during) {
-    Journal::Add(GetGameObject()->GetName(), std::string("spawn in ") + during);
+    Journal::Add(*this, std::string("spawn in ") + during);
     spawned = GetScene()->GetEngine()->Instantiate(Template, {0, 0, 0}, {0, 0, 0}, GetGameObject());
-    Journal::Add(GetGameObject()->GetName(), "spawned");
+    Journal::Add(*this, "spawned");
 }
 
 void Thrower::OnFrame() {
@@ -90,7 +94,7 @@ void Thrower::OnFrame() {
 }
 
 void Destroyer::OnFrame() {
-    if (Time::FrameCount() != AtFrame) {
+    if (GetTime().FrameCount() != AtFrame) {
         return;
     }
     if (Quit) {

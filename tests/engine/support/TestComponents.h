@@ -24,7 +24,10 @@ class Journal {
   public:
     static std::vector<JournalEntry>& Entries();
     static void Clear() { Entries().clear(); }
-    static void Add(const std::string& object, const std::string& callback);
+    static void Add(const std::string& object, const std::string& callback,
+                    std::int64_t frame = -1);
+    // Under the component's object's name, at the frame of its engine's clock.
+    static void Add(const Component& component, const std::string& callback);
     // Position of the first entry with this object and callback; -1 when none.
     static int IndexOf(const std::string& object, const std::string& callback);
     static int Count(const std::string& object, const std::string& callback);

@@ -11,7 +11,7 @@ namespace {
 class ConstantAspectRatioTest : public GameSceneFixture {
   protected:
     Camera& Build(int width, int height) {
-        Screen::SetSize(width, height);
+        engine->GetScreen().SetSize(width, height);
         GameSceneFixture::Build(nlohmann::json::array(
             {{{"name", "Camera"},
               {"components", {{{"type", "Camera"}}, {{"type", "ConstantAspectRatio"}}}}}}));
@@ -51,10 +51,10 @@ TEST_F(ConstantAspectRatioTest, TheBarsFollowTheWindowWhenItChangesSize) {
     Camera& camera = Build(1280, 800);
     Frame();
     ExpectViewport(camera, Rect(0, 0, 1, 1));
-    Screen::SetSize(1920, 1080);  // fullscreen on a 16:9 display
+    engine->GetScreen().SetSize(1920, 1080);  // fullscreen on a 16:9 display
     Frame();
     ExpectViewport(camera, Rect(0.05f, 0, 0.9f, 1));
-    Screen::SetSize(1280, 800);  // and back: the whole window again, not the last bars
+    engine->GetScreen().SetSize(1280, 800);  // and back: the whole window again, not the last bars
     Frame();
     ExpectViewport(camera, Rect(0, 0, 1, 1));
 }

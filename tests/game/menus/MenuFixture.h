@@ -43,9 +43,6 @@ inline void ResetGameProcess() {
     KelI18N::Reset();
     KelI18N::SetBuiltInTexts(GameTexts::English());
     DeviceLanguage::SetOverride("en_GB.UTF-8");
-    AudioListener::SetVolume(1.0f);
-    AudioListener::SetKindVolume(ChannelKind::Effect, 1.0f);
-    AudioListener::SetKindVolume(ChannelKind::Music, 1.0f);
 }
 
 // The game's screens from the shipped assets on a headless 1280 x 800 backend, with drawing,
@@ -94,6 +91,8 @@ class MenuFixture : public ::testing::Test {
         store = std::make_shared<MemoryPrefsStore>();
         SetCurrentPrefsStore(store);
     }
+    // The running engine's ear.
+    AudioListener& Listener() { return AudioListener::Of(engine->GetScene()); }
     // The record the running screen's preferences manager hands out.
     PrefsDTO& Prefs() { return *KelQuestionSystem::Instance().Question(QuestionId::Prefs); }
 

@@ -203,20 +203,20 @@ TEST_F(MenuScreens, TheSoundSwitchTurnsOverAndIsStoredWhenTheScreenEnds) {
 
     // The click is heard before the sound goes off.
     float volumeAtClick = -1;
-    KelEventSystem::Instance().AddEventConsumer(
-        EventId::PlaySound, [&] { volumeAtClick = AudioListener::GetVolume(); });
+    KelEventSystem::Instance().AddEventConsumer(EventId::PlaySound,
+                                                [&] { volumeAtClick = Listener().GetVolume(); });
     Tap("Canvas/Sound");
     EXPECT_EQ(volumeAtClick, 1.0f);
-    EXPECT_EQ(AudioListener::GetVolume(), 0.0f);
+    EXPECT_EQ(Listener().GetVolume(), 0.0f);
     EXPECT_EQ(backend.audio.MasterVolume(), 0.0f);
     EXPECT_EQ(Get<Image>("Canvas/Sound/Icon")->sprite, "Sprites/UI/icon_sound_off");
 
     Tap("Canvas/Sound");
-    EXPECT_EQ(AudioListener::GetVolume(), 1.0f);
+    EXPECT_EQ(Listener().GetVolume(), 1.0f);
     Tap("Canvas/Sound");
     Tap("Canvas/Menu/Play");
     EXPECT_EQ(store->GetString(PrefsManager::SoundState), "False");
-    EXPECT_EQ(AudioListener::GetVolume(), 0.0f) << "the level choice keeps the sound off";
+    EXPECT_EQ(Listener().GetVolume(), 0.0f) << "the level choice keeps the sound off";
 }
 
 TEST_F(MenuScreens, ALevelFileFromOutsideTheCatalogueGoesByItsNameAndHasNoNextLevel) {

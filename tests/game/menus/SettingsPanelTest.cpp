@@ -72,8 +72,8 @@ TEST_F(SettingsPanelTest, VolumesStepByTenWithinBoundsAndApplyToWhatPlays) {
     Tap("Canvas/Settings/Box/EffectsLess");
     EXPECT_EQ(TextOf("Canvas/Settings/Box/MusicValue"), "70 %");
     EXPECT_EQ(TextOf("Canvas/Settings/Box/EffectsValue"), "90 %");
-    EXPECT_FLOAT_EQ(AudioListener::GetKindVolume(ChannelKind::Music), 0.7f);
-    EXPECT_FLOAT_EQ(AudioListener::GetKindVolume(ChannelKind::Effect), 0.9f);
+    EXPECT_FLOAT_EQ(Listener().GetKindVolume(ChannelKind::Music), 0.7f);
+    EXPECT_FLOAT_EQ(Listener().GetKindVolume(ChannelKind::Effect), 0.9f);
     auto* music = Get<AudioSource>("Music");
     ASSERT_TRUE(music->IsPlaying());
     EXPECT_FLOAT_EQ(PlayedVolume(music->clipPath), music->volume * 0.7f)
@@ -86,9 +86,9 @@ TEST_F(SettingsPanelTest, VolumesStepByTenWithinBoundsAndApplyToWhatPlays) {
     // The sound switch stays the master: off, nothing is heard whatever the volumes.
     Tap("Canvas/Settings/Box/Back");
     Tap("Canvas/Sound");
-    EXPECT_FLOAT_EQ(AudioListener::GetVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(Listener().GetVolume(), 0.0f);
     Tap("Canvas/Sound");
-    EXPECT_FLOAT_EQ(AudioListener::GetVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(Listener().GetVolume(), 1.0f);
     Tap("Canvas/Menu/Settings");
     Tap("Canvas/Settings/Box/Fullscreen");
     EXPECT_EQ(TextOf("Canvas/Settings/Box/Fullscreen/State"), "On");
@@ -98,7 +98,7 @@ TEST_F(SettingsPanelTest, VolumesStepByTenWithinBoundsAndApplyToWhatPlays) {
     EXPECT_EQ(Prefs().musicVolume, 70);
     EXPECT_EQ(Prefs().effectsVolume, 0);
     EXPECT_TRUE(Prefs().fullscreen);
-    EXPECT_FLOAT_EQ(AudioListener::GetKindVolume(ChannelKind::Music), 0.7f);
+    EXPECT_FLOAT_EQ(Listener().GetKindVolume(ChannelKind::Music), 0.7f);
 }
 
 // F11 (or Alt+Return) and the settings panel's switch are one setting: each turns the window
@@ -107,7 +107,7 @@ TEST_F(SettingsPanelTest, TheFullscreenKeyAndTheSettingsSwitchAreOneSetting) {
     auto pressFullscreenKey = [this] {
         backend.input.PushKeyPress(KeyCode::Fullscreen);
         Frame();
-        PrefsManager::HandleFullscreenKey();
+        PrefsManager::HandleFullscreenKey(engine->GetScene());
     };
     Open("MainMenu");
     pressFullscreenKey();

@@ -124,7 +124,6 @@ class GameSceneFixture : public ::testing::Test {
         engine.reset();
         KelEventSystem::Instance().ClearAll();
         KelQuestionSystem::Instance().Clear();
-        Screen::SetSize(1280, 720);
     }
 
     // Builds the objects of a screen document ({"objects": [...]}) and creates their

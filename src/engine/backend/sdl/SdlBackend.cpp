@@ -34,15 +34,12 @@ struct SdlBackend::Impl {
     SdlPlatformServices platform;
     std::map<int, SDL_GameController*> controllers;
     Backend::Installed previous;
+    Screen* screen = nullptr;  // the engine's window size, kept up to date
     bool fullscreen = false;
 
     ~Impl() {
         if (Backend::GetInstalled().renderer == renderer.get()) {
             Backend::Install(previous);
-            if (previous.renderer != nullptr) {
-                Screen::SetSize(previous.renderer->TargetWidth(),
-                                previous.renderer->TargetHeight());
-            }
         }
         for (auto& [id, controller] : controllers) {
             SDL_GameControllerClose(controller);
@@ -62,7 +59,9 @@ struct SdlBackend::Impl {
     IAudioDevice& Audio() { return sound ? static_cast<IAudioDevice&>(*sound) : silent; }
 
     void SyncScreenSize() {
-        Screen::SetSize(renderer->TargetWidth(), renderer->TargetHeight());
+        if (screen != nullptr) {
+            screen->SetSize(renderer->TargetWidth(), renderer->TargetHeight());
+        }
         renderer->Invalidate();
     }
 
@@ -209,7 +208,6 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options, std::
     impl->platform.SetWindow([window](bool on) { window->SetFullscreen(on); },
                              [window] { return window->fullscreen; });
     Backend::Install(impl->renderer.get(), &impl->Audio(), &impl->input, &impl->platform);
-    Screen::SetSize(impl->renderer->TargetWidth(), impl->renderer->TargetHeight());
     Log::Message("Window " + std::to_string(impl->renderer->TargetWidth()) + "x" +
                  std::to_string(impl->renderer->TargetHeight()) + ", renderer " +
                  impl->renderer->DriverName() + ", vsync " +
@@ -253,9 +251,18 @@ void SdlBackend::SetFullscreen(bool fullscreen) {
     _impl->SetFullscreen(fullscreen);
 }
 
+void SdlBackend::SetScreen(Screen* screen) {
+    _impl->screen = screen;
+    _impl->SyncScreenSize();
+}
+
 long long SdlBackend::Run(Engine& engine) {
-    return Run([&engine](float dt) { engine.Tick(dt); },
-               [&engine] { return engine.IsQuitRequested(); });
+    Screen* before = _impl->screen;
+    SetScreen(&engine.GetScreen());
+    const long long frames = Run([&engine](float dt) { engine.Tick(dt); },
+                                 [&engine] { return engine.IsQuitRequested(); });
+    SetScreen(before);
+    return frames;
 }
 
 long long SdlBackend::Run(const std::function<void(float)>& tick,

@@ -15,6 +15,7 @@ struct SDL_Window;
 namespace tarn {
 
 class Engine;
+class Screen;
 
 // How the game's window is opened and its frames are paced.
 struct WindowOptions {
@@ -70,6 +71,9 @@ class SdlBackend {
     // (fullscreen), closing.
     void PumpEvents();
     void SetFullscreen(bool fullscreen);
+    // The engine's screen that takes the window's size, at once and whenever the window
+    // changes size (not owned; null for none). Run(engine) sets its engine's for the run.
+    void SetScreen(Screen* screen);
 
     // Runs frames until `finished` says so, the window is closed or the frame limit is
     // reached; returns the number of frames run. Each frame takes the window's events and

@@ -37,7 +37,6 @@ WebBackend::WebBackend() : _previous(Backend::GetInstalled()) {
     Backend::Install(&renderer, &audio, &input, &platform);
     InstallFileSystem(&files);
     InstallHostSystem(&host);
-    Screen::SetSize(renderer.TargetWidth(), renderer.TargetHeight());
     current = this;
 }
 
@@ -60,9 +59,16 @@ WebBackend* WebBackend::Current() {
     return current;
 }
 
+void WebBackend::SetScreen(Screen* screen) {
+    _screen = screen;
+    if (_screen != nullptr) {
+        _screen->SetSize(renderer.TargetWidth(), renderer.TargetHeight());
+    }
+}
+
 void WebBackend::PumpEvents() {
-    if (renderer.FollowCanvas()) {
-        Screen::SetSize(renderer.TargetWidth(), renderer.TargetHeight());
+    if (renderer.FollowCanvas() && _screen != nullptr) {
+        _screen->SetSize(renderer.TargetWidth(), renderer.TargetHeight());
     }
     input.Controller(tw_gamepad_buttons());
 }

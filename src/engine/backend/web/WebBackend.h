@@ -8,6 +8,7 @@
 #include "engine/backend/web/WebPlatformServices.h"
 #include "engine/backend/web/WebRenderer.h"
 #include "engine/platform/Backend.h"
+#include "engine/services/Screen.h"
 
 namespace tarn {
 
@@ -31,6 +32,9 @@ class WebBackend {
 
     // Follows the canvas's size and polls the controller.
     void PumpEvents();
+    // The engine's screen that takes the canvas's size, at once and whenever the canvas
+    // changes size (not owned; null for none).
+    void SetScreen(Screen* screen);
 
     WebRenderer renderer;
     WebAudioDevice audio;
@@ -41,6 +45,7 @@ class WebBackend {
 
   private:
     Backend::Installed _previous;
+    Screen* _screen = nullptr;
 };
 
 // Hands the browser `frame`, to be called once per display refresh with the seconds since
