@@ -125,13 +125,6 @@ Every option takes its value as the next word or after an equals sign
     }
     page += R"(.SH FILES
 .TP
-Arrow keys, W A S D, a controller's D\-pad, or the on\-screen buttons
-Walk while held; let go to stop.
-.TP
-Escape, a controller's B or Back button
-Back: from a level to the level choice, from there to the main menu.
-.TP
-F11, Alt+Enter
 \fI~/.local/share/tarnhollow/\fR
 The player's data folder (\fI$XDG_DATA_HOME/tarnhollow\fR when that is set, or the folder of
 \fB\-\-data\-dir\fR): progress, the sound switch, best times, levels saved in the editor, and
