@@ -23,6 +23,6 @@ int RunProgram(const std::vector<std::string>& args, ProgramKind kind, WindowRun
 
 // The headless loop: the null backend, the session's fixed frame time, the session's stop
 // rule. Prints the result line; messages start with the program's name.
-int RunHeadless(GameSession& session, ProgramKind kind = ProgramKind::Game);
+int RunHeadless(GameSession& session, ProgramKind kind);
 
 }  // namespace tarn

@@ -121,7 +121,7 @@ TEST_F(KelEventSystemTest, ATypedConsumerIsEqualToItselfMadeAgainSoItCanBeRemove
     EXPECT_EQ(b.total, 22);
 }
 
-#define TARN_TEST_EVENTS(EVENT) EVENT(Counted, int) EVENT(Unused, void)
+#define TARN_TEST_EVENTS(EVENT) EVENT(Other, int) EVENT(Counted, int)
 struct TestEventId {
     TARN_ID_TABLE(TestEventId, TARN_TEST_EVENTS)
     TARN_TEST_EVENTS(TARN_EVENT_ENTRY)
@@ -148,9 +148,11 @@ TEST_F(KelEventSystemTest, ATableEntrysSendReachesItsIdentifiersCurrentConsumers
     };
     for (const ProducerChange& change : changes) {
         bus.ClearAll();
-        Tally before{&calls}, after{&calls};
+        Tally before{&calls}, after{&calls}, other{&calls};
         bus.AddEventConsumer<&Tally::Add>(counted, &before);
+        bus.AddEventConsumer<&Tally::Add>(TestEventId::Other, &other);
         bus.SendEvent(counted, 1);
+        bus.SendEvent(TestEventId::Other, 1000);  // an entry of its own, with a slot of its own
         bus.SendEvent(counted, 2);  // the second send finds the producer the first one did
 
         change.apply(bus);
@@ -158,6 +160,7 @@ TEST_F(KelEventSystemTest, ATableEntrysSendReachesItsIdentifiersCurrentConsumers
         bus.SendEvent(counted, 10);
         bus.SendEvent(AnyEvent(counted), Value(100));
 
+        EXPECT_EQ(other.total, 1000) << change.name;
         EXPECT_EQ(before.total, 3) << change.name;
         EXPECT_EQ(after.total, 110) << change.name;
         EXPECT_EQ(bus.FindEventProducer(counted)->ConsumerCount(), 1u) << change.name;
