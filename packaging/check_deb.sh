@@ -56,6 +56,7 @@ grep -q "Game data: /usr/share/tarnhollow (beside the program)" "$work/run.log" 
 headless="$(cd "$work/elsewhere" && "${player[@]}" tarnhollow-headless --level 1 \
     --replay /usr/share/doc/tarnhollow/solutions/map1.replay 2>"$work/run.log")" ||
     { cat "$work/run.log" >&2; fail "the installed headless program did not run"; }
+echo "check_deb.sh: installed headless run: $headless"
 [ "$headless" = "$result" ] || fail "tarnhollow-headless gave '$headless', the game '$result'"
 ! ldd /usr/bin/tarnhollow-headless | grep -q SDL || fail "tarnhollow-headless loads SDL"
 [ -z "$(ls -A "$work/elsewhere")" ] || fail "the installed headless program wrote into its working folder"
