@@ -9,7 +9,7 @@ add_library(tarn_backend_web STATIC ${TARN_WEB_SRCS})
 target_link_libraries(tarn_backend_web PUBLIC tarn_engine)
 
 file(GLOB_RECURSE TARN_APP_SRCS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp)
-list(FILTER TARN_APP_SRCS EXCLUDE REGEX "/src/app/(main|WebMain)\\.cpp$")
+list(FILTER TARN_APP_SRCS EXCLUDE REGEX "/src/app/(main|HeadlessMain|WebMain|WindowedRun)\\.cpp$")
 add_library(tarn_app STATIC ${TARN_APP_SRCS})
 target_link_libraries(tarn_app PUBLIC tarn_game)
 

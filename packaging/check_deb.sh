@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes the Debian package from a built tree, installs it on this machine with dpkg, plays
-# level 1's installed solution with the program in /usr, takes a picture of the game started
-# by its menu entry's command under a virtual X server, then removes the package and checks
-# that nothing it brought is left behind. Needs root (or sudo) for dpkg.
+# level 1's installed solution with the programs in /usr (the game and the headless one),
+# takes a picture of the game started by its menu entry's command under a virtual X server,
+# then removes the package and checks that nothing it brought is left behind. Needs root (or sudo) for dpkg.
 #   packaging/check_deb.sh [BUILD_DIR] [PICTURE]
 # PICTURE defaults to BUILD_DIR/menu-entry.png.
 set -euo pipefail
@@ -50,6 +50,16 @@ echo "check_deb.sh: installed run: $result"
 grep -q "Game data: /usr/share/tarnhollow (beside the program)" "$work/run.log" ||
     { cat "$work/run.log" >&2; fail "the installed game did not use /usr/share/tarnhollow"; }
 [ -z "$(ls -A "$work/elsewhere")" ] || fail "the installed game wrote into its working folder"
+# The program without a window, as the tools start it.
+[ "$(command -v tarnhollow-headless)" = /usr/bin/tarnhollow-headless ] ||
+    fail "tarnhollow-headless is not /usr/bin/tarnhollow-headless"
+headless="$(cd "$work/elsewhere" && "${player[@]}" tarnhollow-headless --level 1 \
+    --replay /usr/share/doc/tarnhollow/solutions/map1.replay 2>"$work/run.log")" ||
+    { cat "$work/run.log" >&2; fail "the installed headless program did not run"; }
+echo "check_deb.sh: installed headless run: $headless"
+[ "$headless" = "$result" ] || fail "tarnhollow-headless gave '$headless', the game '$result'"
+! ldd /usr/bin/tarnhollow-headless | grep -q SDL || fail "tarnhollow-headless loads SDL"
+[ -z "$(ls -A "$work/elsewhere")" ] || fail "the installed headless program wrote into its working folder"
 
 # The game as the menu starts it: the entry's command (its field codes left out), with a
 # picture of frame 60 of the window.

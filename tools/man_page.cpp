@@ -1,7 +1,9 @@
-// Writes the game's manual page (section 6) from the same option table that --help prints,
-// so the two always list the same options:
+// Writes a program's manual page (section 6) from the same option table that --help prints,
+// so the two always list the same options: the game's, or with --headless the headless
+// program's.
 //
-//   tarn_man_page OUT.6 VERSION
+//   tarn_man_page OUT.6 VERSION [--headless]
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -37,29 +39,8 @@ std::string Label(const tarn::OptionDoc& option) {
     return label;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: tarn_man_page OUT.6 VERSION\n");
-        return 2;
-    }
-    const std::string version = argv[2];
-    std::string page;
-    page += ".TH TARNHOLLOW 6 \"\" \"Tarnhollow " + Roff(version) + "\" \"Games\"\n";
-    page += ".SH NAME\ntarnhollow \\- a top-down maze puzzle game in thirty levels\n";
-
-    page += ".SH SYNOPSIS\n.nh\n.ad l\n\\fBtarnhollow\\fR";
-    for (const auto& group : tarn::UsageGroups()) {
-        std::string item;
-        for (const tarn::OptionDoc* option : group) {
-            item += (item.empty() ? "[" : " | ") + Label(*option);
-        }
-        page += "\n" + item + "]";
-    }
-    page += "\n.ad\n.hy\n";
-
-    page += R"(.SH DESCRIPTION
+// What the game's page says of the game and how it runs.
+const char* const kGameDescription = R"(.SH DESCRIPTION
 Steer the character through each maze, collect every coin to open the exit door, and walk
 through the door.
 Coloured keys open the locks of their colour, spike traps rise behind you once you have
@@ -73,14 +54,22 @@ it ends, for example \fBresult: won frame=412 coins=3\fR; with \fB\-\-replay\fR 
 recorded run.
 The game speaks English, Russian, German, Spanish, French and Italian, chosen from the
 system's language or \fB\-\-lang\fR.
-.SH OPTIONS
-Every option takes its value as the next word or after an equals sign
-(\fB\-\-frames=600\fR).
+.PP
+\fBtarnhollow\-headless\fR(6) is the same game without a window, for replays, tests and
+tools.
 )";
-    for (const tarn::OptionDoc& option : tarn::OptionTable()) {
-        page += ".TP\n" + Label(option) + "\n" + Roff(option.text) + "\n";
-    }
-    page += R"(.SH CONTROLS
+
+const char* const kHeadlessDescription = R"(.SH DESCRIPTION
+The maze game \fBtarnhollow\fR(6) without a window or sound: every run is headless, as
+\fBtarnhollow \-\-headless\fR runs, and prints one result line when it ends, for example
+\fBresult: won frame=412 coins=3\fR.
+It plays recorded runs (\fB\-\-replay\fR), records them (\fB\-\-record\fR) and answers
+commands one line at a time (\fB\-\-control\fR), the same frame for frame as the game.
+It links no window system, so it starts faster than the game does; the window's options
+(\fB\-\-window\fR, \fB\-\-fullscreen\fR, \fB\-\-screenshot\fR) are not taken.
+)";
+
+const char* const kControls = R"(.SH CONTROLS
 .TP
 Arrow keys, W A S D, a controller's D\-pad, or the on\-screen buttons
 Walk while held; let go to stop.
@@ -90,7 +79,51 @@ Back: from a level to the level choice, from there to the main menu.
 .TP
 F11, Alt+Enter
 Switch between a window and fullscreen.
-.SH FILES
+)";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool headless = argc == 4 && std::string(argv[3]) == "--headless";
+    if (argc != 3 && !headless) {
+        std::fprintf(stderr, "usage: tarn_man_page OUT.6 VERSION [--headless]\n");
+        return 2;
+    }
+    const tarn::ProgramKind kind = headless ? tarn::ProgramKind::Headless : tarn::ProgramKind::Game;
+    const std::string program = tarn::ProgramName(kind);
+    std::string title;
+    for (char c : program) {
+        title += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    const std::string version = argv[2];
+    std::string page;
+    page += ".TH " + Roff(title) + " 6 \"\" \"Tarnhollow " + Roff(version) + "\" \"Games\"\n";
+    page += ".SH NAME\n" + Roff(program) + " \\- " +
+            (headless ? "the Tarnhollow maze game without a window, for replays and tools\n"
+                      : "a top-down maze puzzle game in thirty levels\n");
+
+    page += ".SH SYNOPSIS\n.nh\n.ad l\n\\fB" + Roff(program) + "\\fR";
+    for (const auto& group : tarn::UsageGroups(kind)) {
+        std::string item;
+        for (const tarn::OptionDoc* option : group) {
+            item += (item.empty() ? "[" : " | ") + Label(*option);
+        }
+        page += "\n" + item + "]";
+    }
+    page += "\n.ad\n.hy\n";
+
+    page += headless ? kHeadlessDescription : kGameDescription;
+    page += R"(.SH OPTIONS
+Every option takes its value as the next word or after an equals sign
+(\fB\-\-frames=600\fR).
+)";
+    for (const tarn::OptionDoc* option : tarn::OptionsOf(kind)) {
+        page += ".TP\n" + Label(*option) + "\n" + Roff(option->text) + "\n";
+    }
+    if (!headless) {
+        page += kControls;
+    }
+    page += R"(.SH FILES
 .TP
 \fI~/.local/share/tarnhollow/\fR
 The player's data folder (\fI$XDG_DATA_HOME/tarnhollow\fR when that is set, or the folder of

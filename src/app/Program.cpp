@@ -6,7 +6,6 @@
 
 #include "app/ControlMode.h"
 #include "app/GameSession.h"
-#include "app/WindowedRun.h"
 #include "engine/base/Text.h"
 #include "engine/platform/NullBackend.h"
 #include "engine/services/LogFile.h"
@@ -22,13 +21,14 @@ constexpr int kExitNotSaved = 3;
 
 }  // namespace
 
-int RunHeadless(GameSession& session) {
+int RunHeadless(GameSession& session, ProgramKind kind) {
+    const char* name = ProgramName(kind);
     NullBackend backend;
     backend.SetScreen(&session.GetEngine().GetScreen());
     // Nobody looks at what a headless run draws.
     backend.renderer.SetRecording(false);
     if (!session.Start()) {
-        std::fprintf(stderr, "tarnhollow: %s\n", text::Printable(session.Error()).c_str());
+        std::fprintf(stderr, "%s: %s\n", name, text::Printable(session.Error()).c_str());
         session.Finish();
         return kExitCannotPlay;
     }
@@ -37,7 +37,7 @@ int RunHeadless(GameSession& session) {
         ControlMode control(session);
         control.Run(std::cin, std::cout);
         if (!session.Finish()) {
-            std::fprintf(stderr, "tarnhollow: %s\n", session.Error().c_str());
+            std::fprintf(stderr, "%s: %s\n", name, session.Error().c_str());
             return kExitUsage;
         }
         return kExitOk;
@@ -46,7 +46,7 @@ int RunHeadless(GameSession& session) {
         session.Frame();
     }
     if (!session.Finish()) {
-        std::fprintf(stderr, "tarnhollow: %s\n", text::Printable(session.Error()).c_str());
+        std::fprintf(stderr, "%s: %s\n", name, text::Printable(session.Error()).c_str());
         return kExitUsage;
     }
     std::printf("%s\n", session.Result().Line().c_str());
@@ -54,35 +54,36 @@ int RunHeadless(GameSession& session) {
     return session.Result().unsaved ? kExitNotSaved : kExitOk;
 }
 
-int RunProgram(const std::vector<std::string>& args) {
+int RunProgram(const std::vector<std::string>& args, ProgramKind kind, WindowRun windowed) {
+    const char* name = ProgramName(kind);
     RunOptions options;
     try {
-        options = RunOptions::Parse(args);
+        options = RunOptions::Parse(args, kind);
     } catch (const UsageError& e) {
-        std::fprintf(stderr, "tarnhollow: %s\n%s", text::Printable(e.what()).c_str(),
-                     RunOptions::Usage());
+        std::fprintf(stderr, "%s: %s\n%s", name, text::Printable(e.what()).c_str(),
+                     RunOptions::Usage(kind));
         return kExitUsage;
     }
     if (options.help) {
-        std::printf("%s", RunOptions::Usage());
+        std::printf("%s", RunOptions::Usage(kind));
         return kExitOk;
     }
     std::unique_ptr<GameSession> session;
     try {
         session = std::make_unique<GameSession>(options, options.headless);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "tarnhollow: %s\n", text::Printable(e.what()).c_str());
+        std::fprintf(stderr, "%s: %s\n", name, text::Printable(e.what()).c_str());
         return kExitUsage;
     }
-    if (!options.headless) {
+    if (!options.headless && windowed) {
         // A window's run keeps its log in the data folder too.
         LogFile log;
-        int code = RunWindowed(*session);
+        int code = windowed(*session);
         if (code >= 0) {
             return code;
         }
     }
-    return RunHeadless(*session);
+    return RunHeadless(*session, kind);
 }
 
 }  // namespace tarn

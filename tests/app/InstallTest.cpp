@@ -63,12 +63,13 @@ class InstallTest : public ::testing::Test {
     fs::path Prefix() const { return temp.Path() / "prefix"; }
     fs::path Share() const { return Prefix() / "share"; }
 
-    // The program of an installation under `prefix` playing level 1's installed solution from
+    // A program of an installation under `prefix` playing level 1's installed solution from
     // an empty folder of its own, as a player whose data folder is under the temporary home:
     // exit code and result line, the log in `log`.
-    CommandRun Play(const fs::path& prefix, const fs::path& workFolder, const fs::path& log) {
+    CommandRun Play(const fs::path& prefix, const fs::path& workFolder, const fs::path& log,
+                    const std::string& name = "tarnhollow") {
         fs::create_directories(workFolder);
-        const fs::path program = prefix / "bin/tarnhollow";
+        const fs::path program = prefix / "bin" / name;
         const fs::path solution = prefix / "share/doc/tarnhollow/solutions/map1.replay";
         return RunCommand("cd " + Quoted(workFolder) +
                           " && env -u TARNHOLLOW_ASSETS -u TARNHOLLOW_DATA_DIR HOME=" +
@@ -81,21 +82,24 @@ class InstallTest : public ::testing::Test {
     TempFolder temp;
 };
 
-TEST_F(InstallTest, TheInstalledGameWinsLevelOneAndWritesOnlyIntoThePlayersDataFolder) {
+// The game and the headless program alike.
+TEST_F(InstallTest, TheInstalledProgramsWinLevelOneAndWriteOnlyIntoThePlayersDataFolder) {
     const auto before = Snapshot(Prefix());
-    const fs::path work = temp.Path() / "elsewhere";
-    const fs::path log = temp.Path() / "run.log";
+    for (const std::string program : {"tarnhollow", "tarnhollow-headless"}) {
+        const fs::path work = temp.Path() / ("elsewhere-" + program);
+        const fs::path log = temp.Path() / (program + ".log");
 
-    const CommandRun run = Play(Prefix(), work, log);
+        const CommandRun run = Play(Prefix(), work, log, program);
 
-    EXPECT_EQ(run.exitCode, 0) << ReadFile(log);
-    EXPECT_EQ(run.out.rfind("result: won ", 0), 0u) << run.out;
-    EXPECT_NE(ReadFile(log).find("Game data: " + (Share() / "tarnhollow").string() +
-                                 " (beside the program)"),
-              std::string::npos)
-        << ReadFile(log);
-    EXPECT_EQ(Snapshot(Prefix()), before) << "the installed files changed";
-    EXPECT_TRUE(fs::is_empty(work)) << "the game wrote into the working folder";
+        EXPECT_EQ(run.exitCode, 0) << program << ": " << ReadFile(log);
+        EXPECT_EQ(run.out.rfind("result: won ", 0), 0u) << program << ": " << run.out;
+        EXPECT_NE(ReadFile(log).find("Game data: " + (Share() / "tarnhollow").string() +
+                                     " (beside the program)"),
+                  std::string::npos)
+            << program << ": " << ReadFile(log);
+        EXPECT_EQ(Snapshot(Prefix()), before) << program << " changed the installed files";
+        EXPECT_TRUE(fs::is_empty(work)) << program << " wrote into the working folder";
+    }
     EXPECT_TRUE(fs::is_directory(temp.Path() / "home/data/tarnhollow"));
 }
 
@@ -147,26 +151,35 @@ TEST_F(InstallTest, TheIconIsInstalledAtEveryDesktopSizeAndAsAScalablePicture) {
               ReadFile(icons / "128x128/apps" / (kAppId + ".png")));
 }
 
-TEST_F(InstallTest, TheManualPageRendersAndDescribesEveryOptionOfTheHelp) {
-    const CommandRun help = RunCommand(Quoted(Prefix() / "bin/tarnhollow") + " --help");
-    ASSERT_EQ(help.exitCode, 0);
-    std::set<std::string> options;
-    const std::regex option("--[a-z][a-z-]*");
-    for (auto it = std::sregex_iterator(help.out.begin(), help.out.end(), option);
-         it != std::sregex_iterator(); ++it) {
-        options.insert(it->str());
-    }
-    ASSERT_GT(options.size(), 10u) << help.out;
+// Each program has a page of its own, which lists the options its --help does.
+TEST_F(InstallTest, EachProgramsManualPageRendersAndDescribesEveryOptionOfItsHelp) {
+    for (const std::string program : {"tarnhollow", "tarnhollow-headless"}) {
+        const CommandRun help = RunCommand(Quoted(Prefix() / "bin" / program) + " --help");
+        ASSERT_EQ(help.exitCode, 0) << program;
+        std::set<std::string> options;
+        const std::regex option("--[a-z][a-z-]*");
+        for (auto it = std::sregex_iterator(help.out.begin(), help.out.end(), option);
+             it != std::sregex_iterator(); ++it) {
+            options.insert(it->str());
+        }
+        ASSERT_GT(options.size(), 10u) << help.out;
 
-    const CommandRun page = RunCommand("LC_ALL=C.UTF-8 MANWIDTH=100 MANPAGER=cat man -l " +
-                                       Quoted(Share() / "man/man6/tarnhollow.6") + " 2>&1");
-    ASSERT_EQ(page.exitCode, 0) << page.out;
-    EXPECT_NE(page.out.find("OPTIONS"), std::string::npos) << page.out;
-    for (const std::string& name : options) {
-        // Each option starts an entry of its own in the options section.
-        EXPECT_TRUE(std::regex_search(page.out, std::regex("\n {7}" + name + "[ \n]")))
-            << name << " is not described in the manual page\n"
+        const CommandRun page =
+            RunCommand("LC_ALL=C.UTF-8 MANWIDTH=100 MANPAGER=cat man -l " +
+                       Quoted(Share() / "man/man6" / (program + ".6")) + " 2>&1");
+        ASSERT_EQ(page.exitCode, 0) << page.out;
+        EXPECT_NE(page.out.find("OPTIONS"), std::string::npos) << page.out;
+        EXPECT_NE(page.out.find("\n       " + program + " ["), std::string::npos)
+            << program << "'s synopsis is missing\n"
             << page.out;
+        std::set<std::string> described;
+        const std::regex entry("\n {7}(--[a-z][a-z-]*)[ \n]");
+        for (auto it = std::sregex_iterator(page.out.begin(), page.out.end(), entry);
+             it != std::sregex_iterator(); ++it) {
+            described.insert((*it)[1].str());
+        }
+        // Each option starts an entry of its own in the options section, and no other does.
+        EXPECT_EQ(described, options) << program << "\n" << page.out;
     }
 }
 

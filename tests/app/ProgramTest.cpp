@@ -1,7 +1,9 @@
 // The real program, run as the player's shell would run it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/replay/Replay.h"
 #include "support/Commands.h"
@@ -51,6 +53,55 @@ TEST_F(ProgramTest, ARunWithoutInputStillPlaysAndEndsOnItsFrameCount) {
         RunGame(Common() + " --level-file " + kFixtures + "corridor.json" + " --frames 30");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "result: playing frame=30 coins=0\n");
+}
+
+// The program without a window plays the game's own headless run: the same result and, bus
+// entry for bus entry, the same trace.
+TEST_F(ProgramTest, TheHeadlessProgramPlaysTheRunTheGamePlaysHeadless) {
+    const std::string run = " --data-dir " + temp.Path().string() + " --assets " TARN_ASSET_DIR +
+                            " --level-file " + kFixtures + "corridor.json --replay " + kFixtures +
+                            "corridor-win.replay --trace ";
+    const auto gameTrace = temp.Path() / "game.jsonl";
+    const auto headlessTrace = temp.Path() / "headless.jsonl";
+
+    const CommandRun game = RunGame("--headless" + run + gameTrace.string());
+    const CommandRun headless = RunCommand(std::string(TARN_HEADLESS_BINARY) + run +
+                                           headlessTrace.string() + " 2>/dev/null");
+
+    EXPECT_EQ(game.exitCode, 0);
+    EXPECT_EQ(headless.exitCode, 0);
+    EXPECT_EQ(headless.out, "result: won frame=73 coins=1\n");
+    EXPECT_EQ(headless.out, game.out);
+    EXPECT_FALSE(ReadFile(headlessTrace).empty());
+    EXPECT_EQ(ReadFile(headlessTrace), ReadFile(gameTrace));
+}
+
+TEST_F(ProgramTest, TheHeadlessProgramRefusesTheWindowsOptionsAndPlaysNothing) {
+    const auto shot = temp.Path() / "shot.png";
+    const std::vector<std::string> options = {"--window 640x400", "--fullscreen",
+                                              "--window=640x400", "--screenshot " + shot.string(),
+                                              "--screenshot-frame 5"};
+    for (const std::string& option : options) {
+        const CommandRun run =
+            RunCommand(std::string(TARN_HEADLESS_BINARY) + " " + Common() + " --level-file " +
+                       kFixtures + "corridor.json --frames 5 " + option + " 2>&1");
+        EXPECT_EQ(run.exitCode, 2) << option;
+        const std::string name = option.substr(0, option.find_first_of(" ="));
+        EXPECT_EQ(run.out.rfind("tarnhollow-headless: " + name + " needs a window", 0), 0u)
+            << run.out;
+        EXPECT_EQ(run.out.find("result:"), std::string::npos) << option;
+    }
+    EXPECT_FALSE(std::filesystem::exists(shot));
+}
+
+// What makes it start quickly: no window system, picture, font or sound library is loaded.
+TEST_F(ProgramTest, TheHeadlessProgramLinksNoWindowSystem) {
+    const CommandRun headless = RunCommand("ldd " + std::string(TARN_HEADLESS_BINARY));
+    const CommandRun game = RunCommand("ldd " + std::string(TARN_GAME_BINARY));
+    ASSERT_EQ(headless.exitCode, 0);
+    // The same question of the game shows the check would see them.
+    EXPECT_NE(game.out.find("libSDL2"), std::string::npos) << game.out;
+    EXPECT_EQ(headless.out.find("SDL"), std::string::npos) << headless.out;
 }
 
 // The project's version, as CMakeLists.txt gives it ("project(Tarnhollow VERSION 0.1.0 ...").

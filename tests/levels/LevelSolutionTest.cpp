@@ -29,7 +29,7 @@ TEST_P(LevelSolutionTest, TheRecordedSolutionWinsWithEveryCoinTaken) {
     ASSERT_FALSE(level.empty()) << "assets/Map/map" << n << ".json is missing";
     TempFolder data;  // the won level raises the progress; keep it out of the user's folder
     const CommandRun run =
-        RunCommand(std::string(TARN_GAME_BINARY) + " --headless --level " + n + " --replay " +
+        RunCommand(std::string(TARN_HEADLESS_BINARY) + " --level " + n + " --replay " +
                    TARN_SOURCE_DIR "/levels/solutions/map" + n + ".replay --data-dir " +
                    data.Path().string() + " --assets " TARN_ASSET_DIR " 2>/dev/null");
 

@@ -17,8 +17,8 @@ TEST_P(LevelSolverTest, SolvingAgainGivesTheShippedSolution) {
     const std::string name = "map" + std::to_string(GetParam()) + ".replay";
     CommandRun run =
         RunCommand(std::string(TARN_PYTHON3) + " " TARN_SOURCE_DIR "/tools/levels/solve.py " +
-                   std::to_string(GetParam()) + " --quiet --game " + TARN_GAME_BINARY + " --out " +
-                   out.Path().string() + " 2>&1");
+                   std::to_string(GetParam()) + " --quiet --game " + TARN_HEADLESS_BINARY +
+                   " --out " + out.Path().string() + " 2>&1");
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_EQ(ReadFile(out.Path() / name), ReadFile(TARN_SOURCE_DIR "/levels/solutions/" + name));
 }

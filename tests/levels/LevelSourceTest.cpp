@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, LevelSourceTest, ::testing::Range(1, kLevelCou
 TEST(LevelTable, TheDocumentedTableIsTheOneTheLevelsMake) {
     const CommandRun run = RunCommand(
         std::string(TARN_PYTHON3) + " " TARN_SOURCE_DIR "/tools/levels/report.py --check --game " +
-        TARN_GAME_BINARY + " 2>&1");
+        TARN_HEADLESS_BINARY + " 2>&1");
     EXPECT_EQ(run.exitCode, 0) << run.out;
 }
 

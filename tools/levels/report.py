@@ -4,7 +4,7 @@
     python3 tools/levels/report.py [--game BINARY] [--update | --check]
 
 The solution length is the frame in which the recorded solution (levels/solutions/mapN.replay)
-wins, as the game plays it (build/release/tarnhollow, headless). With --update the table
+wins, as the game plays it (build/release/tarnhollow-headless). With --update the table
 replaces the one in docs/LEVELS.md, between its two marker lines; with --check nothing is
 written, and the exit status is 1 when that table is not the one made now or when two levels
 share a title (or one has none).

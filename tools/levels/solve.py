@@ -6,7 +6,7 @@
 For each level (default: every source in levels/src) it compiles the source, plans the shortest
 sequence of tile moves (tools/levels/rules.py, with the rotating blocks' rules as the game
 gives them), then plays the plan in the game itself, headless and driven command by command
-(`tarnhollow --control`): each button is released on the frame that leaves the player nearest
+(`tarnhollow-headless --control`): each button is released on the frame that leaves the player nearest
 the centre of the tile it is headed for, a short sideways press first brings the player back
 onto the centre line when a platform or a block's wall has left it off, and a ride is left to
 the platform until it hands the player back. After every press the game's state must agree
@@ -43,7 +43,8 @@ LATERAL_LIMIT = 0.3  # further than this from the centre line a move is a failur
 SETTLE_FRAMES = 90  # frames played after the last release, while the win is announced
 MOVE_FRAMES = 20 * 60  # the longest a walk or a ride may take
 CONTROL = {TOP: "Up", BOTTOM: "Down", LEFT: "Left", RIGHT: "Right"}
-DEFAULT_GAME = os.path.join(levelsrc.REPO, "build", "release", "tarnhollow")
+# The game without a window: it plays as `tarnhollow --headless` does and starts sooner.
+DEFAULT_GAME = os.path.join(levelsrc.REPO, "build", "release", "tarnhollow-headless")
 ASSETS = os.path.join(levelsrc.REPO, "assets")
 CATALOGUE = 30  # levels past this are played as level files
 
@@ -59,7 +60,7 @@ def level_args(n):
 
 
 class Game:
-    """The game, headless, answering one command at a time (tarnhollow --control)."""
+    """The game, headless, answering one command at a time (--control)."""
 
     def __init__(self, binary, n):
         # A won level raises the saved progress: keep that out of the user's data folder.

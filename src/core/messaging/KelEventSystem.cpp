@@ -15,15 +15,6 @@ Event KelEventSystem::AddConsumer(const Guid& key, const Event& eventConsumer) {
     return eventConsumer;
 }
 
-void KelEventSystem::SendDelayed(const Guid& eventId, float deltaTime, const Value& value) {
-    if (detail::eventTraceHook) [[unlikely]] {
-        detail::TraceEvent(EventTraceKind::Queued, eventId, deltaTime, value);
-    }
-    ContextEventProducer* const* found = _events.Find(eventId);
-    ContextEventProducer& producer = found != nullptr ? **found : AddEventProducer(eventId);
-    producer.AddDelayedEvent(deltaTime, value);
-}
-
 void KelEventSystem::Update(float deltaTime) {
     // Producers without queued work would do nothing: visit only the others, still in
     // creation order, and look again after each one, since a consumer may queue work on a
@@ -55,6 +46,7 @@ std::size_t KelEventSystem::NextBusy(std::size_t from) const {
 void KelEventSystem::ClearAll() {
     // Empty the bus first, so that anything a dropped consumer does on its way out finds a
     // clean bus rather than a half-cleared one.
+    ProducersChanged();
     GuidMap<ContextEventProducer*> events = std::exchange(_events, {});
     std::vector<std::unique_ptr<ContextEventProducer>> producers = std::exchange(_eventsList, {});
     GuidMap<std::vector<Event>> pending = std::exchange(_notAddedEventConsumers, {});
@@ -91,6 +83,7 @@ void KelEventSystem::RemoveEventConsumer(const Guid& eventId, const Event& event
 }
 
 void KelEventSystem::RemoveEventConsumers(const Guid& eventId) {
+    ProducersChanged();
     _events.Erase(eventId);
 }
 
@@ -103,6 +96,7 @@ ContextEventProducer& KelEventSystem::AddEventProducer(const Guid& key) {
         _busy.push_back(0);
     }
     _events.InsertOrAssign(key, &producer);
+    ProducersChanged();
     if (std::vector<Event>* waiting = _notAddedEventConsumers.Find(key)) {
         producer.AddEventConsumers(*waiting);
         _notAddedEventConsumers.Erase(key);
@@ -118,6 +112,7 @@ void KelEventSystem::RemoveEventProducer(const Guid& key) {
     // The producer stays in the tick list; its queued events then reach nobody.
     (*producer)->RemoveAllConsumers();
     _events.Erase(key);
+    ProducersChanged();
     _notAddedEventConsumers.Erase(key);
 }
 

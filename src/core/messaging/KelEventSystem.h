@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -158,20 +159,54 @@ class KelEventSystem {
 
     Event AddConsumer(const Guid& key, const Event& eventConsumer);
 
-    void Send(const Guid& eventId, const Value& value) {
+    template <class Key>
+    void Send(const Key& eventId, const Value& value) {
         if (detail::eventTraceHook) [[unlikely]] {
             detail::TraceEvent(EventTraceKind::Sent, eventId, 0.0f, value);
         }
-        ContextEventProducer* const* found = _events.Find(eventId);
-        ContextEventProducer& producer = found != nullptr ? **found : AddEventProducer(eventId);
-        producer.NotifyConsumers(value);
+        ProducerOf(eventId).NotifyConsumers(value);
     }
 
-    void SendDelayed(const Guid& eventId, float deltaTime, const Value& value);
+    // The current producer of an identifier, made on its first send.
+    ContextEventProducer& ProducerOf(const Guid& eventId) {
+        ContextEventProducer* const* found = _events.Find(eventId);
+        return found != nullptr ? **found : AddEventProducer(eventId);
+    }
+    // A table's entry finds it by its place in the table, without hashing its identifier: the
+    // slot remembers the producer it found, for as long as no identifier gets another one.
+    template <class Table>
+    ContextEventProducer& ProducerOf(const TableId<Table>& eventId) {
+        ProducerSlot& slot = tableSlots<Table>[eventId.Index()];
+        if (slot.generation == _generation) [[likely]] {
+            return *slot.producer;
+        }
+        ContextEventProducer& producer = ProducerOf(eventId.Get());
+        slot = {&producer, _generation};
+        return producer;
+    }
+    // What makes every slot stale: a producer made, removed or detached, or the bus cleared.
+    void ProducersChanged() { ++_generation; }
+
+    template <class Key>
+    void SendDelayed(const Key& eventId, float deltaTime, const Value& value) {
+        if (detail::eventTraceHook) [[unlikely]] {
+            detail::TraceEvent(EventTraceKind::Queued, eventId, deltaTime, value);
+        }
+        ProducerOf(eventId).AddDelayedEvent(deltaTime, value);
+    }
 
     // The first producer at or after `from` (in creation order) that may have queued work, or
     // the producer count when there is none.
     std::size_t NextBusy(std::size_t from) const;
+
+    struct ProducerSlot {
+        ContextEventProducer* producer = nullptr;
+        std::uint64_t generation = 0;  // never the bus's own before a lookup fills it
+    };
+    // One slot per entry of each event table (there is one bus, so they need no owner).
+    template <class Table>
+    static inline constinit std::array<ProducerSlot, Table::Count> tableSlots{};
+    std::uint64_t _generation = 1;
 
     std::vector<std::unique_ptr<ContextEventProducer>> _eventsList;
     GuidMap<ContextEventProducer*> _events;

@@ -50,12 +50,13 @@ const std::vector<OptionDoc>& OptionTable() {
         {"--data-dir", "DIR", "keep preferences and exported levels in DIR"},
         {"--assets", "DIR", "read the game's data from DIR"},
         {"--shuffle", "SEED", "call components in a shuffled order within each phase"},
-        {"--window", "WxH", "open the window at that size (default 1280x800)"},
-        {"--fullscreen", "", "start in fullscreen (F11 or Alt+Enter switch)"},
+        {"--window", "WxH", "open the window at that size (default 1280x800)", false, true},
+        {"--fullscreen", "", "start in fullscreen (F11 or Alt+Enter switch)", false, true},
         {"--screenshot", "FILE",
          "save a frame of the window as a PNG picture; a run that ends before that frame "
-         "saves its last frame; exit 2 when the picture cannot be written"},
-        {"--screenshot-frame", "N", "the frame to save (default 60)"},
+         "saves its last frame; exit 2 when the picture cannot be written",
+         false, true},
+        {"--screenshot-frame", "N", "the frame to save (default 60)", false, true},
         {"--lang", "CODE",
          "show the texts in this language instead of the system's (en, ru, de or ge, es or "
          "sp, fr, it; others show English)"},
@@ -67,24 +68,47 @@ const std::vector<OptionDoc>& OptionTable() {
     return table;
 }
 
-std::vector<std::vector<const OptionDoc*>> UsageGroups() {
+const char* ProgramName(ProgramKind kind) {
+    return kind == ProgramKind::Headless ? "tarnhollow-headless" : "tarnhollow";
+}
+
+std::vector<const OptionDoc*> OptionsOf(ProgramKind kind) {
+    std::vector<const OptionDoc*> options;
+    for (const OptionDoc& option : OptionTable()) {
+        if (kind == ProgramKind::Game || !option.windowOnly) {
+            options.push_back(&option);
+        }
+    }
+    return options;
+}
+
+const OptionDoc* FindOption(std::string_view name) {
+    for (const OptionDoc& option : OptionTable()) {
+        if (option.name == name) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::vector<const OptionDoc*>> UsageGroups(ProgramKind kind) {
     std::vector<std::vector<const OptionDoc*>> groups;
-    const auto& table = OptionTable();
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        groups.push_back({&table[i]});
-        while (table[i].orNext && i + 1 < table.size()) {
-            groups.back().push_back(&table[++i]);
+    const auto options = OptionsOf(kind);
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        groups.push_back({options[i]});
+        while (options[i]->orNext && i + 1 < options.size()) {
+            groups.back().push_back(options[++i]);
         }
     }
     return groups;
 }
 
-std::string HelpText() {
+std::string HelpText(ProgramKind kind) {
     std::ostringstream out;
     // The usage lines; a bracket is never split over two lines.
-    const std::string lead = "usage: tarnhollow";
+    const std::string lead = std::string("usage: ") + ProgramName(kind);
     std::string line = lead;
-    for (const auto& group : UsageGroups()) {
+    for (const auto& group : UsageGroups(kind)) {
         std::string item;
         for (const OptionDoc* option : group) {
             item += (item.empty() ? "[" : " | ") + option->Label();
@@ -97,11 +121,11 @@ std::string HelpText() {
         line += " " + item;
     }
     out << line << "\n\n";
-    for (const OptionDoc& option : OptionTable()) {
-        std::string label = "  " + option.Label();
+    for (const OptionDoc* option : OptionsOf(kind)) {
+        std::string label = "  " + option->Label();
         label += label.size() + 1 < kTextColumn ? std::string(kTextColumn - label.size(), ' ')
                                                 : std::string(2, ' ');
-        Wrap(out, label, option.text, kTextColumn);
+        Wrap(out, label, option->text, kTextColumn);
     }
     return out.str();
 }

@@ -76,8 +76,9 @@ RunOptions RunOptions::Parse(int argc, const char* const* argv) {
     return Parse(args);
 }
 
-RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
+RunOptions RunOptions::Parse(const std::vector<std::string>& args, ProgramKind kind) {
     RunOptions o;
+    o.headless = kind == ProgramKind::Headless;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::optional<std::string> inlineValue;
@@ -109,6 +110,12 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
             return v;
         };
 
+        if (kind == ProgramKind::Headless) {
+            if (const OptionDoc* option = FindOption(name); option && option->windowOnly) {
+                throw UsageError(name + " needs a window: " + ProgramName(kind) + " has none (" +
+                                 ProgramName(ProgramKind::Game) + " opens one)");
+            }
+        }
         if (name == "--help" || name == "-h") {
             flag();
             o.help = true;
@@ -178,9 +185,10 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
     return o;
 }
 
-const char* RunOptions::Usage() {
-    static const std::string text = HelpText();
-    return text.c_str();
+const char* RunOptions::Usage(ProgramKind kind) {
+    static const std::string game = HelpText(ProgramKind::Game);
+    static const std::string headless = HelpText(ProgramKind::Headless);
+    return (kind == ProgramKind::Headless ? headless : game).c_str();
 }
 
 }  // namespace tarn

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/Errors.h"
+#include "game/replay/OptionTable.h"
 
 namespace tarn {
 
@@ -42,10 +43,12 @@ struct RunOptions {
 
     bool PlaysALevel() const { return level.has_value() || levelFile.has_value(); }
 
-    // Reads the words after the program name; a UsageError for anything it cannot take.
-    static RunOptions Parse(const std::vector<std::string>& args);
+    // Reads the words after the program name; a UsageError for anything it cannot take. The
+    // headless program's runs are all headless, and it takes no window's option.
+    static RunOptions Parse(const std::vector<std::string>& args,
+                            ProgramKind kind = ProgramKind::Game);
     static RunOptions Parse(int argc, const char* const* argv);
-    static const char* Usage();
+    static const char* Usage(ProgramKind kind = ProgramKind::Game);
 };
 
 }  // namespace tarn

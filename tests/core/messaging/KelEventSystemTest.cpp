@@ -121,6 +121,52 @@ TEST_F(KelEventSystemTest, ATypedConsumerIsEqualToItselfMadeAgainSoItCanBeRemove
     EXPECT_EQ(b.total, 22);
 }
 
+#define TARN_TEST_EVENTS(EVENT) EVENT(Other, int) EVENT(Counted, int)
+struct TestEventId {
+    TARN_ID_TABLE(TestEventId, TARN_TEST_EVENTS)
+    TARN_TEST_EVENTS(TARN_EVENT_ENTRY)
+};
+
+// A send on a table's entry remembers the producer it found; whatever gives the identifier
+// another producer (or none), the next send must reach the consumers an untyped send on the
+// same identifier reaches.
+struct ProducerChange {
+    const char* name;
+    void (*apply)(KelEventSystem& bus);
+};
+
+TEST_F(KelEventSystemTest, ATableEntrysSendReachesItsIdentifiersCurrentConsumersAfterAnyChange) {
+    constexpr auto counted = TestEventId::Counted;
+    const ProducerChange changes[] = {
+        {"consumers detached",
+         [](KelEventSystem& bus) { bus.RemoveEventConsumers(TestEventId::Counted); }},
+        {"producer removed",
+         [](KelEventSystem& bus) { bus.RemoveEventProducer(TestEventId::Counted); }},
+        {"bus cleared", [](KelEventSystem& bus) { bus.ClearAll(); }},
+        {"producer replaced",
+         [](KelEventSystem& bus) { bus.AddEventProducer(TestEventId::Counted); }},
+    };
+    for (const ProducerChange& change : changes) {
+        bus.ClearAll();
+        Tally before{&calls}, after{&calls}, other{&calls};
+        bus.AddEventConsumer<&Tally::Add>(counted, &before);
+        bus.AddEventConsumer<&Tally::Add>(TestEventId::Other, &other);
+        bus.SendEvent(counted, 1);
+        bus.SendEvent(TestEventId::Other, 1000);  // an entry of its own, with a slot of its own
+        bus.SendEvent(counted, 2);  // the second send finds the producer the first one did
+
+        change.apply(bus);
+        bus.AddEventConsumer<&Tally::Add>(counted, &after);
+        bus.SendEvent(counted, 10);
+        bus.SendEvent(AnyEvent(counted), Value(100));
+
+        EXPECT_EQ(other.total, 1000) << change.name;
+        EXPECT_EQ(before.total, 3) << change.name;
+        EXPECT_EQ(after.total, 110) << change.name;
+        EXPECT_EQ(bus.FindEventProducer(counted)->ConsumerCount(), 1u) << change.name;
+    }
+}
+
 TEST_F(KelEventSystemTest, RemovingAConsumerTakesEffectAtTheNextTickOneRegistrationAtATime) {
     Recorder twice = MakeRecorder("twice"), stays = MakeRecorder("stays");
     bus.AddEventConsumer(id, twice.Consumer());

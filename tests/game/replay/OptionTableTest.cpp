@@ -13,6 +13,8 @@
 namespace tarn {
 namespace {
 
+// The game takes every option; the headless program all but the window's, and its runs are
+// headless without being told.
 TEST(OptionTable, EveryOptionItDescribesIsTakenByTheCommandLine) {
     // A value of the kind each placeholder names.
     const std::map<std::string, std::string> samples = {
@@ -29,20 +31,36 @@ TEST(OptionTable, EveryOptionItDescribesIsTakenByTheCommandLine) {
             args.insert(args.end(), {"--screenshot", "shot.png"});
         }
         EXPECT_NO_THROW(RunOptions::Parse(args)) << option.Label();
+        if (option.windowOnly) {
+            EXPECT_THROW(RunOptions::Parse(args, ProgramKind::Headless), UsageError)
+                << option.Label();
+        } else {
+            EXPECT_NO_THROW(RunOptions::Parse(args, ProgramKind::Headless)) << option.Label();
+        }
     }
     EXPECT_THROW(RunOptions::Parse({"--fly"}), UsageError);
+    EXPECT_THROW(RunOptions::Parse({"--fly"}, ProgramKind::Headless), UsageError);
+    EXPECT_FALSE(RunOptions::Parse({"--level", "2"}).headless);
+    EXPECT_TRUE(RunOptions::Parse({"--level", "2"}, ProgramKind::Headless).headless);
 }
 
-TEST(OptionTable, TheHelpFitsEightyColumnsAndShowsEveryOptionWithItsValue) {
-    const std::string help = RunOptions::Usage();
-    std::istringstream lines(help);
-    for (std::string line; std::getline(lines, line);) {
-        EXPECT_LE(line.size(), 80u) << line;
-    }
-    for (const OptionDoc& option : OptionTable()) {
-        EXPECT_NE(help.find("\n  " + option.Label() + " "), std::string::npos) << option.Label();
-        EXPECT_NE(help.find("[" + option.Label()), help.find("| " + option.Label()))
-            << option.Label() << " is missing from the usage lines";
+TEST(OptionTable, EachProgramsHelpFitsEightyColumnsAndShowsItsOptionsWithTheirValues) {
+    for (ProgramKind kind : {ProgramKind::Game, ProgramKind::Headless}) {
+        const std::string help = RunOptions::Usage(kind);
+        EXPECT_EQ(help.rfind(std::string("usage: ") + ProgramName(kind) + " [", 0), 0u) << help;
+        std::istringstream lines(help);
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_LE(line.size(), 80u) << line;
+        }
+        for (const OptionDoc& option : OptionTable()) {
+            const bool shown = kind == ProgramKind::Game || !option.windowOnly;
+            EXPECT_EQ(help.find("\n  " + option.Label() + " ") != std::string::npos, shown)
+                << ProgramName(kind) << " " << option.Label();
+            // In the usage lines, where it is shown, as the first of a bracket or after "|".
+            const bool inUsage = help.find("[" + option.Label()) != std::string::npos ||
+                                 help.find("| " + option.Label()) != std::string::npos;
+            EXPECT_EQ(inUsage, shown) << ProgramName(kind) << " " << option.Label();
+        }
     }
 }
 
