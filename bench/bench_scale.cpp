@@ -3,7 +3,8 @@
 // Generated square rooms of 1,000 to 100,000 map objects (walls round the edge, floor tiles
 // inside, a coin on every seventh tile), played headless through the real play screen:
 // - loading: the session started on the level and its first frame run (every object built,
-//   created, registered and measured), beside parsing the same file with nlohmann-json alone;
+//   created, registered and measured), beside parsing the same file with nlohmann-json alone
+//   and reading it into the game's level information alone;
 // - frames: one frame with the player standing, and one with the player walking right and
 //   left across the room, each with the frame's drawing recorded (every picture the camera
 //   sees worked out, as a window draws it) and with the drawing dropped (as the headless
@@ -129,6 +130,19 @@ void BM_ParseOnly(benchmark::State& state) {
     }
 }
 
+// The level file read into the game's own form and nothing more: what loading spends before
+// the first object is built, so BM_Load less this is the building, creating, registering
+// and the first frame.
+void BM_ReadLevelFile(benchmark::State& state) {
+    std::ifstream in(RoomLevel(static_cast<int>(state.range(0))), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string content = text.str();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(LevelFile::Parse(content));
+    }
+}
+
 // The goal for one frame, at every size.
 constexpr double kFrameLimitMicroseconds = 50.0;
 
@@ -201,6 +215,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_Load)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ParseOnly)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLevelFile)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 void SizesDrawnAndNot(benchmark::internal::Benchmark* b) {
     for (int drawn : {1, 0}) {
         for (int objects : {1'000, 10'000, 50'000, 100'000}) {

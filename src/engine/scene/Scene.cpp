@@ -137,26 +137,37 @@ void Scene::ComponentAttached(Component* component) {
         }
     }
     if (component->_gameObject->_live && !component->_gameObject->_dying) {
-        CreateComponents({component});
+        std::vector<Component*> batch{component};
+        CreateComponents(batch);
     }
 }
 
 void Scene::CreateLoaded(const std::vector<GameObject*>& roots) {
-    std::vector<Component*> batch;
-    for (GameObject* root : roots) {
-        for (GameObject* o : root->GetSubtree()) {
-            o->_live = true;
-            for (Component* c : o->_componentView) {
-                if (!c->_created) {
-                    batch.push_back(c);
-                }
+    // Storage kept from load to load: a level instantiates its templates one by one. A load
+    // made by a creation callback finds it taken and uses its own.
+    std::vector<Component*> batch = std::move(_loadStorage);
+    batch.clear();
+    // Parents before children, children in order, as GetSubtree walks.
+    auto collect = [&batch](auto& self, GameObject* o) -> void {
+        o->_live = true;
+        for (Component* c : o->_componentView) {
+            if (!c->_created) {
+                batch.push_back(c);
             }
         }
+        for (GameObject* child : o->_childView) {
+            self(self, child);
+        }
+    };
+    for (GameObject* root : roots) {
+        collect(collect, root);
     }
-    CreateComponents(std::move(batch));
+    CreateComponents(batch);
+    batch.clear();
+    _loadStorage = std::move(batch);
 }
 
-void Scene::CreateComponents(std::vector<Component*> batch) {
+void Scene::CreateComponents(std::vector<Component*>& batch) {
     MaybeShuffle(batch);
     for (Component* c : batch) {
         c->_order = _nextOrder++;

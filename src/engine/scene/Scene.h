@@ -114,7 +114,7 @@ class Scene {
     // Brings the end-of-frame list up to date with the components that rested or came back.
     void SettleEndOfFrameList();
     void Invoke(Component* component, Callback callback);
-    void CreateComponents(std::vector<Component*> batch);
+    void CreateComponents(std::vector<Component*>& batch);
     void MaybeShuffle(std::vector<Component*>& list);
     // A copy of `list` to walk while callbacks may change the lists, in storage kept from
     // walk to walk; GiveBack returns the storage.
@@ -135,6 +135,7 @@ class Scene {
     std::vector<Component*> _unstarted;
     bool _unstartedNeedsOrder = false;  // some came back out of creation order
     std::vector<Component*> _walkStorage;
+    std::vector<Component*> _loadStorage;
     std::vector<Component*> _waking;  // back from resting, not yet in _endOfFrameTakers
     bool _endOfFrameHasResting = false;
     std::vector<std::function<void()>> _endOfFrameWork;
