@@ -55,8 +55,7 @@ std::pair<std::shared_ptr<const nlohmann::json>, const std::string*> TemplateLib
 
 TemplateLibrary::Entry* TemplateLibrary::Find(std::string_view templatePath, bool report) {
     FollowAssetRoot();
-    std::string name(templatePath);
-    if (auto it = _byName.find(name); it != _byName.end()) {
+    if (auto it = _byName.find(templatePath); it != _byName.end()) {
         return &it->second;
     }
     std::shared_ptr<const nlohmann::json> document = Load(templatePath, report);
@@ -66,7 +65,7 @@ TemplateLibrary::Entry* TemplateLibrary::Find(std::string_view templatePath, boo
     Entry entry;
     entry.document = std::move(document);
     entry.fileName = FileName(templatePath);
-    return &_byName.emplace(std::move(name), std::move(entry)).first->second;
+    return &_byName.emplace(std::string(templatePath), std::move(entry)).first->second;
 }
 
 std::shared_ptr<const nlohmann::json> TemplateLibrary::Load(std::string_view templatePath,
@@ -416,10 +415,10 @@ struct ObjectTreeBuilder::Impl {
         return o;
     }
 
-    GameObject* BuildTemplate(const std::string& path, GameObject* parent) {
+    GameObject* BuildTemplate(std::string_view path, GameObject* parent) {
         if (std::find(nesting.begin(), nesting.end(), path) != nesting.end() ||
             static_cast<int>(nesting.size()) >= kMaxNesting) {
-            Log::Error("Template '" + path + "' includes itself");
+            Log::Error("Template '" + std::string(path) + "' includes itself");
             return nullptr;
         }
         TemplateLibrary::Entry* entry = scene.Shared<TemplateLibrary>().Find(path);
@@ -431,7 +430,7 @@ struct ObjectTreeBuilder::Impl {
             return Run(*recipe, parent);
         }
         const std::shared_ptr<const nlohmann::json> document = entry->document;
-        nesting.push_back(path);
+        nesting.emplace_back(path);
         Scope scope;
         scope.file = entry->fileName;
         GameObject* root = BuildNode(*document, parent, scope, true);
@@ -449,7 +448,7 @@ struct ObjectTreeBuilder::Impl {
 
     // --- building steps ---
 
-    std::shared_ptr<const TemplateRecipe> RecipeFor(const std::string& path,
+    std::shared_ptr<const TemplateRecipe> RecipeFor(std::string_view path,
                                                     TemplateLibrary::Entry& entry) {
         if (!entry.recipeTried || entry.recipeRegistry != &registry) {
             // Marked first: a template met again while its own steps are made includes itself.
@@ -459,7 +458,7 @@ struct ObjectTreeBuilder::Impl {
             auto recipe = std::make_shared<TemplateRecipe>();
             recipe->document = entry.document;
             recipe->file = entry.fileName;
-            compiling.push_back(path);
+            compiling.emplace_back(path);
             const bool made = Compile(*entry.document, recipe->root, *recipe);
             compiling.pop_back();
             if (made && recipe->depth <= kMaxNesting) {
@@ -675,7 +674,7 @@ ObjectTreeBuilder::ObjectTreeBuilder(Scene& scene, const ComponentRegistry& regi
 ObjectTreeBuilder::~ObjectTreeBuilder() = default;
 
 GameObject* ObjectTreeBuilder::BuildTemplate(std::string_view templatePath, GameObject* parent) {
-    return _impl->BuildTemplate(std::string(templatePath), parent);
+    return _impl->BuildTemplate(templatePath, parent);
 }
 
 std::vector<GameObject*> ObjectTreeBuilder::BuildScreen(const nlohmann::json& document,

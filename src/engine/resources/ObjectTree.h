@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -63,7 +64,14 @@ class TemplateLibrary {
     void FollowAssetRoot();
 
     std::map<std::string, std::shared_ptr<const nlohmann::json>> _byFile;
-    std::unordered_map<std::string, Entry> _byName;
+    // Looked up by the path as given, with no copy of it made.
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view path) const {
+            return std::hash<std::string_view>{}(path);
+        }
+    };
+    std::unordered_map<std::string, Entry, PathHash, std::equal_to<>> _byName;
     unsigned _rootGeneration = 0;
     bool _rootKnown = false;
 };

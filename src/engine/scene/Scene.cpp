@@ -173,8 +173,15 @@ void Scene::CreateComponents(std::vector<Component*>& batch) {
         c->_order = _nextOrder++;
         _listsHoldDestroyed = _listsHoldDestroyed || c->_destroyed;
         _components.push_back(c);
-        _unstarted.push_back(c);
-        c->_inUnstartedList = true;
+        if (c->_hasFirstFrame || c->_hasFrame || c->_hasEndOfFrame || _shuffle) {
+            _unstarted.push_back(c);
+            c->_inUnstartedList = true;
+        } else {
+            // Nothing of it runs from frame to frame (a picture, a box): it needs no first
+            // frame to wait for. The test switch's shuffled first frames still draw their
+            // order over every component.
+            c->_started = true;
+        }
         if (c->_hasFrame) {
             _frameTakers.push_back(c);
         }
