@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <typeindex>
 
@@ -31,6 +32,11 @@ bool DestroyPendingInHierarchy(const GameObject* o) {
 }
 
 }  // namespace
+
+std::size_t Scene::NextSharedSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
 
 Scene::Scene(Engine* engine, const ComponentRegistry* registry)
     : _engine(engine), _registry(registry) {}

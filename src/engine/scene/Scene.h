@@ -36,7 +36,11 @@ class Scene {
     // use, kept as long as the scene, so two engines never share it.
     template <class T>
     T& Shared() {
-        std::shared_ptr<void>& slot = _shared[std::type_index(typeid(T))];
+        const std::size_t index = SharedSlot<T>();
+        if (index >= _shared.size()) {
+            _shared.resize(index + 1);
+        }
+        std::shared_ptr<void>& slot = _shared[index];
         if (!slot) {
             slot = std::make_shared<T>();
         }
@@ -99,6 +103,15 @@ class Scene {
     friend class GameObject;
     friend class Component;
 
+    // Each kind of shared state has a place of its own among a scene's, the same in every
+    // scene, numbered on its first use in the run: finding it is an index, not a search.
+    static std::size_t NextSharedSlot();
+    template <class T>
+    static std::size_t SharedSlot() {
+        static const std::size_t slot = NextSharedSlot();
+        return slot;
+    }
+
     enum class Callback { Create, Enable, FirstFrame, Frame, EndOfFrame, Disable, Destroy };
 
     GameObject* NewObject(std::string name, GameObject* parent, bool live);
@@ -124,7 +137,7 @@ class Scene {
     Engine* _engine;
     const ComponentRegistry* _registry;
     // Before the objects, so that it outlives them: their last callbacks still reach it.
-    std::unordered_map<std::type_index, std::shared_ptr<void>> _shared;
+    std::vector<std::shared_ptr<void>> _shared;
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<GameObject*> _rootView;
     std::vector<Component*> _components;  // alive, in creation order
