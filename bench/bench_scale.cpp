@@ -120,11 +120,16 @@ void BM_Load(benchmark::State& state) {
     }
 }
 
-void BM_ParseOnly(benchmark::State& state) {
-    std::ifstream in(RoomLevel(static_cast<int>(state.range(0))), std::ios::binary);
+// The text of a room's level file.
+std::string RoomText(int objects) {
+    std::ifstream in(RoomLevel(objects), std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    const std::string content = text.str();
+    return text.str();
+}
+
+void BM_ParseOnly(benchmark::State& state) {
+    const std::string content = RoomText(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         benchmark::DoNotOptimize(nlohmann::json::parse(content));
     }
@@ -134,10 +139,7 @@ void BM_ParseOnly(benchmark::State& state) {
 // the first object is built, so BM_Load less this is the building, creating, registering
 // and the first frame.
 void BM_ReadLevelFile(benchmark::State& state) {
-    std::ifstream in(RoomLevel(static_cast<int>(state.range(0))), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string content = text.str();
+    const std::string content = RoomText(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         benchmark::DoNotOptimize(LevelFile::Parse(content));
     }
