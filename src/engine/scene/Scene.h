@@ -40,11 +40,13 @@ class Scene {
         if (index >= _shared.size()) {
             _shared.resize(index + 1);
         }
-        std::shared_ptr<void>& slot = _shared[index];
-        if (!slot) {
-            slot = std::make_shared<T>();
+        if (!_shared[index]) {
+            // Made before it is put in its place: making it may ask for other shared state,
+            // which may move the places.
+            std::shared_ptr<void> made = std::make_shared<T>();
+            _shared[index] = std::move(made);
         }
-        return *static_cast<T*>(slot.get());
+        return *static_cast<T*>(_shared[index].get());
     }
 
     // A new empty object, live at once (components added to it are created at once), at the
