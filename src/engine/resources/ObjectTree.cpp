@@ -113,7 +113,7 @@ struct RecipeStep {
     bool enabled = false;                   // Enabled
     const FieldInfo* field = nullptr;       // Prepared and Read
     PreparedField prepared;                 // Prepared
-    const nlohmann::json* value = nullptr;  // Read: a reference, or a value the field completes
+    const nlohmann::json* value = nullptr;  // Read: a reference, or a value read per object
 };
 
 struct RecipeComponent {
