@@ -4,7 +4,7 @@
 // inside, a coin on every seventh tile), played headless through the real play screen:
 // - loading: the session started on the level and its first frame run (every object built,
 //   created, registered and measured), beside parsing the same file with nlohmann-json alone
-//   and beside the game's own reading of it into the level's model;
+//   and reading it into the game's level information alone;
 // - frames: one frame with the player standing, and one with the player walking right and
 //   left across the room, each with the frame's drawing recorded (every picture the camera
 //   sees worked out, as a window draws it) and with the drawing dropped (as the headless
@@ -120,6 +120,7 @@ void BM_Load(benchmark::State& state) {
     }
 }
 
+// The text of a room's level file.
 std::string RoomText(int objects) {
     std::ifstream in(RoomLevel(objects), std::ios::binary);
     std::ostringstream text;
@@ -134,7 +135,9 @@ void BM_ParseOnly(benchmark::State& state) {
     }
 }
 
-// The game's own reading of the same text into the level's model, nothing built.
+// The level file read into the game's own form and nothing more: what loading spends before
+// the first object is built, so BM_Load less this is the building, creating, registering
+// and the first frame.
 void BM_ReadLevelOnly(benchmark::State& state) {
     const std::string content = RoomText(static_cast<int>(state.range(0)));
     for (auto _ : state) {

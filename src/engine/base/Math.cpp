@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/base/Bounds.h"
 #include "engine/base/Color.h"
@@ -120,7 +121,19 @@ Matrix3 Matrix3::RotationZ(float degrees) {
 }
 
 Matrix3 Matrix3::FromEuler(Vector3 d) {
-    return RotationY(d.y) * RotationX(d.x) * RotationZ(d.z);
+    // Objects built one after another mostly stand turned alike (a level's tiles all
+    // unturned): the last matrix is kept and given again, bit for bit, for the same angles.
+    struct Last {
+        Vector3 angles;
+        Matrix3 matrix;
+        bool known = false;
+    };
+    thread_local Last last;
+    if (last.known && std::memcmp(&last.angles, &d, sizeof(Vector3)) == 0) {
+        return last.matrix;
+    }
+    last = {d, RotationY(d.y) * RotationX(d.x) * RotationZ(d.z), true};
+    return last.matrix;
 }
 
 Vector3 Matrix3::ToEuler() const {

@@ -28,14 +28,22 @@ const std::string& SpriteRenderer::GetSprite() const {
     return _sprite;
 }
 
-void SpriteRenderer::SetSprite(std::string path) {
+void SpriteRenderer::SetSprite(const std::string& path) {
     if (_animatedBy != nullptr) {
+        // Bringing the shared picture up to date rewrites the name, which `path` may be.
+        const std::string asked = path;
         _animatedBy->ShowSharedPicture();
+        ShowPicture(asked);
+        return;
     }
+    ShowPicture(path);
+}
+
+void SpriteRenderer::ShowPicture(const std::string& path) {
     if (path == _sprite) {
         return;
     }
-    _sprite = std::move(path);
+    _sprite = path;  // into the room the last picture's name had, as a rule
     _info = nullptr;
     MarkMoved();
 }

@@ -35,7 +35,7 @@ class SpriteRenderer : public Component, private TransformWatcher {
 
     // The resource path of the picture.
     const std::string& GetSprite() const;
-    void SetSprite(std::string path);
+    void SetSprite(const std::string& path);
     const SpriteInfo& GetSpriteInfo() const;
     // Picture size in world units before the object's scale.
     Vector2 GetSize() const;
@@ -76,6 +76,9 @@ class SpriteRenderer : public Component, private TransformWatcher {
     static DrawKey KeyOf(const SpriteRenderer* s);
     static bool Before(const DrawKey& a, const DrawKey& b);
     static void SortForDrawing(std::vector<SpriteRenderer*>& list);
+
+    // Shows the picture named `path`, marking the placement to be measured again.
+    void ShowPicture(const std::string& path);
 
     void OnWorldPlacementChanged() override;
     // The world box may have changed: the grid looks at it again before it is next searched.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -17,6 +18,7 @@ namespace tarn {
 class ComponentRegistry;
 class GameObject;
 class Scene;
+struct TemplateRecipe;
 
 // The one file format for object templates and screens, read from JSON.
 //
@@ -34,6 +36,18 @@ class Scene;
 // stays the same.
 class TemplateLibrary {
   public:
+    // A template as a level or screen names it: its file is found, and its name for messages
+    // worked out, once; every further instance is a look-up in memory.
+    struct Entry {
+        std::shared_ptr<const nlohmann::json> document;
+        std::string fileName;
+        // The template turned into building steps on its first instance (ObjectTreeBuilder);
+        // none when building it writes to the log, so that every instance writes it again.
+        std::shared_ptr<const TemplateRecipe> recipe;
+        const ComponentRegistry* recipeRegistry = nullptr;  // the registry it was made with
+        bool recipeTried = false;
+    };
+
     // The parsed document of a template, read once and kept; nullptr (with a log line) when
     // the resource is missing or is not valid JSON.
     std::shared_ptr<const nlohmann::json> Get(std::string_view templatePath);
@@ -41,21 +55,23 @@ class TemplateLibrary {
     // kept by the path as given, so building a template again touches no file.
     std::pair<std::shared_ptr<const nlohmann::json>, const std::string*> Named(
         std::string_view templatePath);
+    // The template's entry; nullptr when it cannot be read, written to the log if `report`.
+    Entry* Find(std::string_view templatePath, bool report = true);
 
   private:
-    // A template as a level or screen names it: its file is found, and its name for messages
-    // worked out, once; every further instance is a look-up in memory.
-    struct NamedTemplate {
-        std::shared_ptr<const nlohmann::json> document;
-        std::string fileName;
-    };
-
-    std::shared_ptr<const nlohmann::json> Load(std::string_view templatePath);
+    std::shared_ptr<const nlohmann::json> Load(std::string_view templatePath, bool report);
     // Forgets everything read under an earlier asset root.
     void FollowAssetRoot();
 
     std::map<std::string, std::shared_ptr<const nlohmann::json>> _byFile;
-    std::unordered_map<std::string, NamedTemplate> _byName;
+    // Looked up by the path as given, with no copy of it made.
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view path) const {
+            return std::hash<std::string_view>{}(path);
+        }
+    };
+    std::unordered_map<std::string, Entry, PathHash, std::equal_to<>> _byName;
     unsigned _rootGeneration = 0;
     bool _rootKnown = false;
 };
@@ -75,7 +91,6 @@ class ObjectTreeBuilder {
   private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
-    std::vector<GameObject*> _built;
 };
 
 }  // namespace tarn

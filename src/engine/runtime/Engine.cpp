@@ -23,12 +23,19 @@ Engine::Engine(const ComponentRegistry& registry)
 
 Engine::~Engine() {
     Shutdown();
+    _templateBuilder.reset();
     _scene.reset();
 }
 
+GameObject* Engine::BuildTemplate(std::string_view templatePath, GameObject* parent) {
+    if (_templateBuilder == nullptr) {
+        _templateBuilder = std::make_unique<ObjectTreeBuilder>(*_scene, *_registry);
+    }
+    return _templateBuilder->BuildTemplate(templatePath, parent);
+}
+
 GameObject* Engine::Instantiate(std::string_view templatePath, GameObject* parent) {
-    ObjectTreeBuilder builder(*_scene, *_registry);
-    GameObject* root = builder.BuildTemplate(templatePath, parent);
+    GameObject* root = BuildTemplate(templatePath, parent);
     if (root != nullptr) {
         _scene->CreateLoaded({root});
     }
@@ -37,8 +44,7 @@ GameObject* Engine::Instantiate(std::string_view templatePath, GameObject* paren
 
 GameObject* Engine::Instantiate(std::string_view templatePath, Vector3 position, Vector3 rotation,
                                 GameObject* parent) {
-    ObjectTreeBuilder builder(*_scene, *_registry);
-    GameObject* root = builder.BuildTemplate(templatePath, parent);
+    GameObject* root = BuildTemplate(templatePath, parent);
     if (root == nullptr) {
         return nullptr;
     }

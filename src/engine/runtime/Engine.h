@@ -18,6 +18,8 @@
 namespace tarn {
 
 // Draws the scene after the frame's end-of-frame work (the renderer plugs in here).
+class ObjectTreeBuilder;
+
 class IFrameDrawer {
   public:
     virtual ~IFrameDrawer() = default;
@@ -103,9 +105,12 @@ class Engine {
 
   private:
     void SwitchScreen(const std::string& name, bool deferred);
+    GameObject* BuildTemplate(std::string_view templatePath, GameObject* parent);
 
     const ComponentRegistry* _registry;
     std::unique_ptr<Scene> _scene;
+    // Builds the templates instantiated, one after another (it keeps nothing between them).
+    std::unique_ptr<ObjectTreeBuilder> _templateBuilder;
     std::string _screenName;
     std::string _pendingScreen;
     bool _quitRequested = false;

@@ -115,28 +115,43 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
         .Field("cullingMask", &Camera::cullingMask)
         .Field("isMain", &Camera::isMain);
     registry.Register<SpriteRenderer>("SpriteRenderer")
-        .Custom("sprite",
-                [](SpriteRenderer& s, const nlohmann::json& j, FieldContext&) {
-                    std::string path;
-                    std::string error = detail::ReadText(j, path);
-                    if (error.empty()) {
-                        s.SetSprite(std::move(path));
-                    }
-                    return error;
-                })
+        .Custom(
+            "sprite",
+            [](SpriteRenderer& s, const nlohmann::json& j, FieldContext&) {
+                std::string path;
+                std::string error = detail::ReadText(j, path);
+                if (error.empty()) {
+                    s.SetSprite(std::move(path));
+                }
+                return error;
+            },
+            [](const nlohmann::json& j) -> std::function<void(SpriteRenderer&)> {
+                if (!j.is_string()) {
+                    return {};
+                }
+                return [path = j.get<std::string>()](SpriteRenderer& s) { s.SetSprite(path); };
+            })
         .Field("color", &SpriteRenderer::color)
         .Field("sortingOrder", &SpriteRenderer::sortingOrder)
         .Field("layer", &SpriteRenderer::layer)
         .Field("flipX", &SpriteRenderer::flipX)
         .Field("flipY", &SpriteRenderer::flipY);
     registry.Register<Animator>("Animator")
-        .Custom("controller", [](Animator& a, const nlohmann::json& j, FieldContext&) {
-            if (!j.is_string() && !j.is_object()) {
-                return std::string("expected a resource path or an animation object");
-            }
-            a.controller = j;
-            return std::string();
-        });
+        .Custom(
+            "controller",
+            [](Animator& a, const nlohmann::json& j, FieldContext&) {
+                if (!j.is_string() && !j.is_object()) {
+                    return std::string("expected a resource path or an animation object");
+                }
+                a.controller = j;
+                return std::string();
+            },
+            [](const nlohmann::json& j) -> std::function<void(Animator&)> {
+                if (!j.is_string() && !j.is_object()) {
+                    return {};
+                }
+                return [j](Animator& a) { a.controller = j; };
+            });
     registry.Register<MeshFilter>("MeshFilter");
 
     registry.Register<Canvas>("Canvas")

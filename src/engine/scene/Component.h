@@ -92,6 +92,7 @@ class Component {
     bool _enabledCalled = false;      // between OnEnable and OnDisable
     bool _started = false;            // OnFirstFrame has run
     bool _destroyed = false;          // OnDestroy has run (or the object went without creation)
+    bool _hasFirstFrame = true;       // its type has an OnFirstFrame of its own
     bool _hasFrame = true;            // its type has an OnFrame of its own
     bool _hasEndOfFrame = true;       // its type has an OnEndOfFrame of its own
     bool _endOfFrameResting = false;  // left out of the end-of-frame walk for now
@@ -100,12 +101,15 @@ class Component {
     unsigned long long _order = 0;    // creation order, the fixed order of the phases
 };
 
-// Which every-frame callbacks a component type has of its own. `&T::OnFrame` names
+// Which frame callbacks a component type has of its own. `&T::OnFrame` names
 // Component's empty callback exactly when no class from T up to Component overrides it (an
 // override is out of this friend's reach, and then counts as one). The scene passes over the
 // components whose callbacks would do nothing, without touching them, every frame.
 template <class T>
 struct ComponentCallbacks {
+    static constexpr bool kFirstFrame = !requires {
+        requires std::is_same_v<decltype(&T::OnFirstFrame), void (Component::*)()>;
+    };
     static constexpr bool kFrame = !requires {
         requires std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>;
     };
@@ -113,6 +117,7 @@ struct ComponentCallbacks {
         requires std::is_same_v<decltype(&T::OnEndOfFrame), void (Component::*)()>;
     };
     static void Mark(Component& c) {
+        c._hasFirstFrame = kFirstFrame;
         c._hasFrame = kFrame;
         c._hasEndOfFrame = kEndOfFrame;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -65,10 +66,19 @@ class FieldContext {
 // Sets a field of a component from its file value; returns "" on success or what was wrong.
 using FieldSetter = std::function<std::string(Component&, const nlohmann::json&, FieldContext&)>;
 
+// A file value converted once, for the many objects built from one template: applying it sets
+// the field exactly as the setter does from that value.
+using PreparedField = std::function<void(Component&)>;
+// Converts a file value ahead of the objects it will be set on; an empty function where the
+// value has to be read for each object again: a reference (found in each object's own tree),
+// or a wrong value, whose message each object's building writes.
+using FieldPreparer = std::function<PreparedField(const nlohmann::json&, const ComponentRegistry&)>;
+
 struct FieldInfo {
     std::string name;
     FieldKind kind = FieldKind::Custom;
     FieldSetter set;
+    FieldPreparer prepare;  // may be empty: the value is then always read through `set`
 };
 
 struct ComponentType {
@@ -88,7 +98,9 @@ template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 
 // The file value of one field type. Access gives the storage at the time of writing, so that
-// reference fields resolved later still land in the right place.
+// reference fields resolved later still land in the right place. Whole tells whether a value
+// sets the field with no reference to resolve, so that it can be converted once for every
+// object it is set on.
 template <class M>
 struct FieldTraits;
 
@@ -110,6 +122,7 @@ std::string ReadPath(const nlohmann::json& j, std::string& out, bool& isNull);
 template <>
 struct FieldTraits<bool> {
     static constexpr FieldKind kind = FieldKind::Bool;
+    static bool Whole(const nlohmann::json&) { return true; }
     static std::string Set(const nlohmann::json& j, const Access<bool>& at, FieldContext&) {
         bool v = false;
         std::string error = ReadBool(j, v);
@@ -123,6 +136,7 @@ struct FieldTraits<bool> {
 template <class M>
 requires(std::is_integral_v<M> && !std::is_same_v<M, bool>) struct FieldTraits<M> {
     static constexpr FieldKind kind = FieldKind::Int;
+    static bool Whole(const nlohmann::json&) { return true; }
     static std::string Set(const nlohmann::json& j, const Access<M>& at, FieldContext&) {
         std::int64_t v = 0;
         std::string error = ReadInt(j, v);
@@ -138,6 +152,7 @@ requires std::is_floating_point_v<M>
 struct FieldTraits<M> {
     static constexpr FieldKind kind =
         std::is_same_v<M, float> ? FieldKind::Float : FieldKind::Double;
+    static bool Whole(const nlohmann::json&) { return true; }
     static std::string Set(const nlohmann::json& j, const Access<M>& at, FieldContext&) {
         double v = 0;
         std::string error = ReadDouble(j, v);
@@ -151,6 +166,7 @@ struct FieldTraits<M> {
 template <>
 struct FieldTraits<std::string> {
     static constexpr FieldKind kind = FieldKind::Text;
+    static bool Whole(const nlohmann::json&) { return true; }
     static std::string Set(const nlohmann::json& j, const Access<std::string>& at, FieldContext&) {
         std::string v;
         std::string error = ReadText(j, v);
@@ -164,6 +180,7 @@ struct FieldTraits<std::string> {
 template <>
 struct FieldTraits<Vector2> {
     static constexpr FieldKind kind = FieldKind::Vector2;
+    static bool Whole(const nlohmann::json&) { return true; }
     static std::string Set(const nlohmann::json& j, const Access<Vector2>& at, FieldContext&) {
         Vector2 v;
         std::string error = ReadVector2(j, v);
@@ -177,6 +194,7 @@ struct FieldTraits<Vector2> {
 template <>
 struct FieldTraits<Vector3> {
     static constexpr FieldKind kind = FieldKind::Vector3;
+    static bool Whole(const nlohmann::json&) { return true; }
     static std::string Set(const nlohmann::json& j, const Access<Vector3>& at, FieldContext&) {
         Vector3 v;
         std::string error = ReadVector3(j, v);
@@ -190,6 +208,7 @@ struct FieldTraits<Vector3> {
 template <>
 struct FieldTraits<Color> {
     static constexpr FieldKind kind = FieldKind::Color;
+    static bool Whole(const nlohmann::json&) { return true; }
     static std::string Set(const nlohmann::json& j, const Access<Color>& at, FieldContext&) {
         Color v;
         std::string error = ReadColor(j, v);
@@ -204,6 +223,7 @@ template <class M>
 requires std::is_enum_v<M>
 struct FieldTraits<M> {
     static constexpr FieldKind kind = FieldKind::Enum;
+    static bool Whole(const nlohmann::json&) { return true; }
     static std::string Set(const nlohmann::json& j, const Access<M>& at, FieldContext& ctx) {
         std::int64_t v = 0;
         std::string error = ReadEnum(j, ctx.Registry(), typeid(M), v);
@@ -217,6 +237,7 @@ struct FieldTraits<M> {
 template <>
 struct FieldTraits<GameObject*> {
     static constexpr FieldKind kind = FieldKind::ObjectRef;
+    static bool Whole(const nlohmann::json&) { return false; }
     static std::string Set(const nlohmann::json& j, const Access<GameObject*>& at,
                            FieldContext& ctx) {
         std::string path;
@@ -241,6 +262,7 @@ template <class C>
 requires std::is_base_of_v<Component, C>
 struct FieldTraits<C*> {
     static constexpr FieldKind kind = FieldKind::ComponentRef;
+    static bool Whole(const nlohmann::json&) { return false; }
     static std::string Set(const nlohmann::json& j, const Access<C*>& at, FieldContext& ctx) {
         std::string path;
         bool isNull = false;
@@ -264,6 +286,11 @@ struct FieldTraits<C*> {
 template <class E>
 struct FieldTraits<std::vector<E>> {
     static constexpr FieldKind kind = FieldKind::List;
+    static bool Whole(const nlohmann::json& j) {
+        return j.is_array() && std::all_of(j.begin(), j.end(), [](const nlohmann::json& e) {
+                   return FieldTraits<E>::Whole(e);
+               });
+    }
     static std::string Set(const nlohmann::json& j, const Access<std::vector<E>>& at,
                            FieldContext& ctx) {
         if (!j.is_array()) {
@@ -284,6 +311,24 @@ struct FieldTraits<std::vector<E>> {
             }
         }
         return {};
+    }
+};
+
+// A value that every object built from one template shares and none changes: read once, and
+// each further object takes another hold of the same value rather than a copy of it.
+template <class E>
+struct FieldTraits<std::shared_ptr<const E>> {
+    static constexpr FieldKind kind = FieldTraits<E>::kind;
+    static bool Whole(const nlohmann::json& j) { return FieldTraits<E>::Whole(j); }
+    static std::string Set(const nlohmann::json& j, const Access<std::shared_ptr<const E>>& at,
+                           FieldContext& ctx) {
+        auto value = std::make_shared<E>();
+        Access<E> into = [&value]() -> E& { return *value; };
+        std::string error = FieldTraits<E>::Set(j, into, ctx);
+        if (error.empty()) {
+            at() = std::move(value);
+        }
+        return error;
     }
 };
 
@@ -313,6 +358,21 @@ class ComponentTypeBuilder {
             };
             return detail::FieldTraits<M>::Set(j, at, ctx);
         };
+        info.prepare = [member](const nlohmann::json& j,
+                                const ComponentRegistry& registry) -> PreparedField {
+            if (!detail::FieldTraits<M>::Whole(j)) {
+                return {};
+            }
+            M value{};
+            detail::Access<M> at = [&value]() -> M& { return value; };
+            FieldContext ctx(registry, [](std::string, FieldContext::Resolver) {});
+            if (!detail::FieldTraits<M>::Set(j, at, ctx).empty()) {
+                return {};
+            }
+            return [member, value = std::move(value)](Component& c) {
+                static_cast<Owner*>(static_cast<T*>(&c))->*member = value;
+            };
+        };
         Add(std::move(info));
         return *this;
     }
@@ -321,12 +381,23 @@ class ComponentTypeBuilder {
     ComponentTypeBuilder& Custom(
         std::string name,
         std::function<std::string(T&, const nlohmann::json&, FieldContext&)> set) {
-        FieldInfo info;
-        info.name = std::move(name);
-        info.kind = FieldKind::Custom;
-        info.set = [set = std::move(set)](Component& c, const nlohmann::json& j,
-                                          FieldContext& ctx) {
-            return set(static_cast<T&>(c), j, ctx);
+        Add(CustomInfo(std::move(name), std::move(set)));
+        return *this;
+    }
+
+    // The same with a conversion done once per template: `prepare` returns what sets the field
+    // from the value, or an empty function where `set` has to read it for each object.
+    ComponentTypeBuilder& Custom(
+        std::string name, std::function<std::string(T&, const nlohmann::json&, FieldContext&)> set,
+        std::function<std::function<void(T&)>(const nlohmann::json&)> prepare) {
+        FieldInfo info = CustomInfo(std::move(name), std::move(set));
+        info.prepare = [prepare = std::move(prepare)](const nlohmann::json& j,
+                                                      const ComponentRegistry&) -> PreparedField {
+            std::function<void(T&)> apply = prepare(j);
+            if (!apply) {
+                return {};
+            }
+            return [apply = std::move(apply)](Component& c) { apply(static_cast<T&>(c)); };
         };
         Add(std::move(info));
         return *this;
@@ -339,6 +410,19 @@ class ComponentTypeBuilder {
     ComponentType& Type() { return *_type; }
 
   private:
+    static FieldInfo CustomInfo(
+        std::string name,
+        std::function<std::string(T&, const nlohmann::json&, FieldContext&)> set) {
+        FieldInfo info;
+        info.name = std::move(name);
+        info.kind = FieldKind::Custom;
+        info.set = [set = std::move(set)](Component& c, const nlohmann::json& j,
+                                          FieldContext& ctx) {
+            return set(static_cast<T&>(c), j, ctx);
+        };
+        return info;
+    }
+
     void Add(FieldInfo info) {
         for (FieldInfo& f : _type->fields) {
             if (f.name == info.name) {

@@ -69,6 +69,11 @@ class GameObject {
     // scene which callbacks its type has, else all of them are called).
     Component* Attach(std::unique_ptr<Component> component);
     const std::vector<Component*>& GetAllComponents() const { return _componentView; }
+    // Room for `count` components in all, for a builder that knows how many are coming.
+    void ReserveComponents(std::size_t count) {
+        _components.reserve(count);
+        _componentView.reserve(count);
+    }
 
     template <class T>
     T* GetComponent() const {

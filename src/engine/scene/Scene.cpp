@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <typeindex>
 
@@ -31,6 +32,11 @@ bool DestroyPendingInHierarchy(const GameObject* o) {
 }
 
 }  // namespace
+
+std::size_t Scene::NextSharedSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
 
 Scene::Scene(Engine* engine, const ComponentRegistry* registry)
     : _engine(engine), _registry(registry) {}
@@ -137,33 +143,51 @@ void Scene::ComponentAttached(Component* component) {
         }
     }
     if (component->_gameObject->_live && !component->_gameObject->_dying) {
-        CreateComponents({component});
+        std::vector<Component*> batch{component};
+        CreateComponents(batch);
     }
 }
 
 void Scene::CreateLoaded(const std::vector<GameObject*>& roots) {
-    std::vector<Component*> batch;
-    for (GameObject* root : roots) {
-        for (GameObject* o : root->GetSubtree()) {
-            o->_live = true;
-            for (Component* c : o->_componentView) {
-                if (!c->_created) {
-                    batch.push_back(c);
-                }
+    // Storage kept from load to load: a level instantiates its templates one by one. A load
+    // made by a creation callback finds it taken and uses its own.
+    std::vector<Component*> batch = std::move(_loadStorage);
+    batch.clear();
+    // Parents before children, children in order, as GetSubtree walks.
+    auto collect = [&batch](auto& self, GameObject* o) -> void {
+        o->_live = true;
+        for (Component* c : o->_componentView) {
+            if (!c->_created) {
+                batch.push_back(c);
             }
         }
+        for (GameObject* child : o->_childView) {
+            self(self, child);
+        }
+    };
+    for (GameObject* root : roots) {
+        collect(collect, root);
     }
-    CreateComponents(std::move(batch));
+    CreateComponents(batch);
+    batch.clear();
+    _loadStorage = std::move(batch);
 }
 
-void Scene::CreateComponents(std::vector<Component*> batch) {
+void Scene::CreateComponents(std::vector<Component*>& batch) {
     MaybeShuffle(batch);
     for (Component* c : batch) {
         c->_order = _nextOrder++;
         _listsHoldDestroyed = _listsHoldDestroyed || c->_destroyed;
         _components.push_back(c);
-        _unstarted.push_back(c);
-        c->_inUnstartedList = true;
+        if (c->_hasFirstFrame || c->_hasFrame || c->_hasEndOfFrame || _shuffle) {
+            _unstarted.push_back(c);
+            c->_inUnstartedList = true;
+        } else {
+            // Nothing of it runs from frame to frame (a picture, a box): it needs no first
+            // frame to wait for. The test switch's shuffled first frames still draw their
+            // order over every component.
+            c->_started = true;
+        }
         if (c->_hasFrame) {
             _frameTakers.push_back(c);
         }

@@ -49,11 +49,17 @@ class Scene {
     // use, kept as long as the scene, so two engines never share it.
     template <class T>
     T& Shared() {
-        std::shared_ptr<void>& slot = _shared[std::type_index(typeid(T))];
-        if (!slot) {
-            slot = std::make_shared<T>();
+        const std::size_t index = SharedSlot<T>();
+        if (index >= _shared.size()) {
+            _shared.resize(index + 1);
         }
-        return *static_cast<T*>(slot.get());
+        if (!_shared[index]) {
+            // Made before it is put in its place: making it may ask for other shared state,
+            // which may move the places.
+            std::shared_ptr<void> made = std::make_shared<T>();
+            _shared[index] = std::move(made);
+        }
+        return *static_cast<T*>(_shared[index].get());
     }
 
     // A new empty object, live at once (components added to it are created at once), at the
@@ -112,6 +118,15 @@ class Scene {
     friend class GameObject;
     friend class Component;
 
+    // Each kind of shared state has a place of its own among a scene's, the same in every
+    // scene, numbered on its first use in the run: finding it is an index, not a search.
+    static std::size_t NextSharedSlot();
+    template <class T>
+    static std::size_t SharedSlot() {
+        static const std::size_t slot = NextSharedSlot();
+        return slot;
+    }
+
     enum class Callback { Create, Enable, FirstFrame, Frame, EndOfFrame, Disable, Destroy };
 
     GameObject* NewObject(std::string name, GameObject* parent, bool live);
@@ -127,7 +142,7 @@ class Scene {
     // Brings the end-of-frame list up to date with the components that rested or came back.
     void SettleEndOfFrameList();
     void Invoke(Component* component, Callback callback);
-    void CreateComponents(std::vector<Component*> batch);
+    void CreateComponents(std::vector<Component*>& batch);
     void MaybeShuffle(std::vector<Component*>& list);
     // A copy of `list` to walk while callbacks may change the lists, in storage kept from
     // walk to walk; GiveBack returns the storage.
@@ -140,7 +155,7 @@ class Scene {
     Input _input;
     Screen _screen;
     // Before the objects, so that it outlives them: their last callbacks still reach it.
-    std::unordered_map<std::type_index, std::shared_ptr<void>> _shared;
+    std::vector<std::shared_ptr<void>> _shared;
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<GameObject*> _rootView;
     std::vector<Component*> _components;  // alive, in creation order
@@ -151,6 +166,7 @@ class Scene {
     std::vector<Component*> _unstarted;
     bool _unstartedNeedsOrder = false;  // some came back out of creation order
     std::vector<Component*> _walkStorage;
+    std::vector<Component*> _loadStorage;
     std::vector<Component*> _waking;  // back from resting, not yet in _endOfFrameTakers
     bool _endOfFrameHasResting = false;
     std::vector<std::function<void()>> _endOfFrameWork;

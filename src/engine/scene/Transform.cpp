@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/scene/GameObject.h"
 
@@ -108,9 +109,25 @@ void Transform::SetRotation(Vector3 worldEulerDegrees) {
         SetLocalRotation(worldEulerDegrees);
         return;
     }
-    Matrix3 local =
-        parent->GetRotationMatrix().Transposed() * Matrix3::FromEuler(worldEulerDegrees);
-    SetLocalRotation(local.ToEuler());
+    // Many objects in a row are turned the same way under the same parent (a level's tiles):
+    // the local angles depend on nothing but the parent's turn and the angles asked for, so
+    // the last answer is kept and given again, bit for bit, while both stay the same.
+    struct LastTurn {
+        Matrix3 parent;
+        Vector3 world;
+        Vector3 local;
+        bool known = false;
+    };
+    thread_local LastTurn last;
+    const Matrix3 parentRotation = parent->GetRotationMatrix();
+    if (last.known && std::memcmp(&last.parent, &parentRotation, sizeof(Matrix3)) == 0 &&
+        std::memcmp(&last.world, &worldEulerDegrees, sizeof(Vector3)) == 0) {
+        SetLocalRotation(last.local);
+        return;
+    }
+    Matrix3 local = parentRotation.Transposed() * Matrix3::FromEuler(worldEulerDegrees);
+    last = {parentRotation, worldEulerDegrees, local.ToEuler(), true};
+    SetLocalRotation(last.local);
 }
 
 Vector3 Transform::GetLossyScale() const {

@@ -90,15 +90,18 @@ MapInformation MapBuilderUtils::LoadMap(GameObject& mapBuilderRoot, std::string_
             object->Destroy();
             continue;
         }
-        std::size_t boxes = object->GetComponents<BoxCollider2D>().size();
-        if (entry.colliders.size() > boxes) {
-            skipped.Skip(i, entry, "they list more collision boxes than their templates have",
-                         "it lists " + std::to_string(entry.colliders.size()) +
-                             " collision boxes but its template has " + std::to_string(boxes));
-            object->Destroy();
-            continue;
+        // An entry without boxes of its own keeps its template's.
+        if (!entry.colliders.empty()) {
+            std::size_t boxes = object->GetComponents<BoxCollider2D>().size();
+            if (entry.colliders.size() > boxes) {
+                skipped.Skip(i, entry, "they list more collision boxes than their templates have",
+                             "it lists " + std::to_string(entry.colliders.size()) +
+                                 " collision boxes but its template has " + std::to_string(boxes));
+                object->Destroy();
+                continue;
+            }
+            mapObject->SetColliders(entry.colliders);
         }
-        mapObject->SetColliders(entry.colliders);
         if (entry.IsRotateBlock()) {
             if (auto* block = object->GetComponent<RotateBlockPlatformObject>()) {
                 block->RotatePlatformType = static_cast<RotatePlatformType>(entry.state);

@@ -25,11 +25,11 @@ std::size_t TileVariant::PickFor(float x, float y, std::size_t count) {
 
 void TileVariant::OnCreate() {
     auto* picture = GetComponent<SpriteRenderer>();
-    if (picture == nullptr || sprites.empty()) {
+    if (picture == nullptr || sprites == nullptr || sprites->empty()) {
         return;
     }
     Vector3 p = GetTransform().GetPosition();
-    picture->SetSprite(sprites[PickFor(p.x, p.y, sprites.size())]);
+    picture->SetSprite((*sprites)[PickFor(p.x, p.y, sprites->size())]);
 }
 
 }  // namespace tarn

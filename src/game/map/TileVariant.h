@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@ namespace tarn {
 // Only the look depends on it.
 class TileVariant : public Component {
   public:
-    std::vector<std::string> sprites;
+    // The pictures to choose from, shared by every tile of one template.
+    std::shared_ptr<const std::vector<std::string>> sprites;
 
     // The variant for the tile at world position (x, y), counted in whole tiles.
     static std::size_t PickFor(float x, float y, std::size_t count);

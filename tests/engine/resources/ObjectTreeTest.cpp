@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/base/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/support/EngineFixture.h"
 
 namespace tarn::test {
@@ -123,6 +124,72 @@ TEST_F(ObjectTree, TemplatesAreReadOnceAndCachedByEachEngine) {
     EXPECT_EQ(other.GetEngine().Instantiate("Prefab/Thing")->GetName(), "Second");
     EXPECT_EQ(runner.GetEngine().Instantiate("Prefab/Thing")->GetName(), "First");
     std::filesystem::remove_all(root);
+}
+
+// Every instance of a template gets the file's values, whatever an earlier instance became
+// since, and its references point inside itself, nested templates included.
+TEST_F(ObjectTree, InstancesOfOneTemplateAreBuiltAlikeAndApart) {
+    HeadlessRunner runner(registry);
+    LogCapture log;
+    Engine& engine = runner.GetEngine();
+    GameObject* first = engine.Instantiate("Prefab/TestKit", {10, 0, 0}, {});
+    ASSERT_NE(first, nullptr);
+    auto* changed = first->GetComponent<FieldProbe>();
+    changed->Label = "Changed";
+    changed->Numbers.push_back(9);
+    changed->Target = {7, 7, 7};
+    first->FindChild("Crate")->GetComponent<BoxCollider2D>()->offset = {5, 5};
+    GameObject* second = engine.Instantiate("Prefab/TestKit", {20, 0, 0}, {});
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+
+    for (GameObject* kit : {first, second}) {
+        SCOPED_TRACE(kit->GetTransform().GetPosition().x);
+        GameObject* crate = kit->FindChild("Crate");
+        ASSERT_NE(crate, nullptr);
+        GameObject* lid = crate->FindChild("Lid");
+        ASSERT_NE(lid, nullptr);
+        auto* p = kit->GetComponent<FieldProbe>();
+        EXPECT_EQ(p->Other, lid);
+        EXPECT_EQ(p->Probe, crate->GetComponent<LifecycleProbe>());
+        EXPECT_EQ(p->Others, (std::vector<GameObject*>{kit, crate}));
+        EXPECT_EQ(crate->GetComponent<LifecycleProbe>()->Partner, lid);
+        EXPECT_EQ(lid->GetComponent<LifecycleProbe>()->Partner, crate);
+        EXPECT_EQ(crate->GetTransform().GetLocalPosition(), Vector3(1, 2, 0));
+        // The first entry changed the crate's own box, the second added one.
+        std::vector<BoxCollider2D*> boxes = crate->GetComponents<BoxCollider2D>();
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[1]->size, Vector2(3, 3));
+        EXPECT_FALSE(boxes[1]->IsEnabled());
+        EXPECT_TRUE(boxes[0]->IsEnabled());
+    }
+    // What the first instance changed is the file's again in the second.
+    auto* p = second->GetComponent<FieldProbe>();
+    EXPECT_EQ(p->Label, "Gate");
+    EXPECT_EQ(p->Numbers, (std::vector<int>{3, 1, 4}));
+    EXPECT_EQ(p->Target, Vector3(0, 4, 0));
+    EXPECT_EQ(p->Tint.ToHex(), "#ff0000ff");
+    EXPECT_EQ(p->Taste, Flavour::Sweet);
+    // The entry changed the template's box, not the one the first instance moved.
+    EXPECT_EQ(second->FindChild("Crate")->GetComponent<BoxCollider2D>()->offset, Vector2(0.25f, 1));
+}
+
+// A template with faults still builds what it can, and every instance reports them.
+TEST_F(ObjectTree, EveryInstanceOfAFaultyTemplateReportsItsFaults) {
+    HeadlessRunner runner(registry);
+    for (int instance = 0; instance < 2; ++instance) {
+        SCOPED_TRACE(instance);
+        LogCapture log;
+        GameObject* o = runner.GetEngine().Instantiate("Prefab/TestFaulty");
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->GetComponent<FieldProbe>()->Label, "Kept");
+        EXPECT_TRUE(log.Contains(LogLevel::Error,
+                                 "Prefab/TestFaulty.json: Faulty: FieldProbe.Count: expected a "
+                                 "whole number"));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                                 "Prefab/TestFaulty.json: Faulty: FieldProbe has no field "
+                                 "'Colour'"));
+    }
 }
 
 TEST_F(ObjectTree, DerivedTypesTakeTheFieldsOfTheirBase) {
