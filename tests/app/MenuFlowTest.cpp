@@ -19,6 +19,7 @@
 #include "engine/services/DataFolder.h"
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/Files.h"
+#include "engine/services/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/level/CurrentGameState.h"
@@ -111,6 +112,8 @@ class MenuFlow : public ::testing::Test {
     }
 
     TempFolder temp;
+    // The sessions open the data folder's store, which the checks after a run still read.
+    ScopedPrefsStore keepPrefs;
     std::vector<Step> screens;  // every screen entered, in order
 };
 
