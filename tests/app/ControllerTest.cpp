@@ -14,6 +14,7 @@
 #include "app/GameSession.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/scene/GameObject.h"
+#include "engine/services/PrefsStore.h"
 #include "engine/ui/Graphic.h"
 #include "game/input/ViewMapButton.h"
 #include "support/TempFolder.h"
@@ -113,6 +114,7 @@ class ControllerTest : public ::testing::Test {
     }
 
     TempFolder temp;
+    ScopedPrefsStore keepPrefs;  // the session opens the data folder's store
     std::unique_ptr<GameSession> session;
     std::unique_ptr<SdlBackend> backend;
     std::unique_ptr<DesktopInput> input;

@@ -19,6 +19,7 @@
 #include "engine/services/DataFolder.h"
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/Files.h"
+#include "engine/services/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/level/CurrentGameState.h"
@@ -111,6 +112,8 @@ class MenuFlow : public ::testing::Test {
     }
 
     TempFolder temp;
+    // The sessions open the data folder's store, which the checks after a run still read.
+    ScopedPrefsStore keepPrefs;
     std::vector<Step> screens;  // every screen entered, in order
 };
 
@@ -357,9 +360,22 @@ TEST_F(MyLevelsFlow, ADroppedLevelFileIsCopiedInAndListedAndOtherFilesAreRefused
     EXPECT_FALSE(std::filesystem::exists(Data() / "notes.json"));
 }
 
-TEST_F(MyLevelsFlow, DeletingAsksFirstAndOnlyTheConfirmationRemovesTheFile) {
+TEST_F(MyLevelsFlow, DeletingAsksFirstAndOnlyTheConfirmationRemovesTheFileAndItsTimes) {
     SaveLevel(Data() / "corridor.json");
     SaveLevel(Data() / "maze.json");
+    // Times won on the maze as it is and as it was before an edit, on the corridor, and on a
+    // numbered level.
+    SetDataFolderOverride(Data());
+    const std::string mazeKey = PlayerLevels::Read("maze.json").recordKey;
+    const std::string oldMazeKey = PlayerLevels::RecordKey("maze.json", "{}");
+    const std::string corridorKey = PlayerLevels::Read("corridor.json").recordKey;
+    {
+        LevelRecords records;
+        ASSERT_TRUE(records.Record(mazeKey, 300, 1.0f / 60.0f));
+        ASSERT_TRUE(records.Record(oldMazeKey, 400, 1.0f / 60.0f));
+        ASSERT_TRUE(records.Record(corridorKey, 200, 1.0f / 60.0f));
+        ASSERT_TRUE(records.Record(3, 500, 1.0f / 60.0f));
+    }
     const std::string maze = std::string(kRows) + "Row 1/";
     auto check = [&](GameSession& s, std::int64_t frame) {
         if (frame == 95) {
@@ -370,6 +386,7 @@ TEST_F(MyLevelsFlow, DeletingAsksFirstAndOnlyTheConfirmationRemovesTheFile) {
         if (frame == 105) {
             EXPECT_FALSE(Shown(s, "Canvas/Confirm")) << "kept";
             EXPECT_TRUE(std::filesystem::exists(Data() / "maze.json"));
+            EXPECT_TRUE(LevelRecords().Best(mazeKey).has_value()) << "kept with its time";
         }
         if (frame == 130) {
             EXPECT_FALSE(Shown(s, "Canvas/Confirm"));
@@ -385,6 +402,15 @@ TEST_F(MyLevelsFlow, DeletingAsksFirstAndOnlyTheConfirmationRemovesTheFile) {
     EXPECT_FALSE(std::filesystem::exists(Data() / "maze.json"));
     EXPECT_TRUE(std::filesystem::exists(Data() / "corridor.json"));
     EXPECT_EQ(ScreenNames(), (std::vector<std::string>{"MainMenu", "ChooseLevelScene"}));
+    // The records file, read afresh as the next start of the game reads it.
+    const LevelRecords after;
+    EXPECT_FALSE(after.WasDamaged());
+    EXPECT_FALSE(after.Best(mazeKey).has_value());
+    EXPECT_FALSE(after.Best(oldMazeKey).has_value()) << "every content the file has had";
+    ASSERT_TRUE(after.Best(corridorKey).has_value());
+    EXPECT_EQ(after.Best(corridorKey)->frames, 200);
+    ASSERT_TRUE(after.Best(3).has_value());
+    EXPECT_EQ(after.Best(3)->frames, 500);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ using namespace std::chrono_literals;
 #include "app/GameSession.h"
 #include "engine/platform/NullBackend.h"
 #include "engine/scene/GameObject.h"
+#include "engine/services/PrefsStore.h"
 #include "engine/ui/RectTransform.h"
 #include "game/replay/PlayControls.h"
 #include "support/Commands.h"
@@ -121,6 +122,7 @@ inline std::pair<int, int> ControlCentre(const std::string& control) {
     options.level = 1;
     options.dataDir = temp.Path().string();
     options.assets = TARN_ASSET_DIR;
+    ScopedPrefsStore keepPrefs;  // the session opens the data folder's store
     GameSession session(options, true);
     std::pair<int, int> at{-1, -1};
     if (session.Start()) {

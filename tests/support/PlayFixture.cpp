@@ -14,6 +14,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/DataFolder.h"
+#include "engine/services/PrefsStore.h"
 #include "game/level/CurrentGameState.h"
 #include "game/level/LevelFile.h"
 #include "game/level/MapInitializer.h"
@@ -251,6 +252,7 @@ Played PlayFixture::Play(const MapInformation& level, const Run& run) {
     // The screen, its templates and the level build without a complaint.
     LogCapture log;
     NullBackend backend(run.width, run.height);
+    ScopedPrefsStore keepPrefs;  // the session opens the data folder's store
     GameSession session(options, true);
     session.Trace().KeepLines(run.keepTrace);
     if (!session.Start()) {

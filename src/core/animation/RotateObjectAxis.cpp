@@ -28,20 +28,12 @@ void Spin(Transform& transform, Vector3 startAngle, RotateAxisEnum axis, float s
 
 }  // namespace
 
-void RotateObjectAxis::OnFirstFrame() {
+void AxisSpin::OnFirstFrame() {
     _startAngle = GetTransform().GetRotation();
 }
 
-void RotateObjectAxis::OnFrame() {
-    Spin(GetTransform(), _startAngle, RotateAxis, Spead * GetTime().DeltaTime());
-}
-
-void RotateObjectAxisY::OnFirstFrame() {
-    _startAngle = GetTransform().GetRotation();
-}
-
-void RotateObjectAxisY::OnFrame() {
-    Spin(GetTransform(), _startAngle, RotateAxisEnum::Y, Spead * GetTime().DeltaTime());
+void AxisSpin::OnFrame() {
+    Spin(GetTransform(), _startAngle, SpinAxis(), Spead * GetTime().DeltaTime());
 }
 
 }  // namespace tarn

@@ -11,12 +11,12 @@ enum class RotateAxisEnum { X = 0, Y = 1, Z = 2 };
 // Spins its object about one of its own axes at Spead degrees per second. Every frame turns
 // the object by its starting angles plus this frame's share of the spin, so an object that
 // starts unrotated spins steadily; one placed already turned tumbles.
-class RotateObjectAxis : public Component {
+class AxisSpin : public Component {
   public:
-    RotateAxisEnum RotateAxis = RotateAxisEnum::Y;
     float Spead = 60.0f;
 
   protected:
+    virtual RotateAxisEnum SpinAxis() const = 0;
     void OnFirstFrame() override;
     void OnFrame() override;
 
@@ -24,17 +24,19 @@ class RotateObjectAxis : public Component {
     Vector3 _startAngle;
 };
 
-// The same spin with the axis fixed to y.
-class RotateObjectAxisY : public Component {
+// The spin about the axis its file names.
+class RotateObjectAxis : public AxisSpin {
   public:
-    float Spead = 60.0f;
+    RotateAxisEnum RotateAxis = RotateAxisEnum::Y;
 
   protected:
-    void OnFirstFrame() override;
-    void OnFrame() override;
+    RotateAxisEnum SpinAxis() const override { return RotateAxis; }
+};
 
-  private:
-    Vector3 _startAngle;
+// The same spin with the axis fixed to y.
+class RotateObjectAxisY : public AxisSpin {
+  protected:
+    RotateAxisEnum SpinAxis() const override { return RotateAxisEnum::Y; }
 };
 
 }  // namespace tarn

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/Guid.h"
 #include "engine/scene/Component.h"
 
@@ -11,6 +13,12 @@ class EventButton : public Component {
   public:
     Guid EventId;
     Guid EventValue;
+
+    // What is wrong with sending `value` as the payload of `event` ("" when nothing is): an
+    // event of the game's table that carries nothing gets no identifier, and one that carries
+    // anything but an identifier cannot be sent by a button. An event the table does not
+    // know (made at run time) declares nothing to check against.
+    static std::string PayloadMismatch(const Guid& event, const Guid& value);
 
   protected:
     void OnFirstFrame() override;

@@ -5,29 +5,22 @@
 
 namespace tarn {
 
-void HideComponentButton::OnFirstFrame() {
-    if (auto* button = GetComponent<Button>()) {
-        button->onClick.Add(Delegate<void()>::Bind<&HideComponentButton::OnClick>(this));
+template <bool Shows>
+void SetActiveOnClick<Shows>::OnFirstFrame() {
+    if (auto* button = this->template GetComponent<Button>()) {
+        button->onClick.Add(Delegate<void()>::Bind<&SetActiveOnClick::OnClick>(this));
     }
 }
 
-void HideComponentButton::OnClick() {
+template <bool Shows>
+void SetActiveOnClick<Shows>::OnClick() {
     if (Component != nullptr) {
-        Component->SetActive(false);
+        Component->SetActive(Shows);
     }
 }
 
-void ShowComponentButton::OnFirstFrame() {
-    if (auto* button = GetComponent<Button>()) {
-        button->onClick.Add(Delegate<void()>::Bind<&ShowComponentButton::OnClick>(this));
-    }
-}
-
-void ShowComponentButton::OnClick() {
-    if (Component != nullptr) {
-        Component->SetActive(true);
-    }
-}
+template class SetActiveOnClick<false>;
+template class SetActiveOnClick<true>;
 
 void HideOnLoad::OnCreate() {
     // Switched off (by the rate-me panel, which shows itself as its screen is created, or in

@@ -25,6 +25,15 @@ auto IdField(Guid T::*member) {
     };
 }
 
+// An identifier field, then `check` over the whole component.
+template <class T, class Check>
+auto CheckedIdField(Guid T::*member, Check check) {
+    return [member, check](T& c, const nlohmann::json& j, FieldContext&) {
+        std::string error = IdNames::Read(j, c.*member);
+        return error.empty() ? check(c) : error;
+    };
+}
+
 }  // namespace
 
 void RegisterUiKitComponents(ComponentRegistry& registry) {
@@ -46,9 +55,24 @@ void RegisterUiKitComponents(ComponentRegistry& registry) {
     UiBindings::Method<MySnapRect>("MySnapRect", "NextScreen", &MySnapRect::NextScreen);
     UiBindings::Method<MySnapRect>("MySnapRect", "PreviousScreen", &MySnapRect::PreviousScreen);
 
+    // The payload is checked against the event once both are read, whichever comes first in
+    // the file (the other one's default stands in until then), so a mismatch is reported as
+    // the screen loads and not only when the button is clicked.
     registry.Register<EventButton>("EventButton")
-        .Custom("EventId", IdField(&EventButton::EventId))
-        .Custom("EventValue", IdField(&EventButton::EventValue));
+        .Custom("EventId", CheckedIdField(&EventButton::EventId,
+                                          [](const EventButton& b) {
+                                              return EventButton::PayloadMismatch(b.EventId,
+                                                                                  b.EventValue);
+                                          }))
+        .Custom("EventValue", CheckedIdField(&EventButton::EventValue, [](const EventButton& b) {
+                    // Only what the value itself gets wrong: an event that no button can
+                    // send is reported with the event.
+                    if (b.EventValue.IsEmpty() ||
+                        !EventButton::PayloadMismatch(b.EventId, Guid()).empty()) {
+                        return std::string();
+                    }
+                    return EventButton::PayloadMismatch(b.EventId, b.EventValue);
+                }));
     registry.Register<HideComponentButton>("HideComponentButton")
         .Field("Component", &HideComponentButton::Component);
     registry.Register<ShowComponentButton>("ShowComponentButton")

@@ -87,37 +87,32 @@ Matrix3 Matrix3::Scale(Vector3 s) {
     return r;
 }
 
-Matrix3 Matrix3::RotationX(float degrees) {
+namespace {
+
+// A turn in the plane of axes `a` and `b`, from `a` towards `b`.
+Matrix3 PlaneRotation(int a, int b, float degrees) {
     float c = std::cos(degrees * kDegToRad);
     float s = std::sin(degrees * kDegToRad);
     Matrix3 r;
-    r.m[1][1] = c;
-    r.m[1][2] = -s;
-    r.m[2][1] = s;
-    r.m[2][2] = c;
+    r.m[a][a] = c;
+    r.m[a][b] = -s;
+    r.m[b][a] = s;
+    r.m[b][b] = c;
     return r;
+}
+
+}  // namespace
+
+Matrix3 Matrix3::RotationX(float degrees) {
+    return PlaneRotation(1, 2, degrees);
 }
 
 Matrix3 Matrix3::RotationY(float degrees) {
-    float c = std::cos(degrees * kDegToRad);
-    float s = std::sin(degrees * kDegToRad);
-    Matrix3 r;
-    r.m[0][0] = c;
-    r.m[0][2] = s;
-    r.m[2][0] = -s;
-    r.m[2][2] = c;
-    return r;
+    return PlaneRotation(2, 0, degrees);
 }
 
 Matrix3 Matrix3::RotationZ(float degrees) {
-    float c = std::cos(degrees * kDegToRad);
-    float s = std::sin(degrees * kDegToRad);
-    Matrix3 r;
-    r.m[0][0] = c;
-    r.m[0][1] = -s;
-    r.m[1][0] = s;
-    r.m[1][1] = c;
-    return r;
+    return PlaneRotation(0, 1, degrees);
 }
 
 Matrix3 Matrix3::FromEuler(Vector3 d) {

@@ -14,12 +14,6 @@ namespace {
 
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 
-// A scene's enabled cameras, and the count that gives each camera its age.
-struct CameraRoster {
-    std::vector<Camera*> enabled;
-    unsigned long long age = 0;
-};
-
 }  // namespace
 
 Camera* Camera::Main(Scene& scene) {
@@ -36,27 +30,14 @@ Camera* Camera::Main(Scene& scene) {
 }
 
 std::vector<Camera*> Camera::AllCameras(Scene& scene) {
-    std::vector<Camera*> out = scene.Shared<CameraRoster>().enabled;
+    std::vector<Camera*> out = Enabled(scene);
     std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
         if (a->depth != b->depth) {
             return a->depth < b->depth;
         }
-        return a->_age < b->_age;
+        return a->Age() < b->Age();
     });
     return out;
-}
-
-void Camera::OnCreate() {
-    _age = ++GetScene()->Shared<CameraRoster>().age;
-}
-
-void Camera::OnEnable() {
-    GetScene()->Shared<CameraRoster>().enabled.push_back(this);
-}
-
-void Camera::OnDisable() {
-    auto& list = GetScene()->Shared<CameraRoster>().enabled;
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
 Rect Camera::PixelRect() const {

@@ -8,7 +8,7 @@
 #include "engine/base/Rect.h"
 #include "engine/base/Vector2.h"
 #include "engine/base/Vector3.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/RosteredComponent.h"
 
 namespace tarn {
 
@@ -23,7 +23,7 @@ struct CameraRay {
 // A view of the world. The camera sits at its object's position and looks along its object's
 // +z axis (an unturned camera at z = -10 looks at the map plane z = 0, x right and y up on the
 // screen). Screen positions are window pixels, origin at the bottom-left corner, y up.
-class Camera : public Component {
+class Camera : public RosteredComponent<Camera> {
   public:
     bool orthographic = true;
     float orthographicSize = 5.0f;  // half of the visible height, world units
@@ -59,14 +59,6 @@ class Camera : public Component {
     // Whether a world box can be seen by this camera (its view rectangle for an orthographic
     // camera, its view pyramid for a perspective one).
     bool CanSee(const Bounds& bounds) const;
-
-  protected:
-    void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
-  private:
-    unsigned long long _age = 0;
 };
 
 // A camera's projection as it stands now, worked out once for the many points and boxes of a

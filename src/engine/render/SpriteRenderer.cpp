@@ -61,7 +61,11 @@ const SpriteInfo& SpriteRenderer::GetSpriteInfo() const {
     if (_info == nullptr || _infoVersion != version) {
         _info = &SpriteLibrary::Get(path);
         _infoVersion = SpriteLibrary::Version();
-        ++_infoSerial;
+        if (_infoSerial == 0 || _info->WorldSize() != _shapeSize || _info->pivot != _shapePivot) {
+            _shapeSize = _info->WorldSize();
+            _shapePivot = _info->pivot;
+            ++_infoSerial;
+        }
     }
     return *_info;
 }

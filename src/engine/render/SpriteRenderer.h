@@ -100,10 +100,13 @@ class SpriteRenderer : public Component, private TransformWatcher {
     Animator* _animatedBy = nullptr;
 
     // The picture's description, looked up again when the path or the library changes, and
-    // the world box, worked out again when the description or the placement changes.
+    // the world box, worked out again when the placement or the picture's shape (its world
+    // size and pivot, counted by _infoSerial) changes: the frames of a turning coin share one.
     mutable const SpriteInfo* _info = nullptr;
     mutable unsigned _infoVersion = 0;
     mutable unsigned _infoSerial = 0;
+    mutable Vector2 _shapeSize;
+    mutable Vector2 _shapePivot;
     mutable unsigned _boundsSerial = 0;
     mutable std::uint64_t _boundsStamp = 0;
     mutable Bounds _bounds;

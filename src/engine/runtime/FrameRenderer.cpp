@@ -101,7 +101,8 @@ void FrameRenderer::DrawFrame() {
 
     VerticalLayoutGroup::RebuildAll(_scene);
     std::optional<Rect> clip;
-    for (const UiItem& item : CollectUi(_scene)) {
+    _ui = CollectUi(_scene);  // a copy: drawing a widget may ask for the list again
+    for (const UiItem& item : _ui) {
         if (!item.graphic->drawn) {
             continue;
         }

@@ -34,6 +34,7 @@ class FrameRenderer : public IFrameDrawer {
     Scene& _scene;
     std::vector<SpriteRenderer*> _sprites;  // this frame's drawing order, storage kept
     SpriteDraw _draw;                       // storage kept for the picture's path
+    std::vector<UiItem> _ui;                // this frame's widgets, storage kept
     IUiOverlay* _overlay = nullptr;
 };
 

@@ -144,6 +144,7 @@ bool GameObject::Reparent(GameObject* parent) {
 }
 
 void GameObject::RebuildChildView() {
+    _scene->TreeChanged();
     _childView.clear();
     for (auto& c : _children) {
         _childView.push_back(c.get());

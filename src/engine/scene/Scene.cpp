@@ -55,6 +55,7 @@ Scene::~Scene() {
 GameObject* Scene::NewObject(std::string name, GameObject* parent, bool live) {
     std::unique_ptr<GameObject> object(new GameObject(*this, std::move(name)));
     object->_live = live;
+    TreeChanged();
     GameObject* raw = object.get();
     if (parent != nullptr) {
         object->_parent = parent;
@@ -82,6 +83,7 @@ void Scene::AddRoot(std::unique_ptr<GameObject> object) {
 }
 
 std::unique_ptr<GameObject> Scene::Detach(GameObject* object) {
+    TreeChanged();
     auto take = [object](std::vector<std::unique_ptr<GameObject>>& list) {
         auto it = std::find_if(list.begin(), list.end(),
                                [object](const auto& p) { return p.get() == object; });
@@ -106,6 +108,7 @@ std::unique_ptr<GameObject> Scene::Detach(GameObject* object) {
 }
 
 void Scene::RebuildRootView() {
+    TreeChanged();
     _rootView.clear();
     for (auto& r : _roots) {
         _rootView.push_back(r.get());
@@ -134,9 +137,11 @@ void Scene::Destroy(GameObject* object) {
     }
     object->_destroyPending = true;
     _pendingDestroy.push_back(object);
+    TreeChanged();
 }
 
 void Scene::ComponentAttached(Component* component) {
+    TreeChanged();
     if (component->_typeName.empty() && _registry != nullptr) {
         if (const ComponentType* type = _registry->Find(typeid(*component))) {
             component->_typeName = type->name;
@@ -215,6 +220,7 @@ bool Scene::WantsEnabled(const Component* c) const {
 }
 
 void Scene::RefreshEnabled(Component* c) {
+    TreeChanged();  // also for a switch that leaves the callbacks as they were
     bool want = WantsEnabled(c);
     if (want && !c->_enabledCalled) {
         // An object waiting for its destruction is not brought back to life.
@@ -236,6 +242,7 @@ void Scene::RefreshEnabled(Component* c) {
 }
 
 void Scene::RefreshSubtree(GameObject* object) {
+    TreeChanged();
     for (GameObject* o : object->GetSubtree()) {
         std::vector<Component*> components = o->_componentView;
         for (Component* c : components) {
@@ -475,6 +482,7 @@ void Scene::ProcessDestroys() {
         for (GameObject* o : all) {
             o->_destroyed = true;
             o->_destroyPending = true;
+            TreeChanged();
             for (Component* c : o->_componentView) {
                 c->_destroyed = true;
                 c->_enabledCalled = false;

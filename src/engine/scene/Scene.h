@@ -114,6 +114,12 @@ class Scene {
     // How many components are alive (diagnostics).
     std::size_t ComponentCount() const { return _components.size(); }
 
+    // Grows whenever the tree may show something else: an object made, moved, reordered,
+    // switched on or off, or marked for destruction, a component added or switched on or
+    // off. Pictures of the tree kept between frames (the UI's drawing list) are rebuilt when
+    // it has moved on.
+    std::uint64_t TreeVersion() const { return _treeVersion; }
+
   private:
     friend class GameObject;
     friend class Component;
@@ -130,6 +136,7 @@ class Scene {
     enum class Callback { Create, Enable, FirstFrame, Frame, EndOfFrame, Disable, Destroy };
 
     GameObject* NewObject(std::string name, GameObject* parent, bool live);
+    void TreeChanged() { ++_treeVersion; }
     void AddRoot(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> Detach(GameObject* object);
     void RebuildRootView();
@@ -179,6 +186,7 @@ class Scene {
     bool _leaving = false;
     int _callDepth = 0;
     std::mt19937_64 _shuffleRng;
+    std::uint64_t _treeVersion = 0;
 };
 
 }  // namespace tarn

@@ -79,6 +79,10 @@ IPrefsStore& CurrentPrefsStore() {
     return *CurrentSlot();
 }
 
+std::shared_ptr<IPrefsStore> SharedCurrentPrefsStore() {
+    return CurrentSlot();
+}
+
 std::shared_ptr<IPrefsStore> SetCurrentPrefsStore(std::shared_ptr<IPrefsStore> store) {
     if (!store) {
         store = std::make_shared<MemoryPrefsStore>();

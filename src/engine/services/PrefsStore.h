@@ -78,9 +78,15 @@ IPrefsStore& CurrentPrefsStore();
 // Installs `store` (nullptr installs a fresh in-memory store) and returns the previous one.
 std::shared_ptr<IPrefsStore> SetCurrentPrefsStore(std::shared_ptr<IPrefsStore> store);
 
-// Installs a store for a scope (tests), restoring the previous one after.
+// The store in force now, shared.
+std::shared_ptr<IPrefsStore> SharedCurrentPrefsStore();
+
+// Installs a store for a scope (tests), restoring the previous one after. Made without a
+// store it installs none and only restores: whatever the scope installs meanwhile (a game
+// session opens the data folder's store) is undone after it.
 class ScopedPrefsStore {
   public:
+    ScopedPrefsStore() : _previous(SharedCurrentPrefsStore()) {}
     explicit ScopedPrefsStore(std::shared_ptr<IPrefsStore> store)
         : _previous(SetCurrentPrefsStore(std::move(store))) {}
     ~ScopedPrefsStore() { SetCurrentPrefsStore(std::move(_previous)); }

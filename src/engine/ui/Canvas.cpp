@@ -8,16 +8,6 @@
 
 namespace tarn {
 
-namespace {
-
-// A scene's enabled canvases, and the count that gives each canvas its age.
-struct CanvasRoster {
-    std::vector<Canvas*> enabled;
-    unsigned long long age = 0;
-};
-
-}  // namespace
-
 float Canvas::ScaleFactor() const {
     if (scaleMode == CanvasScaleMode::ConstantPixelSize) {
         return scaleFactor > 0 ? scaleFactor : 1.0f;
@@ -42,7 +32,7 @@ bool Canvas::IsRootCanvas() const {
 
 std::vector<Canvas*> Canvas::RootCanvases(Scene& scene) {
     std::vector<Canvas*> out;
-    for (Canvas* c : scene.Shared<CanvasRoster>().enabled) {
+    for (Canvas* c : Enabled(scene)) {
         if (c->IsRootCanvas()) {
             out.push_back(c);
         }
@@ -51,22 +41,9 @@ std::vector<Canvas*> Canvas::RootCanvases(Scene& scene) {
         if (a->sortingOrder != b->sortingOrder) {
             return a->sortingOrder < b->sortingOrder;
         }
-        return a->_age < b->_age;
+        return a->Age() < b->Age();
     });
     return out;
-}
-
-void Canvas::OnCreate() {
-    _age = ++GetScene()->Shared<CanvasRoster>().age;
-}
-
-void Canvas::OnEnable() {
-    GetScene()->Shared<CanvasRoster>().enabled.push_back(this);
-}
-
-void Canvas::OnDisable() {
-    auto& list = GetScene()->Shared<CanvasRoster>().enabled;
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
 }  // namespace tarn

@@ -4,7 +4,7 @@
 
 #include "engine/base/Rect.h"
 #include "engine/base/Vector2.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/RosteredComponent.h"
 #include "engine/ui/RectLayout.h"
 
 namespace tarn {
@@ -15,7 +15,7 @@ class Scene;
 // that the canvas scales to pixels: with ScaleWithScreenSize the reference resolution is
 // fitted to the screen (matching its width at 0, its height at 1). Canvases draw over the
 // world, in sortingOrder (then in age), each one's widgets in hierarchy order.
-class Canvas : public Component {
+class Canvas : public RosteredComponent<Canvas> {
   public:
     CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
     Vector2 referenceResolution{1280.0f, 800.0f};
@@ -32,14 +32,6 @@ class Canvas : public Component {
 
     // Enabled root canvases in drawing order.
     static std::vector<Canvas*> RootCanvases(Scene& scene);
-
-  protected:
-    void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
-  private:
-    unsigned long long _age = 0;
 };
 
 }  // namespace tarn

@@ -3,31 +3,13 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/services/Screen.h"
 #include "engine/ui/Canvas.h"
 
 namespace tarn {
 
 namespace {
-
-// What lies above an element: the nearest object with a layout rectangle or a canvas.
-struct Above {
-    RectTransform* rect = nullptr;
-    Canvas* canvas = nullptr;
-};
-
-Above FindAbove(const GameObject* object) {
-    for (GameObject* o = object->GetParent(); o != nullptr; o = o->GetParent()) {
-        Canvas* c = o->GetComponent<Canvas>();
-        if (c != nullptr && c->IsRootCanvas()) {
-            return {nullptr, c};
-        }
-        if (RectTransform* r = o->GetComponent<RectTransform>()) {
-            return {r, nullptr};
-        }
-    }
-    return {};
-}
 
 Rect ScreenArea(const Screen& screen) {
     return {0.0f, 0.0f, float(screen.Width()), float(screen.Height())};
@@ -54,13 +36,40 @@ void RectTransform::SetPlacement(const RectPlacement& p) {
     sizeDelta = p.sizeDelta;
 }
 
+const RectTransform::Links& RectTransform::GetLinks() const {
+    const Scene* scene = GetScene();
+    if (_linksKnown && scene != nullptr && scene->TreeVersion() == _linksVersion) {
+        return _links;
+    }
+    _links = {};
+    for (GameObject* o = GetGameObject()->GetParent(); o != nullptr; o = o->GetParent()) {
+        Canvas* c = o->GetComponent<Canvas>();
+        if (c != nullptr && c->IsRootCanvas()) {
+            _links.above = c;
+            break;
+        }
+        if (RectTransform* r = o->GetComponent<RectTransform>()) {
+            _links.rect = r;
+            break;
+        }
+    }
+    for (GameObject* o = GetGameObject(); o != nullptr; o = o->GetParent()) {
+        if (Canvas* c = o->GetComponent<Canvas>()) {
+            _links.canvas = c;
+        }
+    }
+    _linksKnown = scene != nullptr;
+    _linksVersion = scene != nullptr ? scene->TreeVersion() : 0;
+    return _links;
+}
+
 Rect RectTransform::GetParentArea() const {
-    Above above = FindAbove(GetGameObject());
+    const Links& above = GetLinks();
     if (above.rect) {
         return above.rect->GetRect();
     }
-    if (above.canvas) {
-        return above.canvas->GetCanvasRect();
+    if (above.above) {
+        return above.above->GetCanvasRect();
     }
     return ScreenArea(GetScreen());
 }
@@ -86,14 +95,14 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
 }
 
 LayoutFrame RectTransform::GetCanvasFrame() const {
-    Above above = FindAbove(GetGameObject());
+    const Links& above = GetLinks();
     LayoutFrame parent;
     Rect area;
     if (above.rect) {
         parent = above.rect->GetCanvasFrame();
         area = above.rect->GetRect();
-    } else if (above.canvas) {
-        area = above.canvas->GetCanvasRect();
+    } else if (above.above) {
+        area = above.above->GetCanvasRect();
     } else {
         area = ScreenArea(GetScreen());
     }
@@ -133,17 +142,11 @@ Vector2 RectTransform::ScreenToLocal(Vector2 screen) const {
 }
 
 Canvas* RectTransform::GetCanvas() const {
-    Canvas* found = nullptr;
-    for (GameObject* o = GetGameObject(); o != nullptr; o = o->GetParent()) {
-        if (Canvas* c = o->GetComponent<Canvas>()) {
-            found = c;
-        }
-    }
-    return found;
+    return GetLinks().canvas;
 }
 
 RectTransform* RectTransform::GetParentRectTransform() const {
-    return FindAbove(GetGameObject()).rect;
+    return GetLinks().rect;
 }
 
 }  // namespace tarn

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/Rect.h"
 #include "engine/base/Vector2.h"
 #include "engine/scene/Component.h"
@@ -60,6 +62,20 @@ class RectTransform : public Component {
     Canvas* GetCanvas() const;
     // The nearest parent element (null at the canvas).
     RectTransform* GetParentRectTransform() const;
+
+  private:
+    // What lies above the element in the tree: the nearest object with a layout rectangle or
+    // a root canvas, and the root canvas. Worked out again when the scene's tree has changed.
+    struct Links {
+        RectTransform* rect = nullptr;
+        Canvas* above = nullptr;  // the root canvas, when it is nearer than any rectangle
+        Canvas* canvas = nullptr;
+    };
+    const Links& GetLinks() const;
+
+    mutable Links _links;
+    mutable std::uint64_t _linksVersion = 0;
+    mutable bool _linksKnown = false;
 };
 
 }  // namespace tarn

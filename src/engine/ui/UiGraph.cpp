@@ -1,8 +1,10 @@
 #include "engine/ui/UiGraph.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
@@ -23,44 +25,93 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
     return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
 }
 
-void Walk(GameObject* object, Canvas* canvas, std::optional<Rect> clip, std::vector<UiItem>& out) {
+// A RectMask met on the way down: its clip is its own rectangle inside that of the mask
+// above it (-1: none).
+struct MaskNode {
+    RectTransform* rect = nullptr;
+    int above = -1;
+};
+
+// One drawn graphic of the kept list: what it is, under which canvas and masks.
+struct GraphicNode {
+    Graphic* graphic = nullptr;
+    Canvas* canvas = nullptr;
+    RectTransform* rect = nullptr;
+    int mask = -1;
+};
+
+// The scene's UI as last worked out, and what it was worked out from.
+struct UiShape {
+    bool built = false;
+    std::uint64_t treeVersion = 0;
+    std::vector<Canvas*> canvases;
+    std::vector<GraphicNode> graphics;
+    std::vector<MaskNode> masks;
+    std::vector<std::optional<Rect>> clips;  // per mask, this call's
+    std::vector<UiItem> items;
+};
+
+void Walk(GameObject* object, Canvas* canvas, int mask, UiShape& shape) {
     if (!object->IsActiveSelf() || object->IsDestroyPending()) {
         return;
     }
     RectTransform* rt = object->GetComponent<RectTransform>();
-    for (Graphic* g : object->GetComponents<Graphic>()) {
-        if (!g->IsActiveAndEnabled() || rt == nullptr) {
-            continue;
-        }
-        UiItem item;
-        item.graphic = g;
-        item.canvas = canvas;
-        item.screenRect = rt->GetScreenRect();
-        item.pixelScale = rt->GetPixelScale();
-        item.clip = clip;
-        out.push_back(item);
-    }
     if (rt != nullptr) {
-        if (RectMask* mask = object->GetComponent<RectMask>(); mask && mask->IsEnabled()) {
-            clip = Intersect(clip, rt->GetScreenRect());
+        for (Graphic* g : object->GetComponents<Graphic>()) {
+            if (g->IsActiveAndEnabled()) {
+                shape.graphics.push_back({g, canvas, rt, mask});
+            }
+        }
+        if (RectMask* m = object->GetComponent<RectMask>(); m && m->IsEnabled()) {
+            shape.masks.push_back({rt, mask});
+            mask = int(shape.masks.size()) - 1;
         }
     }
     for (GameObject* child : object->GetChildren()) {
         // A canvas below this one is drawn as part of it.
-        Walk(child, canvas, clip, out);
+        Walk(child, canvas, mask, shape);
     }
+}
+
+void Rebuild(UiShape& shape) {
+    shape.graphics.clear();
+    shape.masks.clear();
+    for (Canvas* canvas : shape.canvases) {
+        Walk(canvas->GetGameObject(), canvas, -1, shape);
+    }
+    shape.built = true;
 }
 
 }  // namespace
 
-std::vector<UiItem> CollectUi(Scene& scene) {
-    std::vector<UiItem> items;
-    for (Canvas* canvas : Canvas::RootCanvases(scene)) {
-        if (canvas->GetGameObject()->IsActiveInHierarchy()) {
-            Walk(canvas->GetGameObject(), canvas, std::nullopt, items);
-        }
+const std::vector<UiItem>& CollectUi(Scene& scene) {
+    UiShape& shape = scene.Shared<UiShape>();
+    std::vector<Canvas*> canvases = Canvas::RootCanvases(scene);
+    std::erase_if(canvases,
+                  [](const Canvas* c) { return !c->GetGameObject()->IsActiveInHierarchy(); });
+    if (!shape.built || shape.treeVersion != scene.TreeVersion() || canvases != shape.canvases) {
+        shape.canvases = std::move(canvases);
+        shape.treeVersion = scene.TreeVersion();
+        Rebuild(shape);
     }
-    return items;
+    // Masks come before the masks below them, so each one's clip is ready for those.
+    shape.clips.resize(shape.masks.size());
+    for (std::size_t i = 0; i < shape.masks.size(); ++i) {
+        const MaskNode& m = shape.masks[i];
+        shape.clips[i] = Intersect(m.above < 0 ? std::nullopt : shape.clips[std::size_t(m.above)],
+                                   m.rect->GetScreenRect());
+    }
+    shape.items.resize(shape.graphics.size());
+    for (std::size_t i = 0; i < shape.graphics.size(); ++i) {
+        const GraphicNode& g = shape.graphics[i];
+        UiItem& item = shape.items[i];
+        item.graphic = g.graphic;
+        item.canvas = g.canvas;
+        item.screenRect = g.rect->GetScreenRect();
+        item.pixelScale = g.rect->GetPixelScale();
+        item.clip = g.mask < 0 ? std::nullopt : shape.clips[std::size_t(g.mask)];
+    }
+    return shape.items;
 }
 
 GameObject* RaycastUi(Vector2 screen, const std::vector<UiItem>& items) {

@@ -33,7 +33,10 @@ struct UiItem {
 // The UI as it will be drawn: the enabled graphics of every active object under the root
 // canvases, canvases in their order and each one's objects in hierarchy order (an object
 // before its children). The last item that contains a point is the topmost there.
-std::vector<UiItem> CollectUi(Scene& scene);
+// The list is kept by the scene and holds until the next call for that scene. Which graphics
+// it holds is worked out again only when the tree has changed (Scene::TreeVersion) or the
+// canvases' order has; their rectangles and clips are read afresh on every call.
+const std::vector<UiItem>& CollectUi(Scene& scene);
 
 // The topmost object under a screen point whose graphic catches pointers (raycastTarget),
 // inside its clips; null when there is none.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <system_error>
 
 #include "core/storage/FileStorage.h"
@@ -129,13 +130,14 @@ void LevelRecords::Load() {
     }
 }
 
-bool LevelRecords::Save() {
+bool LevelRecords::Save(const std::function<bool(const std::string&)>& forget) {
     try {
         FileStorage storage(_fileName);
         // Another copy of the game may have won levels since this one read the file: under
         // the folder's lock the file is read again and the best of both is written.
         Files::FolderLock lock(std::filesystem::path(storage.FilePath()).parent_path());
         Records merged{_best, _playerBest};
+        bool movedAside = false;
         try {
             Records theirs = ReadRecords(storage);
             MergeBest(merged.levels, theirs.levels);
@@ -148,6 +150,13 @@ bool LevelRecords::Save() {
                 storage.FilePath(), std::filesystem::path(storage.FilePath() + ".damaged"));
             Log::Warning("The damaged level records (" + Explained(e, storage.FilePath()) +
                          ") are kept as " + damaged.string());
+            movedAside = true;
+        }
+        if (forget &&
+            std::erase_if(merged.playerLevels,
+                          [&forget](const auto& entry) { return forget(entry.first); }) == 0 &&
+            !movedAside) {
+            return true;  // nothing of it in the file: the file stays as it is
         }
         _damaged = false;
         storage.Clear();
@@ -208,6 +217,16 @@ bool LevelRecords::Record(int level, int frames, float dt) {
 
 bool LevelRecords::Record(const std::string& playerLevel, int frames, float dt) {
     return RecordIn(_playerBest, playerLevel, frames, dt);
+}
+
+bool LevelRecords::ForgetPlayerLevel(const std::string& fileName) {
+    // A key is the file name, '#' and a digest without one.
+    auto ofTheFile = [&fileName](const std::string& key) {
+        const std::size_t hash = key.rfind('#');
+        return hash != std::string::npos && std::string_view(key).substr(0, hash) == fileName;
+    };
+    std::erase_if(_playerBest, [&ofTheFile](const auto& entry) { return ofTheFile(entry.first); });
+    return Save(ofTheFile);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -42,6 +43,11 @@ class LevelRecords {
     // The same for a level a player made.
     bool Record(const std::string& playerLevel, int frames, float dt);
     std::optional<LevelTime> Best(const std::string& playerLevel) const;
+    // Forgets the best times of the player level kept in `fileName` (every content it has had)
+    // once the file is deleted, here and in the file, under the folder's lock like a record,
+    // so another copy's merge does not bring them back. The file is written only when it
+    // held such a time. False when it could not be written (they are forgotten for this run).
+    bool ForgetPlayerLevel(const std::string& fileName);
 
     // Whether the file was there but could not be read.
     bool WasDamaged() const { return _damaged; }
@@ -57,7 +63,9 @@ class LevelRecords {
 
   private:
     void Load();
-    bool Save();
+    // Writes the records merged with the file's; the player levels `forget` picks are left
+    // out of both (with nothing picked, the file is left as it is).
+    bool Save(const std::function<bool(const std::string&)>& forget = {});
     template <class Key>
     bool RecordIn(std::map<Key, LevelTime>& best, const Key& key, int frames, float dt);
 

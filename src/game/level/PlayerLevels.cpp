@@ -167,7 +167,10 @@ bool PlayerLevels::Remove(const std::string& fileName) {
     if (!IsLevelFileName(fileName)) {
         throw std::invalid_argument("\"" + fileName + "\" is not a level file of the data folder");
     }
-    return Files::Delete(PathOf(fileName));
+    const bool deleted = Files::Delete(PathOf(fileName));
+    // The times won on it go with it: a new level saved under the name starts without them.
+    LevelRecords::Shared().ForgetPlayerLevel(fileName);
+    return deleted;
 }
 
 }  // namespace tarn

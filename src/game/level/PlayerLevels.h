@@ -50,8 +50,9 @@ class PlayerLevels {
     // "*.json", and a file that is not a level (the reader's error is the message).
     static CopyResult CopyIn(const std::filesystem::path& source);
 
-    // Deletes a level file of the data folder; false when there was none. Throws FileError
-    // when it cannot be deleted, and std::invalid_argument for a name that is no level file.
+    // Deletes a level file of the data folder and forgets its best times; false when there
+    // was no file. Throws FileError when it cannot be deleted (its times are kept then), and
+    // std::invalid_argument for a name that is no level file.
     static bool Remove(const std::string& fileName);
 
     // The path of a level file of the data folder.

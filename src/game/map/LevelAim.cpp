@@ -123,18 +123,19 @@ std::optional<Vector2> LevelAim::PlaceOnViewEdge(const Rect& view, Vector2 cente
     const float halfH = objectSize.y / 2.0f;
     const Vector2 r = door - center;
 
-    enum class Edge { Top, Left, Right, Bottom };
+    // Each edge with the way into the view from it: the object is moved in by half its size
+    // that way and kept inside along the edge.
     struct EdgeLine {
-        Edge edge;
+        Vector2 inwards;
         Vector2 from;
         Vector2 to;
     };
     // The order matters: where the segment leaves through a corner, the later edge wins.
     const EdgeLine edges[] = {
-        {Edge::Top, {minX, maxY}, {maxX, maxY}},
-        {Edge::Left, {minX, minY}, {minX, maxY}},
-        {Edge::Right, {maxX, minY}, {maxX, maxY}},
-        {Edge::Bottom, {minX, minY}, {maxX, minY}},
+        {{0, -1}, {minX, maxY}, {maxX, maxY}},  // top
+        {{1, 0}, {minX, minY}, {minX, maxY}},   // left
+        {{-1, 0}, {maxX, minY}, {maxX, maxY}},  // right
+        {{0, 1}, {minX, minY}, {maxX, minY}},   // bottom
     };
 
     std::optional<Vector2> result;
@@ -144,23 +145,12 @@ std::optional<Vector2> LevelAim::PlaceOnViewEdge(const Rect& view, Vector2 cente
             continue;
         }
         Vector2 p = center + r * t;
-        switch (e.edge) {
-            case Edge::Top:
-                p.y -= halfH;
-                p.x = Clamp(p.x, minX + halfW, maxX - halfW);
-                break;
-            case Edge::Left:
-                p.x += halfW;
-                p.y = Clamp(p.y, minY + halfH, maxY - halfH);
-                break;
-            case Edge::Right:
-                p.x -= halfW;
-                p.y = Clamp(p.y, minY + halfH, maxY - halfH);
-                break;
-            case Edge::Bottom:
-                p.y += halfH;
-                p.x = Clamp(p.x, minX + halfW, maxX - halfW);
-                break;
+        if (e.inwards.x == 0) {
+            p.y += e.inwards.y * halfH;
+            p.x = Clamp(p.x, minX + halfW, maxX - halfW);
+        } else {
+            p.x += e.inwards.x * halfW;
+            p.y = Clamp(p.y, minY + halfH, maxY - halfH);
         }
         result = p;
     }

@@ -1,24 +1,10 @@
 #pragma once
 
-#include "game/map/BaseMapObject.h"
+#include "game/map/BlockingMapObject.h"
 
 namespace tarn {
 
-// Something standing on the map that the player cannot walk into. Only the strip ahead of
-// the player is tested: a player already overlapping it is not pushed out, it just cannot
-// step further in.
-class ObstacleObject : public BaseMapObject {
-  public:
-    static constexpr MapObjectKind Kind = MapObjectKind::Obstacle;
-    MapObjectKind GetKind() const override { return Kind; }
-
-    bool CanPlayerMove(const CanPlayerMoveQuestion& canPlayerMoveQuestion) override {
-        return !CheckIntersection(canPlayerMoveQuestion.moveRect);
-    }
-    VoteReach GetVoteReach(Rect& area) const override { return ReachOfColliders(area); }
-
-  protected:
-    void Initialization() override {}
-};
+// Something standing on the map that the player cannot walk into.
+class ObstacleObject : public BlockingMapObject<MapObjectKind::Obstacle> {};
 
 }  // namespace tarn

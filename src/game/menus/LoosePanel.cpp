@@ -1,9 +1,5 @@
 #include "game/menus/LoosePanel.h"
 
-#include <memory>
-
-#include "core/jobs/JobExecutor.h"
-#include "core/jobs/StartMethodJob.h"
 #include "core/messaging/EventId.h"
 #include "core/messaging/KelEventSystem.h"
 #include "engine/scene/GameObject.h"
@@ -12,23 +8,8 @@
 
 namespace tarn {
 
-namespace {
-
-constexpr float kShowDelay = 1.0f;  // seconds between the death and the panel
-
-}  // namespace
-
 void LoosePanel::OnCreate() {
     KelEventSystem::Instance().AddEventConsumer<&LoosePanel::OnDie>(EventId::PlayerDie, this);
-}
-
-void LoosePanel::OnDie() {
-    JobExecutor::Instance().AddJobToExecute(
-        std::make_shared<StartMethodJob>(RunMethod::Bind<&LoosePanel::Show>(this), kShowDelay));
-}
-
-void LoosePanel::Show() {
-    GetGameObject()->SetActive(true);
 }
 
 void LoosePanel::RestartLevel() {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/menus/EndOfLevelPanel.h"
 
 namespace tarn {
 
 // The play screen's lose panel: appears one second after the player dies.
-class LoosePanel : public Component {
+class LoosePanel : public EndOfLevelPanel {
   public:
     void RestartLevel();
     void GoToMainMenu();
@@ -14,8 +14,7 @@ class LoosePanel : public Component {
     void OnCreate() override;
 
   private:
-    void OnDie();
-    void Show();
+    void OnDie() { ShowLater(); }
 };
 
 }  // namespace tarn

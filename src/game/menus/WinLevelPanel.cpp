@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/jobs/JobExecutor.h"
-#include "core/jobs/StartMethodJob.h"
 #include "core/messaging/EventId.h"
 #include "core/messaging/KelEventSystem.h"
 #include "engine/scene/GameObject.h"
@@ -21,12 +19,6 @@
 
 namespace tarn {
 
-namespace {
-
-constexpr float kShowDelay = 1.0f;  // seconds between the win and the panel
-
-}  // namespace
-
 void WinLevelPanel::OnCreate() {
     // Registered at creation: before the preferences manager's consumer, which comes on its
     // first frame.
@@ -35,8 +27,7 @@ void WinLevelPanel::OnCreate() {
 
 void WinLevelPanel::OnWin() {
     KelEventSystem::Instance().SendEvent(EventId::StopSound, SoundId::PlayerMove);
-    JobExecutor::Instance().AddJobToExecute(
-        std::make_shared<StartMethodJob>(RunMethod::Bind<&WinLevelPanel::Show>(this), kShowDelay));
+    ShowLater();
     // The panel runs before the preferences manager has raised the progress for this win, so
     // it works out the progress this win leaves: the game is completed once that passes the
     // last level. Winning the next-to-last level thus still offers the last one, also when it
@@ -56,10 +47,6 @@ void WinLevelPanel::OnWin() {
     if (GameCompletedText != nullptr) {
         GameCompletedText->GetGameObject()->SetActive(completed && !outside);
     }
-}
-
-void WinLevelPanel::Show() {
-    GetGameObject()->SetActive(true);
 }
 
 bool WinLevelPanel::OutsideCatalogue() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/menus/EndOfLevelPanel.h"
 
 namespace tarn {
 
@@ -9,7 +9,7 @@ class Text;
 
 // The play screen's win panel: appears one second after the level is won and offers the next
 // level, or says the game is completed once there is no level left to open.
-class WinLevelPanel : public Component {
+class WinLevelPanel : public EndOfLevelPanel {
   public:
     Button* NextLevelButton = nullptr;
     Text* GameCompletedText = nullptr;
@@ -22,7 +22,6 @@ class WinLevelPanel : public Component {
 
   private:
     void OnWin();
-    void Show();
     static bool OutsideCatalogue();
 };
 

@@ -7,15 +7,11 @@
 
 namespace tarn {
 
-void DiePlayerState::Update() {
-    if (_animationStarted) {
-        return;
-    }
+void DiePlayerState::PlayEnding(PlayerAnimationController& animation) {
     KelEventSystem& events = KelEventSystem::Instance();
     events.SendEvent(EventId::PlaySound, SoundId::PlayerDie);
     events.SendEvent(EventId::StopSound, SoundId::PlayerMove);
-    _playerAnimationController->ChangeAnimation(PlayerAnimationStateEnum::Die);
-    _animationStarted = true;
+    animation.ChangeAnimation(PlayerAnimationStateEnum::Die);
 }
 
 }  // namespace tarn

@@ -1,26 +1,17 @@
 #pragma once
 
-#include "game/player/IPlayerState.h"
+#include "game/player/FinalPlayerState.h"
 
 namespace tarn {
 
-class PlayerAnimationController;
-
-// The player has been killed: one death cry, the footsteps silenced, the death animation. The
-// player never moves again in this state.
-class DiePlayerState : public IPlayerState {
+// The player has been killed: one death cry, the footsteps silenced, the death animation.
+// Dying twice does not cry twice.
+class DiePlayerState : public FinalPlayerState {
   public:
-    explicit DiePlayerState(PlayerAnimationController& playerAnimationController)
-        : _playerAnimationController(&playerAnimationController) {}
+    using FinalPlayerState::FinalPlayerState;
 
-    void Reset() override {}
-    void Move(Direction) override {}
-    void Update() override;
-
-  private:
-    PlayerAnimationController* _playerAnimationController;
-    // Set for the rest of the scene: dying twice does not cry twice.
-    bool _animationStarted = false;
+  protected:
+    void PlayEnding(PlayerAnimationController& animation) override;
 };
 
 }  // namespace tarn

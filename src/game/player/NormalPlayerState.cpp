@@ -4,8 +4,6 @@
 #include "core/messaging/KelEventSystem.h"
 #include "core/messaging/KelQuestionSystem.h"
 #include "core/messaging/QuestionId.h"
-#include "core/utils/DirectionHelper.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/services/Time.h"
 #include "game/audio/SoundId.h"
 #include "game/player/MainPlayerController.h"
@@ -14,29 +12,15 @@
 
 namespace tarn {
 
-NormalPlayerState::NormalPlayerState(MainPlayerController& mainPlayerController,
-                                     PlayerAnimationController& playerAnimationController,
-                                     PlayerStateDto& playerStateDto)
-    : _mainPlayerController(&mainPlayerController),
-      _playerAnimationController(&playerAnimationController),
-      _playerStateDto(&playerStateDto),
-      _moveDeltaCalculator(mainPlayerController.GetComponent<BoxCollider>()),
-      _eventSystem(&KelEventSystem::Instance()),
-      _questionSystem(&KelQuestionSystem::Instance()) {}
-
 void NormalPlayerState::MoveListener(Direction direction) {
-    const Direction old = _playerStateDto->moveDirection;
+    const Direction old = TakeDirection(direction);
     if (direction != Direction::None) {
-        _mainPlayerController->TurnClockwise(DirectionHelper::CalculateAngleBetween(
-            old, _playerStateDto->beforeStopDirection, direction));
         // Every command with a direction, a repeated one too: the sound manager restarts the
         // footsteps.
         _eventSystem->SendEvent(EventId::PlaySound, SoundId::PlayerMove);
     } else if (old != Direction::None) {
-        _playerStateDto->beforeStopDirection = old;
         _eventSystem->SendEvent(EventId::StopSound, SoundId::PlayerMove);
     }
-    _playerStateDto->moveDirection = direction;
     _playerAnimationController->ChangeAnimation(direction == Direction::None
                                                     ? PlayerAnimationStateEnum::Idle
                                                     : PlayerAnimationStateEnum::Run);

@@ -1,24 +1,15 @@
 #pragma once
 
-#include "game/player/IPlayerState.h"
-#include "game/player/MoveDeltaCalculator.h"
+#include "game/player/MovingPlayerState.h"
 
 namespace tarn {
-
-class KelEventSystem;
-class KelQuestionSystem;
-class MainPlayerController;
-class PlayerAnimationController;
-struct PlayerStateDto;
 
 // The player on foot: a held direction moves it every frame, each step first put to every map
 // object. A refused step leaves everything as it is, so the player keeps running on the spot
 // against a wall until the direction changes.
-class NormalPlayerState : public IPlayerState {
+class NormalPlayerState : public MovingPlayerState {
   public:
-    NormalPlayerState(MainPlayerController& mainPlayerController,
-                      PlayerAnimationController& playerAnimationController,
-                      PlayerStateDto& playerStateDto);
+    using MovingPlayerState::MovingPlayerState;
 
     void Reset() override {}
     void Move(Direction direction) override { MoveListener(direction); }
@@ -29,13 +20,6 @@ class NormalPlayerState : public IPlayerState {
 
   private:
     void MoveListener(Direction direction);
-
-    MainPlayerController* _mainPlayerController;
-    PlayerAnimationController* _playerAnimationController;
-    PlayerStateDto* _playerStateDto;
-    MoveDeltaCalculator _moveDeltaCalculator;
-    KelEventSystem* _eventSystem;
-    KelQuestionSystem* _questionSystem;
 };
 
 }  // namespace tarn

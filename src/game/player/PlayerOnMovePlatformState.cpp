@@ -4,8 +4,6 @@
 #include "core/messaging/KelEventSystem.h"
 #include "core/messaging/KelQuestionSystem.h"
 #include "core/messaging/QuestionId.h"
-#include "core/utils/DirectionHelper.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/services/Time.h"
 #include "game/audio/SoundId.h"
 #include "game/player/MainPlayerController.h"
@@ -14,33 +12,12 @@
 
 namespace tarn {
 
-PlayerOnMovePlatformState::PlayerOnMovePlatformState(
-    MainPlayerController& mainPlayerController,
-    PlayerAnimationController& playerAnimationController, PlayerStateDto& playerStateDto)
-    : _mainPlayerController(&mainPlayerController),
-      _playerAnimationController(&playerAnimationController),
-      _playerStateDto(&playerStateDto),
-      _moveDeltaCalculator(mainPlayerController.GetComponent<BoxCollider>()),
-      _eventSystem(&KelEventSystem::Instance()),
-      _questionSystem(&KelQuestionSystem::Instance()) {}
-
 void PlayerOnMovePlatformState::Reset() {
     _goToIdleState = false;
     // The player is carried, not walking: the footsteps of the step that brought it on stop
     // here. Nothing else would stop them, since a release of the button during the ride only
     // clears the direction, and the hand-back's stop then finds nothing to stop.
     _eventSystem->SendEvent(EventId::StopSound, SoundId::PlayerMove);
-}
-
-void PlayerOnMovePlatformState::MoveListener(Direction direction) {
-    const Direction old = _playerStateDto->moveDirection;
-    if (direction != Direction::None) {
-        _mainPlayerController->TurnClockwise(DirectionHelper::CalculateAngleBetween(
-            old, _playerStateDto->beforeStopDirection, direction));
-    } else if (old != Direction::None) {
-        _playerStateDto->beforeStopDirection = old;
-    }
-    _playerStateDto->moveDirection = direction;
 }
 
 void PlayerOnMovePlatformState::Update() {

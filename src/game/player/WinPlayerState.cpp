@@ -4,12 +4,8 @@
 
 namespace tarn {
 
-void WinPlayerState::Update() {
-    if (_animationRun) {
-        return;
-    }
-    _playerAnimationController->ChangeAnimation(PlayerAnimationStateEnum::Win);
-    _animationRun = true;
+void WinPlayerState::PlayEnding(PlayerAnimationController& animation) {
+    animation.ChangeAnimation(PlayerAnimationStateEnum::Win);
 }
 
 }  // namespace tarn

@@ -1,25 +1,16 @@
 #pragma once
 
-#include "game/player/IPlayerState.h"
+#include "game/player/FinalPlayerState.h"
 
 namespace tarn {
 
-class PlayerAnimationController;
-
-// The level is won: the player stands and cheers, once.
-class WinPlayerState : public IPlayerState {
+// The level is won: the player stands and cheers, once; winning again does not replay it.
+class WinPlayerState : public FinalPlayerState {
   public:
-    explicit WinPlayerState(PlayerAnimationController& playerAnimationController)
-        : _playerAnimationController(&playerAnimationController) {}
+    using FinalPlayerState::FinalPlayerState;
 
-    void Reset() override {}
-    void Move(Direction) override {}
-    void Update() override;
-
-  private:
-    PlayerAnimationController* _playerAnimationController;
-    // Set for the rest of the scene: winning again does not replay the cheer.
-    bool _animationRun = false;
+  protected:
+    void PlayEnding(PlayerAnimationController& animation) override;
 };
 
 }  // namespace tarn

@@ -17,6 +17,7 @@
 #include "core/ui/UIToPointByEventMover.h"
 #include "engine/base/Log.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/resources/ObjectTree.h"
 #include "engine/support/PresentationFixture.h"
 #include "engine/ui/Button.h"
 
@@ -53,7 +54,7 @@ TEST_F(UiKit, ButtonsTellTheBusAndShowAndHideAPanelThatHidItselfOnLoad) {
 
     std::vector<Value> sent;
     KelEventSystem::Instance().AddEventConsumer(
-        AnyEvent(EventId::PauseButtonPressed),  // to see the payload the button attaches
+        AnyEvent(EventId::PlaySound),  // to see the payload the button attaches
         Event::FromCallable([&](const Value& v) { sent.push_back(v); }));
     Click("Canvas/Pause");
     ASSERT_EQ(sent.size(), 1u);
@@ -154,6 +155,57 @@ TEST_F(UiKit, EveryComponentTakesItsSettingsFromFilesAndBadIdentifiersAreReporte
     EXPECT_EQ(mesh.vertices.size(), 72u);
     EXPECT_EQ(mesh.TriangleCount(), 36u);
     EXPECT_EQ(mesh.vertices[2], Vector3(2, -1, 2));
+}
+
+TEST_F(UiKit, AnEventButtonWhosePayloadTheEventDoesNotTakeIsReportedAsTheScreenLoads) {
+    struct Case {
+        const char* event;
+        const char* value;
+        const char* error;  // "" for none
+    };
+    const Case cases[] = {
+        {"EventId.PauseButtonPressed", "", ""},
+        {"EventId.PlaySound", "EventId.StopPlayer", ""},  // any identifier is a Guid
+        {"EventId.PlaySound", "", ""},
+        {"00000000-0000-4000-8000-000000000001", "EventId.StopPlayer", ""},  // made at run time
+        {"EventId.PauseButtonPressed", "EventId.StopPlayer",
+         "Button: EventButton.EventValue: EventId.PauseButtonPressed carries no payload "
+         "(expected: none)"},
+        {"EventId.MovePlayer", "",
+         "Button: EventButton.EventId: EventId.MovePlayer carries a "
+         "Vector2 (expected: Vector2), which a button cannot send"},
+        {"EventId.ObtainKey", "EventId.StopPlayer",
+         "Button: EventButton.EventId: EventId.ObtainKey carries a KeyType (expected: KeyType)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.event) + " with " + c.value);
+        LogCapture log;
+        ObjectTreeBuilder builder(engine.GetScene(), registry);
+        const nlohmann::json screen = {
+            {"objects",
+             {{{"name", "Button"},
+               {"components",
+                {{{"type", "EventButton"}, {"EventId", c.event}, {"EventValue", c.value}}}}}}}};
+        std::vector<GameObject*> roots = builder.BuildScreen(screen, "Screens/Pause");
+        ASSERT_EQ(roots.size(), 1u) << "the screen loads";
+        const auto* button = roots[0]->GetComponent<EventButton>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->EventId.IsEmpty()) << "the fields are read all the same";
+        std::string said;
+        for (const LogCapture::Line& line : log.Lines()) {
+            said += line.text + "\n";
+        }
+        if (*c.error == '\0') {
+            EXPECT_EQ(log.Count(LogLevel::Error), 0) << said;
+        } else {
+            EXPECT_EQ(log.Count(LogLevel::Error), 1) << "once, for one of the two fields\n" << said;
+            EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("Screens/Pause: ") + c.error))
+                << said;
+        }
+        for (GameObject* root : roots) {
+            engine.GetScene().Destroy(root);
+        }
+    }
 }
 
 TEST(SeamlessBackgroundGrid, TilesFromTheStartPointOnePastTheSizeAndUnusedSlotsStayZero) {

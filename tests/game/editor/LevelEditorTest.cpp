@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/Files.h"
+#include "engine/services/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -94,6 +95,7 @@ class LevelEditorTest : public PlayFixture {
     std::string Message() { return Editor().MessageText->GetText(); }
 
     std::unique_ptr<NullBackend> backend;
+    ScopedPrefsStore keepPrefs;  // the session opens the data folder's store
     std::unique_ptr<GameSession> session;
 };
 

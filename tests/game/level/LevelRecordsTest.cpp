@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <filesystem>
@@ -103,6 +105,29 @@ TEST_F(LevelRecordsTest, AFileThatCannotBeWrittenKeepsTheRecordsForTheRun) {
     EXPECT_TRUE(records.Record(1, 100, 0.1f));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Level records cannot be saved"));
     EXPECT_EQ(records.Best(1), (LevelTime{100, 10.0}));
+}
+
+TEST_F(LevelRecordsTest, ForgettingAPlayerLevelTakesEveryTimeOfItsFileAndNothingElse) {
+    LevelRecords mine;
+    EXPECT_TRUE(mine.ForgetPlayerLevel("maze.json"));
+    EXPECT_TRUE(_data.Names().empty()) << "no time of it anywhere: nothing is written";
+
+    ASSERT_TRUE(mine.Record("maze.json#00000000000000aa", 300, 1.0f / 60));
+    ASSERT_TRUE(mine.Record("maze-2.json#00000000000000aa", 320, 1.0f / 60));
+    ASSERT_TRUE(mine.Record(2, 100, 1.0f / 60));
+    // Another copy of the game wins the maze as it was before an edit, after this one read
+    // the file.
+    ASSERT_TRUE(LevelRecords().Record("maze.json#00000000000000bb", 400, 1.0f / 60));
+
+    EXPECT_TRUE(mine.ForgetPlayerLevel("maze.json"));
+    const LevelRecords reread;
+    for (const LevelRecords* records : {&std::as_const(mine), &reread}) {
+        EXPECT_FALSE(records->Best("maze.json#00000000000000aa"));
+        EXPECT_FALSE(records->Best("maze.json#00000000000000bb"));
+        EXPECT_EQ(records->Best("maze-2.json#00000000000000aa"), (LevelTime{320, 5.333}));
+        EXPECT_EQ(records->Best(2), (LevelTime{100, 1.667}));
+    }
+    EXPECT_EQ(_data.Names(), (std::set<std::string>{"level_records.json"}));
 }
 
 // The play screen's timer: from the player's first step to the win, recorded for levels of

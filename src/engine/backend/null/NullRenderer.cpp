@@ -89,37 +89,50 @@ void NullRenderer::BeginFrame(const Color& clear) {
     _clip.reset();
 }
 
-void NullRenderer::DrawSprite(const SpriteDraw& sprite) {
-    if (!_recording) {
-        return;
+DrawCommand& NullRenderer::Append(DrawCommand::Kind kind) {
+    // A command of an earlier frame lends its texts' storage, so that recording a frame
+    // like the one before allocates nothing. Only the part of a command's kind is ever set,
+    // so a lent command of another kind has that one part to clear.
+    if (_spareNext < _spare.size()) {
+        _current.commands.push_back(std::move(_spare[_spareNext++]));
+    } else {
+        _current.commands.emplace_back();
     }
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Sprite;
-    c.sprite = sprite;
+    DrawCommand& c = _current.commands.back();
+    if (c.kind != kind) {
+        switch (c.kind) {
+            case DrawCommand::Kind::Sprite:
+                c.sprite = {};
+                break;
+            case DrawCommand::Kind::Rect:
+                c.rect = {};
+                break;
+            case DrawCommand::Kind::Text:
+                c.text = {};
+                break;
+        }
+        c.kind = kind;
+    }
     c.clip = _clip;
-    _current.commands.push_back(std::move(c));
+    return c;
+}
+
+void NullRenderer::DrawSprite(const SpriteDraw& sprite) {
+    if (_recording) {
+        Append(DrawCommand::Kind::Sprite).sprite = sprite;
+    }
 }
 
 void NullRenderer::FillRect(const RectDraw& rect) {
-    if (!_recording) {
-        return;
+    if (_recording) {
+        Append(DrawCommand::Kind::Rect).rect = rect;
     }
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Rect;
-    c.rect = rect;
-    c.clip = _clip;
-    _current.commands.push_back(std::move(c));
 }
 
 void NullRenderer::DrawText(const TextDraw& text) {
-    if (!_recording) {
-        return;
+    if (_recording) {
+        Append(DrawCommand::Kind::Text).text = text;
     }
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Text;
-    c.text = text;
-    c.clip = _clip;
-    _current.commands.push_back(std::move(c));
 }
 
 void NullRenderer::SetClip(const std::optional<Rect>& clip) {
@@ -127,11 +140,13 @@ void NullRenderer::SetClip(const std::optional<Rect>& clip) {
 }
 
 void NullRenderer::EndFrame() {
-    // The frame ended becomes the last one; the one before lends its storage to the next.
+    // The frame ended becomes the last one; the one before lends its commands to the next.
     std::swap(_last, _current);
     _current.width = 0;
     _current.height = 0;
     _current.clear = Color();
+    std::swap(_current.commands, _spare);
+    _spareNext = 0;
     _current.commands.clear();
     _clip.reset();
     ++_framesPresented;

@@ -71,10 +71,16 @@ class NullRenderer : public IRenderer {
     int FramesPresented() const { return _framesPresented; }
 
   private:
+    // A new command at the end of the frame being drawn, of that kind, in the clip in force.
+    DrawCommand& Append(DrawCommand::Kind kind);
+
     int _width;
     int _height;
     RecordedFrame _current;
     RecordedFrame _last;
+    // The commands of the frame before the last, from _spareNext on not yet lent again.
+    std::vector<DrawCommand> _spare;
+    std::size_t _spareNext = 0;
     std::optional<Rect> _clip;
     int _framesPresented = 0;
     bool _recording = true;

@@ -1,10 +1,10 @@
-#include "game/map/MapSizeObject.h"
+#include "game/map/EditorMarkerObject.h"
 
 #include "game/map/BaseMapObject.h"
 
 namespace tarn {
 
-std::int32_t MapSizeObject::GetId() const {
+std::int32_t NewEditorMarkerId() {
     return BaseMapObject::_mapObjectCounter++;
 }
 
