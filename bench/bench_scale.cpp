@@ -179,6 +179,26 @@ void BM_FrameWalking(benchmark::State& state) {
     Frames(state, true);
 }
 
+// The level editor opened on the room: its session started and its first frame run, as
+// BM_Load does for play.
+void BM_EditorOpen(benchmark::State& state) {
+    RunOptions options = Options(static_cast<int>(state.range(0)), false);
+    options.editor = true;
+    LogCapture quiet;
+    NullBackend backend;
+    for (auto _ : state) {
+        GameSession session(options, true);
+        if (!session.Start()) {
+            state.SkipWithError(session.Error().c_str());
+            return;
+        }
+        session.Frame();
+        state.PauseTiming();
+        session.Finish();
+        state.ResumeTiming();
+    }
+}
+
 void BM_EditorScroll(benchmark::State& state) {
     RunOptions options = Options(static_cast<int>(state.range(0)), false);
     options.editor = true;
@@ -228,6 +248,7 @@ void SizesDrawnAndNot(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_FrameStanding)->Apply(SizesDrawnAndNot)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameWalking)->Apply(SizesDrawnAndNot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditorOpen)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_EditorScroll)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
