@@ -188,19 +188,7 @@ struct ObjectTreeBuilder::Impl {
         if (scope.root != nullptr) {
             return scope.root->Find(path);
         }
-        while (!path.empty() && path.front() == '/') {
-            path.remove_prefix(1);
-        }
-        std::size_t slash = path.find('/');
-        std::string_view first = path.substr(0, slash);
-        std::string_view rest =
-            slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-        for (GameObject* top : scope.tops) {
-            if (top->GetName() == first) {
-                return top->Find(rest);
-            }
-        }
-        return nullptr;
+        return FindAmong(scope.tops, path);
     }
 
     void ResolveReferences(Scope& scope) {

@@ -163,13 +163,14 @@ struct FieldTraits<M> {
     }
 };
 
-template <>
-struct FieldTraits<std::string> {
-    static constexpr FieldKind kind = FieldKind::Text;
+// A field of a type one reader takes whole.
+template <class T, FieldKind K, std::string (*Read)(const nlohmann::json&, T&)>
+struct WholeFieldTraits {
+    static constexpr FieldKind kind = K;
     static bool Whole(const nlohmann::json&) { return true; }
-    static std::string Set(const nlohmann::json& j, const Access<std::string>& at, FieldContext&) {
-        std::string v;
-        std::string error = ReadText(j, v);
+    static std::string Set(const nlohmann::json& j, const Access<T>& at, FieldContext&) {
+        T v{};
+        std::string error = Read(j, v);
         if (error.empty()) {
             at() = std::move(v);
         }
@@ -178,46 +179,13 @@ struct FieldTraits<std::string> {
 };
 
 template <>
-struct FieldTraits<Vector2> {
-    static constexpr FieldKind kind = FieldKind::Vector2;
-    static bool Whole(const nlohmann::json&) { return true; }
-    static std::string Set(const nlohmann::json& j, const Access<Vector2>& at, FieldContext&) {
-        Vector2 v;
-        std::string error = ReadVector2(j, v);
-        if (error.empty()) {
-            at() = v;
-        }
-        return error;
-    }
-};
-
+struct FieldTraits<std::string> : WholeFieldTraits<std::string, FieldKind::Text, ReadText> {};
 template <>
-struct FieldTraits<Vector3> {
-    static constexpr FieldKind kind = FieldKind::Vector3;
-    static bool Whole(const nlohmann::json&) { return true; }
-    static std::string Set(const nlohmann::json& j, const Access<Vector3>& at, FieldContext&) {
-        Vector3 v;
-        std::string error = ReadVector3(j, v);
-        if (error.empty()) {
-            at() = v;
-        }
-        return error;
-    }
-};
-
+struct FieldTraits<Vector2> : WholeFieldTraits<Vector2, FieldKind::Vector2, ReadVector2> {};
 template <>
-struct FieldTraits<Color> {
-    static constexpr FieldKind kind = FieldKind::Color;
-    static bool Whole(const nlohmann::json&) { return true; }
-    static std::string Set(const nlohmann::json& j, const Access<Color>& at, FieldContext&) {
-        Color v;
-        std::string error = ReadColor(j, v);
-        if (error.empty()) {
-            at() = v;
-        }
-        return error;
-    }
-};
+struct FieldTraits<Vector3> : WholeFieldTraits<Vector3, FieldKind::Vector3, ReadVector3> {};
+template <>
+struct FieldTraits<Color> : WholeFieldTraits<Color, FieldKind::Color, ReadColor> {};
 
 template <class M>
 requires std::is_enum_v<M>
@@ -234,27 +202,36 @@ struct FieldTraits<M> {
     }
 };
 
+// A reference field: the path is read now and followed once the whole tree is built; `pick`
+// turns the object found into the field's value (nullptr when it does not fit).
+template <class P, class Pick>
+std::string SetReference(const nlohmann::json& j, const Access<P>& at, FieldContext& ctx,
+                         Pick pick) {
+    std::string path;
+    bool isNull = false;
+    std::string error = ReadPath(j, path, isNull);
+    if (!error.empty()) {
+        return error;
+    }
+    if (isNull) {
+        at() = nullptr;
+        return {};
+    }
+    ctx.DeferReference(std::move(path), [at, pick](GameObject* target) {
+        P value = target != nullptr ? pick(target) : nullptr;
+        at() = value;
+        return value != nullptr;
+    });
+    return {};
+}
+
 template <>
 struct FieldTraits<GameObject*> {
     static constexpr FieldKind kind = FieldKind::ObjectRef;
     static bool Whole(const nlohmann::json&) { return false; }
     static std::string Set(const nlohmann::json& j, const Access<GameObject*>& at,
                            FieldContext& ctx) {
-        std::string path;
-        bool isNull = false;
-        std::string error = ReadPath(j, path, isNull);
-        if (!error.empty()) {
-            return error;
-        }
-        if (isNull) {
-            at() = nullptr;
-            return {};
-        }
-        ctx.DeferReference(std::move(path), [at](GameObject* target) {
-            at() = target;
-            return target != nullptr;
-        });
-        return {};
+        return SetReference(j, at, ctx, [](GameObject* target) { return target; });
     }
 };
 
@@ -264,22 +241,8 @@ struct FieldTraits<C*> {
     static constexpr FieldKind kind = FieldKind::ComponentRef;
     static bool Whole(const nlohmann::json&) { return false; }
     static std::string Set(const nlohmann::json& j, const Access<C*>& at, FieldContext& ctx) {
-        std::string path;
-        bool isNull = false;
-        std::string error = ReadPath(j, path, isNull);
-        if (!error.empty()) {
-            return error;
-        }
-        if (isNull) {
-            at() = nullptr;
-            return {};
-        }
-        ctx.DeferReference(std::move(path), [at](GameObject* target) {
-            C* c = target != nullptr ? target->template GetComponent<C>() : nullptr;
-            at() = c;
-            return c != nullptr;
-        });
-        return {};
+        return SetReference(j, at, ctx,
+                            [](GameObject* target) { return target->template GetComponent<C>(); });
     }
 };
 

@@ -115,7 +115,7 @@ void Scene::RebuildRootView() {
     }
 }
 
-GameObject* Scene::Find(std::string_view path) const {
+GameObject* FindAmong(const std::vector<GameObject*>& tops, std::string_view path) {
     while (!path.empty() && path.front() == '/') {
         path.remove_prefix(1);
     }
@@ -123,12 +123,16 @@ GameObject* Scene::Find(std::string_view path) const {
     std::string_view first = path.substr(0, slash);
     std::string_view rest =
         slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-    for (GameObject* root : _rootView) {
-        if (root->GetName() == first) {
-            return root->Find(rest);
+    for (GameObject* top : tops) {
+        if (top->GetName() == first) {
+            return top->Find(rest);
         }
     }
     return nullptr;
+}
+
+GameObject* Scene::Find(std::string_view path) const {
+    return FindAmong(_rootView, path);
 }
 
 void Scene::Destroy(GameObject* object) {

@@ -189,4 +189,8 @@ class Scene {
     std::uint64_t _treeVersion = 0;
 };
 
+// The object at `path` ("Top/Child/..."; leading slashes ignored) among `tops` and their
+// children; nullptr when there is none.
+GameObject* FindAmong(const std::vector<GameObject*>& tops, std::string_view path);
+
 }  // namespace tarn
