@@ -2,8 +2,8 @@
 // screen, recorded solutions win in the page with the frame counts of the native program, a
 // finger on the Right button and a controller's D-pad walk the player, the saved data
 // survives a reload, a tab closed during a save and two tabs saving records, the page fills
-// the screen from a phone's button and the settings' switch, sounds play, and Share reaches
-// the share sheet or the clipboard.
+// the screen from a phone's button and the settings' switch, sounds play, Share reaches
+// the share sheet or the clipboard, and a level file dropped on the page joins My levels.
 //
 //   node tests/web/run.js [--web build/web] [--native build/release/tarnhollow]
 'use strict';
@@ -494,6 +494,80 @@ test('Share hands the link to the share sheet, or to the clipboard without one',
     assert.deepEqual(log.errors, []);
     await page.close();
   }
+});
+
+// Files dropped on the page as a player drops them from a file manager: one drop event
+// holding them all. Tells whether the page let the drop happen.
+async function dropFiles(page, files) {
+  return page.evaluate(list => {
+    const transfer = new DataTransfer();
+    for (const f of list) {
+      const content = f.size ? new Uint8Array(f.size) : f.text;
+      transfer.items.add(new File([content], f.name, {type: 'application/json'}));
+    }
+    const canvas = document.getElementById('canvas');
+    const event = type => new DragEvent(type, {dataTransfer: transfer, bubbles: true, cancelable: true});
+    const allowed = !canvas.dispatchEvent(event('dragover'));
+    canvas.dispatchEvent(event('drop'));
+    return allowed;
+  }, files);
+}
+
+test('a level file dropped on the page joins My levels and stays after a reload', async (browser, base) => {
+  const context = await browser.createBrowserContext();
+  const {page, log} = await open(context, base, '?probe');
+  await waitForFrames(page, 5);
+  const level = fs.readFileSync(path.join(root, 'tests', 'fixtures', 'play', 'corridor.json'), 'utf8');
+  const texts = () => page.evaluate(() => Module.tarnTexts);
+  // (A long message is drawn on several lines.)
+  const shows = text => page.waitForFunction(t => Module.tarnTexts.some(s => s.replace(/\s+/g, ' ').indexOf(t) >= 0),
+                                             {timeout: 20000}, text);
+  // From the main menu the drop opens My levels; the next drops land on the list itself,
+  // and a taken name gets a number.
+  assert.ok(await dropFiles(page, [{name: 'corridor.json', text: level}]), 'the page allows the drop');
+  await waitForLine(log, /Added the level \/data\/corridor\.json$/, 20000);
+  await shows('“corridor” was added to My levels.');
+  await dropFiles(page, [{name: 'corridor.json', text: level}]);
+  await waitForLine(log, /Added the level \/data\/corridor-2\.json$/, 20000);
+  await shows('“corridor-2” was added to My levels.');
+  await waitForFrames(page, (await page.evaluate(() => Module.tarnFrames)) + 10);
+  fs.writeFileSync(path.join(webDir, '..', 'web-dropped-level.png'), await page.screenshot({type: 'png'}));
+  assert.ok((await texts()).includes('corridor') && (await texts()).includes('corridor-2'),
+            'the list shows ' + JSON.stringify(await texts()));
+
+  // What is not a level is refused with the reader's reason, and nothing is added.
+  const refused = [
+    [{name: 'notes.json', text: '{"mapCenter": [1, 2'}, /“notes” was not added: .+/],
+    [{name: 'picture.png', text: 'PNG'}, /“picture” was not added: .*not a level file/],
+    [{name: 'huge.json', size: (16 << 20) + 5}, /“huge” was not added: .*larger than 16 MiB/],
+  ];
+  for (const [file, reason] of refused) {
+    const before = log.lines.length;
+    await dropFiles(page, [file]);
+    await waitForLine({get lines() { return log.lines.slice(before); }, errors: log.errors},
+                      new RegExp('The dropped file .*' + file.name.replace('.', '\\.') + ' was not added'), 20000);
+    await page.waitForFunction(r => Module.tarnTexts.some(t => new RegExp(r).test(t.replace(/\s+/g, ' '))),
+                               {timeout: 20000}, reason.source)
+      .catch(async e => { throw new Error(file.name + ': ' + JSON.stringify(await texts()) + '\n' + e); });
+  }
+  const kept = () => page.evaluate(() => Module.FS.readdir('/data').filter(n => n.endsWith('.json')).sort());
+  assert.deepEqual((await kept()).filter(n => n.startsWith('corridor') || n.startsWith('notes') || n.startsWith('huge')),
+                   ['corridor-2.json', 'corridor.json']);
+  assert.equal(await page.evaluate(() => Module.FS.readFile('/data/corridor.json', {encoding: 'utf8'})), level);
+  // The dropped files themselves are not kept: the page lets them go once the game has read them.
+  await page.waitForFunction(() => Module.FS.readdir('/dropped').every(n => n === '.' || n === '..'),
+                             {timeout: 5000});
+  await page.evaluate(() => Module.tarnStored());
+
+  // After a reload the levels are still there: a refused drop opens the list to look.
+  await page.goto(base + '/index.html?probe');
+  await waitForFrames(page, 5);
+  await dropFiles(page, [{name: 'notes.json', text: 'not a level'}]);
+  await shows('“notes” was not added');
+  await page.waitForFunction(() => Module.tarnTexts.includes('corridor') && Module.tarnTexts.includes('corridor-2'),
+                             {timeout: 20000});
+  assert.deepEqual(log.errors, []);
+  await context.close();
 });
 
 async function main() {

@@ -118,6 +118,12 @@ EMSCRIPTEN_KEEPALIVE void tarn_web_typed(const char* text) {
     }
 }
 
+EMSCRIPTEN_KEEPALIVE void tarn_web_drop(const char* path) {
+    if (tarn::WebBackend* b = tarn::WebBackend::Current()) {
+        b->input.FileDrop(path);
+    }
+}
+
 EMSCRIPTEN_KEEPALIVE void tarn_web_blur() {
     if (tarn::WebBackend* b = tarn::WebBackend::Current()) {
         b->input.ReleaseAll();

@@ -204,12 +204,78 @@ mergeInto(LibraryManager.library, {
         ccall('tarn_web_key', null, ['string', 'number'], [e.code, 0]);
       });
       window.addEventListener('blur', function() { Module['_tarn_web_blur'](); });
+      // A file dragged over the page may be dropped anywhere on it.
+      var files = function(e) {
+        return e.dataTransfer && Array.prototype.indexOf.call(e.dataTransfer.types, 'Files') >= 0;
+      };
+      window.addEventListener('dragover', function(e) {
+        if (!files(e)) return;
+        e.preventDefault();
+        e.dataTransfer.dropEffect = 'copy';
+      });
+      window.addEventListener('drop', function(e) {
+        if (!files(e)) return;
+        e.preventDefault();
+        TW.dropFiles(Array.prototype.slice.call(e.dataTransfer.files));
+      });
       document.addEventListener('visibilitychange', function() {
         // Music and sounds hold while the tab is hidden.
         if (TW.audio) {
           if (document.hidden) TW.audio.suspend(); else TW.audio.resume();
         }
       });
+    },
+
+    // Dropped files wait in the page's memory, outside the kept data folder, until the game
+    // has taken them in: the game copies a level into its data folder, which is what is kept.
+    dropFolder: '/dropped',
+    drops: 0,
+    // The longest file the game reads whole. A longer file is read only this far and one
+    // byte beyond, so that the game sees it is too long and says so.
+    dropLimit: 16 * 1024 * 1024,
+
+    // The dropped files, each under its own base name in a folder of its own, handed to the
+    // game in the order they were dropped.
+    dropFiles: function(list) {
+      var drop = TW.dropFolder + '/' + (++TW.drops);
+      Promise.all(list.map(function(file) {
+        return file.slice(0, TW.dropLimit + 1).arrayBuffer().then(function(bytes) {
+          return {name: file.name, bytes: new Uint8Array(bytes)};
+        }, function(error) {
+          console.warn('tarnhollow: the dropped file ' + file.name + ' cannot be read: ' + error);
+          return null;
+        });
+      })).then(function(read) {
+        var paths = [];
+        read.forEach(function(file) {
+          if (!file) return;
+          // Only the base name: no folders, nothing that leads out of the drop's folder. The
+          // game refuses a name that is no good for a level file.
+          var name = file.name.split(/[\\/]/).pop();
+          if (name === '' || name === '.' || name === '..') {
+            console.warn('tarnhollow: a dropped file named "' + file.name + '" is not taken in');
+            return;
+          }
+          var path = drop + '/' + name;
+          TW.mkdirs(path);
+          FS.writeFile(path, file.bytes);
+          paths.push(path);
+        });
+        paths.forEach(function(path) { ccall('tarn_web_drop', null, ['string'], [path]); });
+        // The game reads them on its next frame; two frames later they go.
+        requestAnimationFrame(function() {
+          requestAnimationFrame(function() { TW.removeDrop(drop); });
+        });
+      });
+    },
+
+    removeDrop: function(folder) {
+      try {
+        FS.readdir(folder).forEach(function(name) {
+          if (name !== '.' && name !== '..') FS.unlink(folder + '/' + name);
+        });
+        FS.rmdir(folder);
+      } catch (e) {}
     },
 
     mkdirs: function(file) {

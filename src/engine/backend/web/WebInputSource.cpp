@@ -149,6 +149,10 @@ void WebInputSource::Wheel(Vector2 at, float steps) {
     }
 }
 
+void WebInputSource::FileDrop(std::string path) {
+    _queue.push_back(InputEvent::FileDrop(std::move(path)));
+}
+
 void WebInputSource::ReleaseAll() {
     _held.ReleaseKeys(_queue);
     _controller = 0;

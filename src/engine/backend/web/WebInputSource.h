@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace tarn {
 // bottom-left corner. The mouse is pointer 0; each finger (or pen) gets the lowest free
 // pointer number from 1 while it touches. A controller's D-pad stands for the arrow keys, its
 // B and Back buttons for Escape, A for Enter. Held keys are let go when the page loses focus.
+// A file dropped on the page is a FileDrop, as on the desktop window.
 class WebInputSource : public IInputSource {
   public:
     static constexpr int kMousePointer = 0;
@@ -28,6 +30,8 @@ class WebInputSource : public IInputSource {
     // The controller buttons held now, by the standard gamepad layout's numbers (bit n is
     // button n); polled once a frame.
     void Controller(std::uint32_t buttons);
+    // A file dropped on the page, copied by the page into its memory at `path`.
+    void FileDrop(std::string path);
     void ReleaseAll();
 
     void Poll(std::vector<InputEvent>& out) override;
