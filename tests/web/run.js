@@ -523,17 +523,20 @@ test('a level file dropped on the page joins My levels and stays after a reload'
   const shows = text => page.waitForFunction(t => Module.tarnTexts.some(s => s.replace(/\s+/g, ' ').indexOf(t) >= 0),
                                              {timeout: 20000}, text);
   // From the main menu the drop opens My levels; the next drops land on the list itself,
-  // and a taken name gets a number.
+  // and a taken name gets a number. Two files of one drop may have the same name (from two
+  // folders): both come in, in the order dropped.
   assert.ok(await dropFiles(page, [{name: 'corridor.json', text: level}]), 'the page allows the drop');
   await waitForLine(log, /Added the level \/data\/corridor\.json$/, 20000);
   await shows('“corridor” was added to My levels.');
-  await dropFiles(page, [{name: 'corridor.json', text: level}]);
-  await waitForLine(log, /Added the level \/data\/corridor-2\.json$/, 20000);
-  await shows('“corridor-2” was added to My levels.');
+  const other = level.trimEnd() + '\n\n';
+  await dropFiles(page, [{name: 'corridor.json', text: level}, {name: 'corridor.json', text: other}]);
+  await waitForLine(log, /Added the level \/data\/corridor-3\.json$/, 20000);
+  await shows('“corridor-3” was added to My levels.');
   await waitForFrames(page, (await page.evaluate(() => Module.tarnFrames)) + 10);
   fs.writeFileSync(path.join(webDir, '..', 'web-dropped-level.png'), await page.screenshot({type: 'png'}));
-  assert.ok((await texts()).includes('corridor') && (await texts()).includes('corridor-2'),
-            'the list shows ' + JSON.stringify(await texts()));
+  const listed = await texts();
+  assert.ok(['corridor', 'corridor-2', 'corridor-3'].every(n => listed.includes(n)),
+            'the list shows ' + JSON.stringify(listed));
 
   // What is not a level is refused with the reader's reason, and nothing is added.
   const refused = [
@@ -552,8 +555,10 @@ test('a level file dropped on the page joins My levels and stays after a reload'
   }
   const kept = () => page.evaluate(() => Module.FS.readdir('/data').filter(n => n.endsWith('.json')).sort());
   assert.deepEqual((await kept()).filter(n => n.startsWith('corridor') || n.startsWith('notes') || n.startsWith('huge')),
-                   ['corridor-2.json', 'corridor.json']);
-  assert.equal(await page.evaluate(() => Module.FS.readFile('/data/corridor.json', {encoding: 'utf8'})), level);
+                   ['corridor-2.json', 'corridor-3.json', 'corridor.json']);
+  const read = name => page.evaluate(n => Module.FS.readFile('/data/' + n, {encoding: 'utf8'}), name);
+  assert.deepEqual([await read('corridor.json'), await read('corridor-2.json'), await read('corridor-3.json')],
+                   [level, level, other]);
   // The dropped files themselves are not kept: the page lets them go once the game has read them.
   await page.waitForFunction(() => Module.FS.readdir('/dropped').every(n => n === '.' || n === '..'),
                              {timeout: 5000});
@@ -564,7 +569,7 @@ test('a level file dropped on the page joins My levels and stays after a reload'
   await waitForFrames(page, 5);
   await dropFiles(page, [{name: 'notes.json', text: 'not a level'}]);
   await shows('“notes” was not added');
-  await page.waitForFunction(() => Module.tarnTexts.includes('corridor') && Module.tarnTexts.includes('corridor-2'),
+  await page.waitForFunction(() => ['corridor', 'corridor-2', 'corridor-3'].every(n => Module.tarnTexts.includes(n)),
                              {timeout: 20000});
   assert.deepEqual(log.errors, []);
   await context.close();

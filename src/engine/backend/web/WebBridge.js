@@ -234,10 +234,9 @@ mergeInto(LibraryManager.library, {
     // byte beyond, so that the game sees it is too long and says so.
     dropLimit: 16 * 1024 * 1024,
 
-    // The dropped files, each under its own base name in a folder of its own, handed to the
-    // game in the order they were dropped.
+    // The dropped files, each under its own base name in a folder of its own (two files of
+    // one drop may have the same name), handed to the game in the order they were dropped.
     dropFiles: function(list) {
-      var drop = TW.dropFolder + '/' + (++TW.drops);
       Promise.all(list.map(function(file) {
         return file.slice(0, TW.dropLimit + 1).arrayBuffer().then(function(bytes) {
           return {name: file.name, bytes: new Uint8Array(bytes)};
@@ -246,6 +245,7 @@ mergeInto(LibraryManager.library, {
           return null;
         });
       })).then(function(read) {
+        var folders = [];
         var paths = [];
         read.forEach(function(file) {
           if (!file) return;
@@ -256,15 +256,21 @@ mergeInto(LibraryManager.library, {
             console.warn('tarnhollow: a dropped file named "' + file.name + '" is not taken in');
             return;
           }
-          var path = drop + '/' + name;
-          TW.mkdirs(path);
-          FS.writeFile(path, file.bytes);
-          paths.push(path);
+          var folder = TW.dropFolder + '/' + (++TW.drops);
+          var path = folder + '/' + name;
+          try {
+            TW.mkdirs(path);
+            FS.writeFile(path, file.bytes);
+            paths.push(path);
+          } catch (e) {
+            console.warn('tarnhollow: the dropped file ' + file.name + ' cannot be taken in: ' + e);
+          }
+          folders.push(folder);
         });
         paths.forEach(function(path) { ccall('tarn_web_drop', null, ['string'], [path]); });
         // The game reads them on its next frame; two frames later they go.
         requestAnimationFrame(function() {
-          requestAnimationFrame(function() { TW.removeDrop(drop); });
+          requestAnimationFrame(function() { folders.forEach(TW.removeDrop); });
         });
       });
     },
