@@ -559,9 +559,11 @@ test('a level file dropped on the page joins My levels and stays after a reload'
   const read = name => page.evaluate(n => Module.FS.readFile('/data/' + n, {encoding: 'utf8'}), name);
   assert.deepEqual([await read('corridor.json'), await read('corridor-2.json'), await read('corridor-3.json')],
                    [level, level, other]);
-  // The dropped files themselves are not kept: the page lets them go once the game has read them.
-  await page.waitForFunction(() => Module.FS.readdir('/dropped').every(n => n === '.' || n === '..'),
-                             {timeout: 5000});
+  // The dropped files themselves are not kept: each drop lets the earlier drops' files go, so
+  // only the last drop's file waits in the page's memory.
+  const waiting = await page.evaluate(() => Module.FS.readdir('/dropped').filter(n => n !== '.' && n !== '..')
+                                              .map(d => Module.FS.readdir('/dropped/' + d).filter(n => n.endsWith('.json'))));
+  assert.deepEqual(waiting, [['huge.json']]);
   await page.evaluate(() => Module.tarnStored());
 
   // After a reload the levels are still there: a refused drop opens the list to look.

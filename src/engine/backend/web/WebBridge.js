@@ -226,8 +226,9 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    // Dropped files wait in the page's memory, outside the kept data folder, until the game
-    // has taken them in: the game copies a level into its data folder, which is what is kept.
+    // Dropped files wait in the page's memory, outside the kept data folder: the game copies a
+    // level into its data folder, which is what is kept. A drop's files stay until the next
+    // drop, by which time the game has long read them, whatever screen it was on.
     dropFolder: '/dropped',
     drops: 0,
     // The longest file the game reads whole. A longer file is read only this far and one
@@ -245,7 +246,7 @@ mergeInto(LibraryManager.library, {
           return null;
         });
       })).then(function(read) {
-        var folders = [];
+        TW.removeDrops();
         var paths = [];
         read.forEach(function(file) {
           if (!file) return;
@@ -265,23 +266,25 @@ mergeInto(LibraryManager.library, {
           } catch (e) {
             console.warn('tarnhollow: the dropped file ' + file.name + ' cannot be taken in: ' + e);
           }
-          folders.push(folder);
         });
         paths.forEach(function(path) { ccall('tarn_web_drop', null, ['string'], [path]); });
-        // The game reads them on its next frame; two frames later they go.
-        requestAnimationFrame(function() {
-          requestAnimationFrame(function() { folders.forEach(TW.removeDrop); });
-        });
       });
     },
 
-    removeDrop: function(folder) {
-      try {
-        FS.readdir(folder).forEach(function(name) {
-          if (name !== '.' && name !== '..') FS.unlink(folder + '/' + name);
-        });
+    // Lets the files of earlier drops go.
+    removeDrops: function() {
+      var children = function(folder) {
+        try {
+          return FS.readdir(folder).filter(function(n) { return n !== '.' && n !== '..'; });
+        } catch (e) {
+          return [];
+        }
+      };
+      children(TW.dropFolder).forEach(function(drop) {
+        var folder = TW.dropFolder + '/' + drop;
+        children(folder).forEach(function(name) { FS.unlink(folder + '/' + name); });
         FS.rmdir(folder);
-      } catch (e) {}
+      });
     },
 
     mkdirs: function(file) {
