@@ -102,11 +102,12 @@ RunOptions Options(int objects, bool walking) {
     return options;
 }
 
-void BM_Load(benchmark::State& state) {
-    const RunOptions options = Options(static_cast<int>(state.range(0)), false);
+// Times a session started on `options` and its first frame run, again and again; the
+// session's end is left out.
+void TimeSessionStarts(benchmark::State& state, const RunOptions& options, bool recording) {
     LogCapture quiet;
     NullBackend backend;
-    backend.renderer.SetRecording(false);
+    backend.renderer.SetRecording(recording);
     for (auto _ : state) {
         GameSession session(options, true);
         if (!session.Start()) {
@@ -118,6 +119,10 @@ void BM_Load(benchmark::State& state) {
         session.Finish();
         state.ResumeTiming();
     }
+}
+
+void BM_Load(benchmark::State& state) {
+    TimeSessionStarts(state, Options(static_cast<int>(state.range(0)), false), false);
 }
 
 // The text of a room's level file.
@@ -184,19 +189,7 @@ void BM_FrameWalking(benchmark::State& state) {
 void BM_EditorOpen(benchmark::State& state) {
     RunOptions options = Options(static_cast<int>(state.range(0)), false);
     options.editor = true;
-    LogCapture quiet;
-    NullBackend backend;
-    for (auto _ : state) {
-        GameSession session(options, true);
-        if (!session.Start()) {
-            state.SkipWithError(session.Error().c_str());
-            return;
-        }
-        session.Frame();
-        state.PauseTiming();
-        session.Finish();
-        state.ResumeTiming();
-    }
+    TimeSessionStarts(state, options, true);
 }
 
 void BM_EditorScroll(benchmark::State& state) {
